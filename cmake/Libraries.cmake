@@ -1,0 +1,48 @@
+# One static library per source folder. The engine and the art depend on
+# nothing of the game. The game's folders call one another (the level flow
+# drives the board, the board reports to the quests, the tile supply reads the
+# level flow), so they are linked as one group that the linker rescans.
+function(quillmere_folder folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp)
+  string(REPLACE "/" "_" name ${folder})
+  if(NOT sources)
+    return()
+  endif()
+  add_library(quillmere_${name} STATIC ${sources})
+  target_include_directories(quillmere_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(quillmere_${name} PUBLIC quillmere_warnings ${ARGN})
+  set(QUILLMERE_FOLDER_TARGET quillmere_${name} PARENT_SCOPE)
+endfunction()
+
+quillmere_folder(engine glm::glm)
+
+set(QUILLMERE_GAME_TARGETS)
+foreach(folder tween core board quests tiles audio ui)
+  set(QUILLMERE_FOLDER_TARGET)
+  quillmere_folder(${folder} quillmere_engine)
+  if(QUILLMERE_FOLDER_TARGET)
+    list(APPEND QUILLMERE_GAME_TARGETS ${QUILLMERE_FOLDER_TARGET})
+  endif()
+endforeach()
+list(JOIN QUILLMERE_GAME_TARGETS "," _game_csv)
+set(QUILLMERE_GAME "$<LINK_GROUP:RESCAN,${_game_csv}>")
+if(NOT QUILLMERE_GAME_TARGETS)
+  set(QUILLMERE_GAME)
+endif()
+
+set(QUILLMERE_FOLDER_TARGET)
+quillmere_folder(art quillmere_engine)
+set(QUILLMERE_ART ${QUILLMERE_FOLDER_TARGET})
+
+set(QUILLMERE_FOLDER_TARGET)
+quillmere_folder(content quillmere_engine PkgConfig::TOMLPP)
+set(QUILLMERE_CONTENT ${QUILLMERE_FOLDER_TARGET})
+if(QUILLMERE_CONTENT)
+  target_link_libraries(${QUILLMERE_CONTENT} PUBLIC ${QUILLMERE_GAME} ${QUILLMERE_ART})
+endif()
+
+set(QUILLMERE_FOLDER_TARGET)
+quillmere_folder(platform/headless quillmere_engine)
+set(QUILLMERE_HEADLESS ${QUILLMERE_FOLDER_TARGET})
+
+set(QUILLMERE_APP_LIBRARIES ${QUILLMERE_CONTENT} ${QUILLMERE_HEADLESS} ${QUILLMERE_GAME} ${QUILLMERE_ART} quillmere_engine)

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+namespace engine {
+
+// Where the game keeps its files: the XDG base directories with a
+// "quillmere" folder in each, unless a home folder is given (the --home
+// option or the QUILLMERE_HOME environment variable), in which case data,
+// config and cache are its "data", "config" and "cache" subfolders. Tests set
+// a home so they never touch a real one.
+class Folders {
+public:
+    static std::filesystem::path Data();
+    static std::filesystem::path Config();
+    static std::filesystem::path Cache();
+
+    // An explicit home wins over QUILLMERE_HOME; an empty optional goes back
+    // to the environment.
+    static void SetHome(std::optional<std::filesystem::path> home);
+    static std::optional<std::filesystem::path> Home();
+
+    // Creates the folder (and its parents) when missing; false on failure.
+    static bool Ensure(const std::filesystem::path& folder);
+};
+
+} // namespace engine
