@@ -1,0 +1,128 @@
+// Runs the built quillmere program and checks what it prints and how it exits.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <spawn.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+class ProgramTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "quillmere-program-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        m_Folder = pattern;
+    }
+
+    void TearDown() override { std::filesystem::remove_all(m_Folder); }
+
+    // Runs the program with its own home folder, so no run touches a real one.
+    Outcome Run(std::vector<std::string> args) const {
+        const auto outPath = m_Folder / "out.txt";
+        const auto errPath = m_Folder / "err.txt";
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+
+        args.insert(args.begin(), QUILLMERE_BINARY);
+        std::vector<char*> argv;
+        for (auto& arg : args) argv.push_back(arg.data());
+        argv.push_back(nullptr);
+
+        std::string home = "QUILLMERE_HOME=" + (m_Folder / "home").string();
+        std::vector<char*> envp;
+        for (char** variable = environ; *variable; ++variable) {
+            if (!std::string_view(*variable).starts_with("QUILLMERE_HOME=")) envp.push_back(*variable);
+        }
+        envp.push_back(home.data());
+        envp.push_back(nullptr);
+
+        Outcome outcome;
+        pid_t child = 0;
+        const int spawned = posix_spawn(&child, QUILLMERE_BINARY, &actions, nullptr, argv.data(), envp.data());
+        posix_spawn_file_actions_destroy(&actions);
+        if (spawned != 0) return outcome;
+        int wait = 0;
+        if (waitpid(child, &wait, 0) == child && WIFEXITED(wait)) outcome.status = WEXITSTATUS(wait);
+        outcome.out = ReadFile(outPath);
+        outcome.err = ReadFile(errPath);
+        return outcome;
+    }
+
+    std::filesystem::path m_Folder;
+};
+
+TEST_F(ProgramTest, VersionPrintsTheNameAndVersion) {
+    const Outcome outcome = Run({"--version"});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.out, std::string("quillmere ") + QUILLMERE_VERSION + "\n");
+    EXPECT_EQ(outcome.err, "");
+}
+
+TEST_F(ProgramTest, HelpListsTheOptionsAndCommands) {
+    for (const char* option : {"--help", "-h"}) {
+        const Outcome outcome = Run({option});
+        EXPECT_EQ(outcome.status, 0) << option;
+        EXPECT_TRUE(outcome.out.starts_with("usage: quillmere")) << outcome.out;
+        EXPECT_NE(outcome.out.find("--home DIR"), std::string::npos);
+        EXPECT_NE(outcome.out.find("\nCommands:\n"), std::string::npos);
+        EXPECT_EQ(outcome.err, "");
+    }
+}
+
+TEST_F(ProgramTest, GlobalOptionsComeBeforeTheCommand) {
+    const Outcome outcome = Run({"--home", (m_Folder / "elsewhere").string(), "--version"});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.out, std::string("quillmere ") + QUILLMERE_VERSION + "\n");
+}
+
+TEST_F(ProgramTest, UnknownCommandFailsWithTheHelpOnStderr) {
+    const Outcome outcome = Run({"--home", m_Folder.string(), "juggle", "--help"});
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_TRUE(outcome.err.starts_with("quillmere: unknown command \"juggle\"\n")) << outcome.err;
+    EXPECT_NE(outcome.err.find("usage: quillmere"), std::string::npos);
+}
+
+TEST_F(ProgramTest, BadGlobalOptionsFail) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {{"--home"}, "quillmere: --home needs a folder\n"},
+        {{"--home="}, "quillmere: --home needs a folder\n"},
+        {{"--colour", "blue"}, "quillmere: unknown option \"--colour\"\n"},
+    };
+    for (const Case& bad : cases) {
+        const Outcome outcome = Run(bad.args);
+        EXPECT_EQ(outcome.status, 2) << bad.args.front();
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_TRUE(outcome.err.starts_with(bad.message)) << outcome.err;
+    }
+}
+
+} // namespace
