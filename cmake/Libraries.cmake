@@ -45,4 +45,17 @@ set(QUILLMERE_FOLDER_TARGET)
 quillmere_folder(platform/headless quillmere_engine)
 set(QUILLMERE_HEADLESS ${QUILLMERE_FOLDER_TARGET})
 
-set(QUILLMERE_APP_LIBRARIES ${QUILLMERE_CONTENT} ${QUILLMERE_HEADLESS} ${QUILLMERE_GAME} ${QUILLMERE_ART} quillmere_engine)
+# The desktop backend: an SDL2 window with an OpenGL 3.3 core renderer.
+set(QUILLMERE_SDL)
+if(QUILLMERE_BUILD_SDL)
+  pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+  pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+  set(QUILLMERE_FOLDER_TARGET)
+  quillmere_folder(platform/sdl quillmere_engine PkgConfig::SDL2 PkgConfig::EPOXY)
+  set(QUILLMERE_SDL ${QUILLMERE_FOLDER_TARGET})
+  if(QUILLMERE_SDL)
+    target_compile_definitions(${QUILLMERE_SDL} PUBLIC QUILLMERE_HAS_SDL=1 SDL_MAIN_HANDLED)
+  endif()
+endif()
+
+set(QUILLMERE_APP_LIBRARIES ${QUILLMERE_SDL} ${QUILLMERE_CONTENT} ${QUILLMERE_HEADLESS} ${QUILLMERE_GAME} ${QUILLMERE_ART} quillmere_engine)

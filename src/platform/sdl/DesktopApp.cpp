@@ -1,0 +1,71 @@
+#include "platform/sdl/DesktopApp.h"
+
+#include <algorithm>
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+
+namespace engine::sdl {
+
+std::unique_ptr<DesktopApp> DesktopApp::Open(Runtime& runtime, const WindowOptions& options) {
+    std::unique_ptr<DesktopApp> app(new DesktopApp(runtime));
+    app->m_Window = SdlWindow::Open(options);
+    if (!app->m_Window) return nullptr;
+    app->m_Input = std::make_unique<SdlInput>(*app->m_Window);
+    app->m_Renderer = std::make_unique<GlRenderer>();
+    if (!app->m_Renderer->Initialise()) {
+        Log::Error("the renderer could not start");
+        return nullptr;
+    }
+    app->m_Input->UpdateScreen(runtime);
+    return app;
+}
+
+void DesktopApp::Poll() {
+    m_Input->Poll(m_Runtime);
+    if (m_Input->TakeFullscreenRequest()) {
+        m_Window->ToggleFullscreen();
+        m_Input->UpdateScreen(m_Runtime);
+    }
+}
+
+bool DesktopApp::Frame(float deltaSeconds, const std::function<void()>& beforeStep) {
+    Poll();
+    if (m_Input->QuitRequested()) return false;
+    if (beforeStep) beforeStep();
+    m_Runtime.Step(deltaSeconds);
+    Draw();
+    return !m_Runtime.QuitRequested();
+}
+
+void DesktopApp::Draw() {
+    m_Renderer->Render(m_Runtime, m_Window->DrawableSize());
+}
+
+int DesktopApp::Run() {
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    float delta = 1.0f / 60.0f;
+    while (Frame(delta)) {
+        Present();
+        const Uint64 now = SDL_GetPerformanceCounter();
+        // A long stall (a dragged window, a breakpoint) counts as one slow frame, not a jump.
+        delta = std::clamp(static_cast<float>(static_cast<double>(now - last) / frequency), 0.0001f, 0.1f);
+        last = now;
+    }
+    m_Runtime.Quit();
+    return 0;
+}
+
+Picture DesktopApp::ReadBack() const {
+    return Screenshot::ReadFramebuffer(m_Window->DrawableSize());
+}
+
+void DesktopApp::Finish() const {
+    glFinish();
+}
+
+} // namespace engine::sdl

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "platform/sdl/GlRenderer.h"
+#include "platform/sdl/Screenshot.h"
+#include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SdlWindow.h"
+
+namespace engine {
+class Runtime;
+}
+
+namespace engine::sdl {
+
+// The desktop frame loop around a runtime: read the window's events into the
+// engine's input, run one engine frame, draw it, present it.
+class DesktopApp {
+public:
+    // Null (reason in the log) when the window or the renderer cannot start.
+    static std::unique_ptr<DesktopApp> Open(Runtime& runtime, const WindowOptions& options);
+
+    // Events and the screen size only, so a scene built next sees the window's size.
+    void Poll();
+    // One frame of the given length; false once the window was asked to close.
+    bool Frame(float deltaSeconds, const std::function<void()>& beforeStep = {});
+    // Draws the current state without stepping.
+    void Draw();
+    void Present() { m_Window->Swap(); }
+    // Plays until the window closes or the game quits, each frame as long as it really took.
+    int Run();
+
+    // Reads back what was drawn last (call after a frame's draw, before Present).
+    Picture ReadBack() const;
+    // Waits until the drawing has really happened: software renderers defer
+    // it to a flush, so frame timings are only meaningful after this.
+    void Finish() const;
+
+    Runtime& GetRuntime() { return m_Runtime; }
+    SdlWindow& Window() { return *m_Window; }
+    GlRenderer& Renderer() { return *m_Renderer; }
+    SdlInput& Input() { return *m_Input; }
+
+private:
+    DesktopApp(Runtime& runtime) : m_Runtime(runtime) {}
+
+    Runtime& m_Runtime;
+    std::unique_ptr<SdlWindow> m_Window;
+    std::unique_ptr<SdlInput> m_Input;
+    std::unique_ptr<GlRenderer> m_Renderer;
+};
+
+} // namespace engine::sdl

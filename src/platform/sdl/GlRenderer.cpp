@@ -1,0 +1,346 @@
+#include "platform/sdl/GlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <epoxy/gl.h>
+
+#include "engine/Camera.h"
+#include "engine/Log.h"
+#include "engine/PostProcessVolume.h"
+#include "engine/RenderSettings.h"
+#include "engine/Runtime.h"
+#include "engine/SpriteRegistry.h"
+#include "platform/sdl/Fingerprint.h"
+#include "platform/sdl/Shaders.h"
+
+namespace engine::sdl {
+
+namespace {
+
+glm::vec3 Rgb(Color c) {
+    return {c.r, c.g, c.b};
+}
+
+void Hash(Fingerprint& f, const RenderSettings& settings) {
+    f.Add(settings.RenderScale());
+    f.Add(settings.SunDirection());
+    for (const Color& c : {settings.ambientColor, settings.skyColor, settings.sunColor, settings.fogColor}) f.Add(c);
+    f.Add(settings.sunIntensity);
+    f.Add(settings.fog);
+    f.Add(settings.fogStart);
+    f.Add(settings.fogEnd);
+}
+
+// The post-processing of every active volume, each already blended by its
+// weight, applied one after the other.
+PostProcessProfile Grade(Runtime& runtime) {
+    PostProcessProfile total;
+    for (PostProcessVolume* volume : runtime.FindObjectsOfType<PostProcessVolume>()) {
+        const PostProcessProfile p = volume->Effective();
+        total.tint = {total.tint.r * p.tint.r, total.tint.g * p.tint.g, total.tint.b * p.tint.b, 1.0f};
+        total.saturation *= p.saturation;
+        total.contrast *= p.contrast;
+        total.vignetteIntensity = std::max(total.vignetteIntensity, p.vignetteIntensity);
+    }
+    return total;
+}
+
+bool Neutral(const PostProcessProfile& p) {
+    return p.tint == Color::White() && p.saturation == 1.0f && p.contrast == 1.0f && p.vignetteIntensity <= 0.0f;
+}
+
+} // namespace
+
+GlRenderer::GlRenderer() = default;
+
+GlRenderer::~GlRenderer() {
+    if (m_EmptyArray) glDeleteVertexArrays(1, &m_EmptyArray);
+    if (m_OverlayArray) glDeleteVertexArrays(1, &m_OverlayArray);
+    if (m_OverlayBuffer) glDeleteBuffers(1, &m_OverlayBuffer);
+}
+
+bool GlRenderer::Initialise() {
+    bool ok = m_Lit.Build("lit", Shaders::LitVertex, Shaders::LitFragment);
+    ok = m_Depth.Build("depth", Shaders::DepthVertex, Shaders::DepthFragment) && ok;
+    ok = m_WorldQuad.Build("world quad", Shaders::WorldQuadVertex, Shaders::WorldQuadFragment) && ok;
+    ok = m_Smooth.Build("smooth", Shaders::FullScreenVertex, Shaders::SmoothFragment) && ok;
+    ok = m_Composite.Build("composite", Shaders::FullScreenVertex, Shaders::CompositeFragment) && ok;
+    if (!ok) return false;
+    m_Textures = std::make_unique<TextureStore>();
+    m_Meshes = std::make_unique<MeshCache>();
+    m_Shadow = std::make_unique<ShadowMap>(2048);
+    m_Interface = std::make_unique<InterfaceRenderer>();
+    if (!m_Interface->Initialise()) return false;
+
+    // A core profile draws nothing without a bound vertex array, even when
+    // the vertex shader makes its own corners.
+    glGenVertexArrays(1, &m_EmptyArray);
+    glGenVertexArrays(1, &m_OverlayArray);
+    glGenBuffers(1, &m_OverlayBuffer);
+    glBindVertexArray(m_OverlayArray);
+    glBindBuffer(GL_ARRAY_BUFFER, m_OverlayBuffer);
+    const GLsizei stride = 9 * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(7 * sizeof(float)));
+    glBindVertexArray(0);
+    return true;
+}
+
+void GlRenderer::Clear(glm::ivec2 drawableSize, Color color) {
+    RenderTarget::BindWindow(drawableSize);
+    glClearColor(color.r, color.g, color.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+GlRenderer::View GlRenderer::MakeView(const Camera* camera, const RenderSettings& settings,
+                                      glm::ivec2 sceneSize) const {
+    View view;
+    view.clear = settings.skyColor;
+    view.viewport = {0, 0, sceneSize.x, sceneSize.y};
+    if (!camera) return view;
+    // A camera left at its default black background shows the sky colour.
+    if (camera->BackgroundColor() != Color::Black()) view.clear = camera->BackgroundColor();
+    view.viewProjection = camera->ProjectionMatrix() * camera->WorldToCameraMatrix();
+    const Transform& transform = camera->GetTransform();
+    view.position = transform.Position();
+    view.right = transform.Right();
+    view.up = transform.Up();
+    view.mask = camera->CullingMask().value;
+    const auto pixels = camera->PixelRect();
+    const float scale = settings.RenderScale();
+    view.viewport = {static_cast<int>(std::round(pixels.x * scale)), static_cast<int>(std::round(pixels.y * scale)),
+                     std::max(1, static_cast<int>(std::round(pixels.width * scale))),
+                     std::max(1, static_cast<int>(std::round(pixels.height * scale)))};
+    return view;
+}
+
+void GlRenderer::Render(Runtime& runtime, glm::ivec2 drawableSize) {
+    ++m_Stats.frames;
+    const RenderSettings& settings = runtime.Get<RenderSettings>();
+    const glm::ivec2 sceneSize =
+        glm::max(glm::ivec2(glm::round(glm::vec2(drawableSize) * settings.RenderScale())), glm::ivec2(1));
+    bool resized = m_Scene.Resize(sceneSize, true);
+    resized = m_Smoothed.Resize(sceneSize, false) || resized;
+    if (m_Layered.Resize(sceneSize, false) || resized) m_Layered.ShareDepth(m_Scene.Depth());
+
+    const Camera* camera = Camera::Main();
+    const View view = MakeView(camera, settings, sceneSize);
+    if (camera) {
+        m_List.Build(runtime, view.mask);
+    } else {
+        m_List.Build(runtime, 0u);
+    }
+    m_Stats.instances = m_List.InstanceCount();
+    UpdateShadows(settings);
+
+    Fingerprint scene;
+    scene.Add(m_List.OpaqueHash());
+    scene.Add(m_ShadowHash);
+    scene.Add(view.viewProjection);
+    scene.Add(view.viewport);
+    scene.Add(view.clear);
+    scene.Add(sceneSize);
+    Hash(scene, settings);
+    if (resized || m_AlwaysRedraw || scene.Value() != m_SceneHash) {
+        DrawOpaque(runtime, view, settings);
+        m_SceneHash = scene.Value();
+        ++m_Stats.sceneRedraws;
+    }
+
+    unsigned source = m_Smoothed.Colour();
+    if (camera) m_Overlay.Build(runtime, *m_Textures, view.position, view.right, view.up, view.mask);
+    if (camera && (!m_List.Transparent().empty() || !m_Overlay.Empty())) {
+        DrawSeeThrough(runtime, view, settings);
+        source = m_Layered.Colour();
+    }
+    Composite(runtime, source, drawableSize);
+    m_Interface->Draw(runtime, drawableSize, *m_Textures);
+    m_Meshes->Collect();
+    // Reported once: a fault of the drawing would otherwise fill the log every frame.
+    if (const GLenum error = glGetError(); error != GL_NO_ERROR && !m_ReportedError) {
+        Log::Error("OpenGL reported error " + std::to_string(error) + " while drawing a frame");
+        m_ReportedError = true;
+    }
+}
+
+void GlRenderer::UpdateShadows(const RenderSettings& settings) {
+    m_HasShadows = m_List.HasBounds() && !m_List.Casters().empty();
+    if (!m_HasShadows) return;
+    Fingerprint f;
+    f.Add(m_List.CasterHash());
+    f.Add(settings.SunDirection());
+    f.Add(m_List.BoundsMin());
+    f.Add(m_List.BoundsMax());
+    if (f.Value() == m_ShadowHash && !m_AlwaysRedraw) return;
+    m_ShadowHash = f.Value();
+    ++m_Stats.shadowRedraws;
+    m_Shadow->Fit(settings.SunDirection(), m_List.BoundsMin(), m_List.BoundsMax());
+    m_Shadow->BeginDraw();
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.0f, 4.0f);
+    m_Depth.Use();
+    m_Depth.Set("uViewProjection", m_Shadow->ViewProjection());
+    for (const MeshBatch& batch : m_List.Casters()) DrawBatch(batch, 0, true);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+unsigned GlRenderer::MaterialTexture(Runtime& runtime, const std::string& name) const {
+    if (name.empty()) return m_Textures->White();
+    return m_Textures->Resolve(runtime.Get<SpriteRegistry>().FindTexture(name).get());
+}
+
+void GlRenderer::SetLighting(const View& view, const RenderSettings& settings) {
+    m_Lit.Use();
+    m_Lit.Set("uViewProjection", view.viewProjection);
+    m_Lit.Set("uLightViewProjection", m_Shadow->ViewProjection());
+    m_Lit.Set("uCameraPosition", view.position);
+    m_Lit.Set("uSunDirection", -settings.SunDirection());
+    m_Lit.Set("uSunColor", Rgb(settings.sunColor) * settings.sunIntensity);
+    // The sky lights faces turned up; faces turned down get a warmer, darker
+    // light as if bounced off the ground.
+    const glm::vec3 sky = Rgb(settings.ambientColor);
+    m_Lit.Set("uSkyColor", sky);
+    m_Lit.Set("uGroundColor", sky * glm::vec3(0.62f, 0.55f, 0.5f));
+    m_Lit.Set("uFog", settings.fog ? 1 : 0);
+    m_Lit.Set("uFogColor", Rgb(settings.fogColor));
+    m_Lit.Set("uFogRange", glm::vec2(settings.fogStart, settings.fogEnd));
+    m_Lit.Set("uShadows", m_HasShadows ? 1 : 0);
+    m_Lit.Set("uShadowStrength", 0.75f);
+    m_Lit.Set("uShadowTexel", glm::vec2(1.0f / static_cast<float>(m_Shadow->Resolution())));
+    m_Lit.Set("uTexture", 0);
+    m_Lit.Set("uShadowMap", 1);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, m_Shadow->Texture());
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void GlRenderer::DrawBatch(const MeshBatch& batch, unsigned texture, bool depthOnly) {
+    const GpuMesh* gpu = m_Meshes->Get(batch.mesh);
+    if (!gpu || batch.instances.empty()) return;
+    if (!depthOnly) {
+        // Normals tell which side is the front; a mirrored instance turns the other way.
+        if (gpu->winding == 0) {
+            glDisable(GL_CULL_FACE);
+        } else {
+            glEnable(GL_CULL_FACE);
+            glCullFace(GL_BACK);
+            // The camera's view keeps the world's axes, so a triangle whose corners
+            // turn right-handed about its outward normal shows clockwise.
+            const bool rightHanded = (gpu->winding > 0) != batch.mirrored;
+            glFrontFace(rightHanded ? GL_CW : GL_CCW);
+        }
+        glBindTexture(GL_TEXTURE_2D, texture);
+    }
+    m_Meshes->UploadInstances(batch.instances.data(), static_cast<int>(batch.instances.size()));
+    glBindVertexArray(gpu->vertexArray);
+    glDrawElementsInstanced(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(batch.instances.size()));
+}
+
+void GlRenderer::DrawOpaque(Runtime& runtime, const View& view, const RenderSettings& settings) {
+    m_Scene.Bind();
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(view.clear.r, view.clear.g, view.clear.b, 1.0f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glViewport(view.viewport.x, view.viewport.y, view.viewport.z, view.viewport.w);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+    SetLighting(view, settings);
+    for (const MeshBatch& batch : m_List.Opaque()) DrawBatch(batch, MaterialTexture(runtime, batch.texture), false);
+    glDisable(GL_CULL_FACE);
+
+    // Smoothing runs with the redraw, so a still scene costs nothing more.
+    m_Smoothed.Bind();
+    glDisable(GL_DEPTH_TEST);
+    m_Smooth.Use();
+    m_Smooth.Set("uScene", 0);
+    m_Smooth.Set("uTexel", 1.0f / glm::vec2(m_Scene.Size()));
+    glBindTexture(GL_TEXTURE_2D, m_Scene.Colour());
+    glBindVertexArray(m_EmptyArray);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+void GlRenderer::DrawSeeThrough(Runtime& runtime, const View& view, const RenderSettings& settings) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Smoothed.Framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_Layered.Framebuffer());
+    const glm::ivec2 size = m_Layered.Size();
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    m_Layered.Bind();
+    glViewport(view.viewport.x, view.viewport.y, view.viewport.z, view.viewport.w);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+    auto& transparent = m_List.Transparent();
+    if (!transparent.empty()) {
+        std::sort(transparent.begin(), transparent.end(), [&](const TransparentMesh& a, const TransparentMesh& b) {
+            return glm::distance(a.centre, view.position) > glm::distance(b.centre, view.position);
+        });
+        SetLighting(view, settings);
+        for (const TransparentMesh& item : transparent) {
+            const MeshBatch single{item.mesh, item.texture, item.mirrored, {item.instance}};
+            DrawBatch(single, MaterialTexture(runtime, item.texture), false);
+        }
+        glDisable(GL_CULL_FACE);
+    }
+    DrawOverlay(view);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+void GlRenderer::DrawOverlay(const View& view) {
+    if (m_Overlay.Empty()) return;
+    std::vector<float> vertices;
+    for (const OverlayBatch& batch : m_Overlay.Batches())
+        vertices.insert(vertices.end(), batch.vertices.begin(), batch.vertices.end());
+    glBindVertexArray(m_OverlayArray);
+    glBindBuffer(GL_ARRAY_BUFFER, m_OverlayBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data(),
+                 GL_STREAM_DRAW);
+    m_WorldQuad.Use();
+    m_WorldQuad.Set("uViewProjection", view.viewProjection);
+    m_WorldQuad.Set("uTexture", 0);
+    int first = 0;
+    for (const OverlayBatch& batch : m_Overlay.Batches()) {
+        glBindTexture(GL_TEXTURE_2D, batch.texture);
+        glDrawArrays(GL_TRIANGLES, first, batch.VertexCount());
+        first += batch.VertexCount();
+    }
+}
+
+void GlRenderer::Composite(Runtime& runtime, unsigned source, glm::ivec2 drawableSize) {
+    RenderTarget::BindWindow(drawableSize);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    const PostProcessProfile grade = Grade(runtime);
+    m_Composite.Use();
+    m_Composite.Set("uScene", 0);
+    m_Composite.Set("uWeight", Neutral(grade) ? 0.0f : 1.0f);
+    m_Composite.Set("uTint", Rgb(grade.tint));
+    m_Composite.Set("uSaturation", grade.saturation);
+    m_Composite.Set("uContrast", grade.contrast);
+    m_Composite.Set("uVignette", grade.vignetteIntensity);
+    m_Composite.Set("uVignetteSmoothness", 0.5f);
+    m_Composite.Set("uVignetteColor", glm::vec3(0.08f, 0.06f, 0.1f));
+    const float aspect = static_cast<float>(drawableSize.x) / static_cast<float>(std::max(drawableSize.y, 1));
+    m_Composite.Set("uAspect", aspect < 1.0f ? glm::vec2(1.0f, 1.0f / aspect) * std::sqrt(aspect)
+                                             : glm::vec2(aspect, 1.0f) / std::sqrt(aspect));
+    glBindTexture(GL_TEXTURE_2D, source);
+    glBindVertexArray(m_EmptyArray);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+} // namespace engine::sdl

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include <glm/glm.hpp>
+
+#include "engine/Color.h"
+#include "platform/sdl/GlProgram.h"
+#include "platform/sdl/InterfaceRenderer.h"
+#include "platform/sdl/MeshCache.h"
+#include "platform/sdl/RenderList.h"
+#include "platform/sdl/RenderTarget.h"
+#include "platform/sdl/ShadowMap.h"
+#include "platform/sdl/TextureStore.h"
+#include "platform/sdl/WorldOverlay.h"
+
+namespace engine {
+class Runtime;
+class Camera;
+class RenderSettings;
+} // namespace engine
+
+namespace engine::sdl {
+
+struct RenderStats {
+    int frames = 0;
+    // Frames in which the opaque scene, and the sun's shadow map, were drawn again.
+    int sceneRedraws = 0;
+    int shadowRedraws = 0;
+    int instances = 0;
+};
+
+// Draws what the engine holds, knowing nothing of the game. Per frame:
+//   1. the sun's shadow map, only when a shadow caster changed;
+//   2. the opaque meshes (instanced per shared mesh), lit by a directional
+//      sun and a sky/ground ambient with soft shadows, into an offscreen
+//      picture at the render scale, then a light edge smoothing; both only
+//      when something they show changed, as the board stands still most of
+//      the time;
+//   3. the see-through meshes, sprites, lines and particles over a copy of it;
+//   4. the picture scaled to the window with the post-processing volume's grading;
+//   5. the interface on top.
+class GlRenderer {
+public:
+    GlRenderer();
+    ~GlRenderer();
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    // Builds the shaders and the glyph atlas; false when a shader fails.
+    bool Initialise();
+    void Render(Runtime& runtime, glm::ivec2 drawableSize);
+    // Only clears the window: the floor that frame times are read against.
+    void Clear(glm::ivec2 drawableSize, Color color);
+
+    // Redraws the cached scene every frame (for measuring the worst case).
+    void SetAlwaysRedraw(bool always) { m_AlwaysRedraw = always; }
+    void Invalidate() {
+        m_SceneHash = 0;
+        m_ShadowHash = 0;
+    }
+
+    TextureStore& Textures() { return *m_Textures; }
+    const RenderStats& Stats() const { return m_Stats; }
+
+private:
+    struct View {
+        glm::mat4 viewProjection{1.0f};
+        glm::vec3 position{0.0f};
+        glm::vec3 right{1.0f, 0.0f, 0.0f};
+        glm::vec3 up{0.0f, 1.0f, 0.0f};
+        glm::ivec4 viewport{0};
+        Color clear;
+        std::uint32_t mask = 0xFFFFFFFFu;
+    };
+    View MakeView(const Camera* camera, const RenderSettings& settings, glm::ivec2 sceneSize) const;
+    void UpdateShadows(const RenderSettings& settings);
+    void DrawOpaque(Runtime& runtime, const View& view, const RenderSettings& settings);
+    void DrawSeeThrough(Runtime& runtime, const View& view, const RenderSettings& settings);
+    void SetLighting(const View& view, const RenderSettings& settings);
+    void DrawBatch(const MeshBatch& batch, unsigned texture, bool depthOnly);
+    void DrawOverlay(const View& view);
+    void Composite(Runtime& runtime, unsigned source, glm::ivec2 drawableSize);
+    unsigned MaterialTexture(Runtime& runtime, const std::string& name) const;
+
+    std::unique_ptr<TextureStore> m_Textures;
+    std::unique_ptr<MeshCache> m_Meshes;
+    std::unique_ptr<ShadowMap> m_Shadow;
+    std::unique_ptr<InterfaceRenderer> m_Interface;
+    GlProgram m_Lit;
+    GlProgram m_Depth;
+    GlProgram m_WorldQuad;
+    GlProgram m_Smooth;
+    GlProgram m_Composite;
+    RenderTarget m_Scene;
+    RenderTarget m_Smoothed;
+    RenderTarget m_Layered;
+    RenderList m_List;
+    WorldOverlay m_Overlay;
+    unsigned m_EmptyArray = 0;
+    unsigned m_OverlayArray = 0;
+    unsigned m_OverlayBuffer = 0;
+    std::uint64_t m_SceneHash = 0;
+    std::uint64_t m_ShadowHash = 0;
+    bool m_HasShadows = false;
+    bool m_AlwaysRedraw = false;
+    bool m_ReportedError = false;
+    RenderStats m_Stats;
+};
+
+} // namespace engine::sdl

@@ -1,0 +1,133 @@
+#include "platform/sdl/GlyphAtlas.h"
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+#define STB_TRUETYPE_IMPLEMENTATION
+#include <stb/stb_truetype.h>
+
+#include "engine/Log.h"
+
+namespace engine::sdl {
+
+struct GlyphAtlas::FontInfo {
+    stbtt_fontinfo info;
+};
+
+namespace {
+
+// Latin-1 plus the marks that written texts use: quotes, dashes, ellipsis, bullet, arrows.
+std::vector<char32_t> BakedCodepoints() {
+    std::vector<char32_t> codepoints;
+    for (char32_t c = 32; c < 127; ++c) codepoints.push_back(c);
+    for (char32_t c = 160; c < 256; ++c) codepoints.push_back(c);
+    for (char32_t c : {0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2026, 0x2190, 0x2192, 0x2605, 0x20AC})
+        codepoints.push_back(c);
+    return codepoints;
+}
+
+} // namespace
+
+GlyphAtlas::GlyphAtlas() = default;
+GlyphAtlas::~GlyphAtlas() {
+    delete m_Font;
+}
+
+std::filesystem::path GlyphAtlas::FindFont(const std::filesystem::path& fontRoot) {
+    const char* preferred[] = {"Quicksand-Medium.ttf", "Quicksand-Regular.ttf", "Quicksand-Bold.ttf", "DejaVuSans.ttf"};
+    std::error_code error;
+    std::vector<std::filesystem::path> found;
+    for (auto it = std::filesystem::recursive_directory_iterator(fontRoot, error);
+         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+        if (it->is_regular_file(error)) found.push_back(it->path());
+    }
+    for (const char* name : preferred)
+        for (const auto& path : found)
+            if (path.filename() == name) return path;
+    return {};
+}
+
+bool GlyphAtlas::Build(const std::filesystem::path& fontFile, float bakePixelHeight) {
+    std::ifstream in(fontFile, std::ios::binary);
+    if (!in) {
+        Log::Error("font not found: " + fontFile.string());
+        return false;
+    }
+    m_FontData.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    delete m_Font;
+    m_Font = new FontInfo();
+    const int offset = stbtt_GetFontOffsetForIndex(m_FontData.data(), 0);
+    if (offset < 0 || !stbtt_InitFont(&m_Font->info, m_FontData.data(), offset)) {
+        Log::Error("not a font: " + fontFile.string());
+        return false;
+    }
+    m_BakeSize = bakePixelHeight;
+    m_Scale = stbtt_ScaleForPixelHeight(&m_Font->info, bakePixelHeight);
+    int ascent = 0, descent = 0, lineGap = 0;
+    stbtt_GetFontVMetrics(&m_Font->info, &ascent, &descent, &lineGap);
+    m_Ascent = static_cast<float>(ascent) * m_Scale;
+    m_Descent = static_cast<float>(descent) * m_Scale;
+    m_LineGap = static_cast<float>(lineGap) * m_Scale;
+    m_Spread = std::round(bakePixelHeight / 8.0f);
+
+    m_Pixels.assign(static_cast<std::size_t>(m_Size.x * m_Size.y), 0);
+    m_Glyphs.clear();
+    m_Cursor = {1, 1};
+    m_RowHeight = 0;
+    const int padding = static_cast<int>(m_Spread);
+    const float distanceScale = 127.0f / m_Spread;
+    for (char32_t codepoint : BakedCodepoints()) {
+        const int index = stbtt_FindGlyphIndex(&m_Font->info, static_cast<int>(codepoint));
+        if (index == 0 && codepoint != U' ') continue;
+        int advance = 0, bearing = 0;
+        stbtt_GetGlyphHMetrics(&m_Font->info, index, &advance, &bearing);
+        Glyph glyph;
+        glyph.advance = static_cast<float>(advance) * m_Scale;
+        int width = 0, height = 0, x0 = 0, y0 = 0;
+        unsigned char* field =
+            stbtt_GetGlyphSDF(&m_Font->info, m_Scale, index, padding, 128, distanceScale, &width, &height, &x0, &y0);
+        glm::ivec2 at{0};
+        if (field && Place({width, height}, at)) {
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x)
+                    m_Pixels[static_cast<std::size_t>((at.y + y) * m_Size.x + at.x + x)] = field[y * width + x];
+            glyph.offset = {static_cast<float>(x0), static_cast<float>(y0)};
+            glyph.size = {static_cast<float>(width), static_cast<float>(height)};
+            glyph.uvMin = glm::vec2(at) / glm::vec2(m_Size);
+            glyph.uvMax = glm::vec2(at + glm::ivec2(width, height)) / glm::vec2(m_Size);
+        }
+        if (field) stbtt_FreeSDF(field, nullptr);
+        m_Glyphs.emplace(codepoint, glyph);
+    }
+    auto question = m_Glyphs.find(U'?');
+    m_Missing = question != m_Glyphs.end() ? question->second : Glyph{};
+    Log::Info("glyph atlas: " + std::to_string(m_Glyphs.size()) + " glyphs of " + fontFile.filename().string());
+    return !m_Glyphs.empty();
+}
+
+bool GlyphAtlas::Place(glm::ivec2 size, glm::ivec2& at) {
+    if (m_Cursor.x + size.x + 1 > m_Size.x) {
+        m_Cursor = {1, m_Cursor.y + m_RowHeight + 1};
+        m_RowHeight = 0;
+    }
+    if (m_Cursor.y + size.y + 1 > m_Size.y) return false;
+    at = m_Cursor;
+    m_Cursor.x += size.x + 1;
+    m_RowHeight = std::max(m_RowHeight, size.y);
+    return true;
+}
+
+const Glyph& GlyphAtlas::Find(char32_t codepoint) const {
+    auto found = m_Glyphs.find(codepoint);
+    return found != m_Glyphs.end() ? found->second : m_Missing;
+}
+
+float GlyphAtlas::Kerning(char32_t left, char32_t right) const {
+    if (!m_Font) return 0.0f;
+    return static_cast<float>(
+               stbtt_GetCodepointKernAdvance(&m_Font->info, static_cast<int>(left), static_cast<int>(right))) *
+           m_Scale;
+}
+
+} // namespace engine::sdl

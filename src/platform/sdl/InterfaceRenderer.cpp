@@ -1,0 +1,242 @@
+#include "platform/sdl/InterfaceRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <epoxy/gl.h>
+
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/RawImage.h"
+#include "engine/RectTransform.h"
+#include "engine/Runtime.h"
+#include "engine/SpriteRegistry.h"
+#include "engine/Text.h"
+#include "platform/sdl/Shaders.h"
+#include "platform/sdl/TextLayout.h"
+#include "platform/sdl/TextureStore.h"
+
+namespace engine::sdl {
+
+namespace {
+
+constexpr int kFloatsPerVertex = 10;
+
+// Where a ray from the rectangle's centre at an angle leaves the rectangle.
+glm::vec2 EdgePoint(const Rect& r, float degrees) {
+    const float radians = glm::radians(degrees);
+    const glm::vec2 d{std::cos(radians), std::sin(radians)};
+    const glm::vec2 half = r.Size() * 0.5f;
+    const float tx = std::abs(d.x) > 1e-6f ? half.x / std::abs(d.x) : 1e30f;
+    const float ty = std::abs(d.y) > 1e-6f ? half.y / std::abs(d.y) : 1e30f;
+    return r.Center() + d * std::min(tx, ty);
+}
+
+} // namespace
+
+glm::vec2 InterfaceRenderer::Frame::At(glm::vec2 local) const {
+    const glm::vec2 t{rect.width != 0.0f ? (local.x - rect.x) / rect.width : 0.0f,
+                      rect.height != 0.0f ? (local.y - rect.y) / rect.height : 0.0f};
+    // Corners run lower left, upper left, upper right, lower right.
+    return corners[0] + (corners[3] - corners[0]) * t.x + (corners[1] - corners[0]) * t.y;
+}
+
+float InterfaceRenderer::Frame::PixelsPerUnit() const {
+    return rect.width > 0.0f ? glm::length(corners[3] - corners[0]) / rect.width : 1.0f;
+}
+
+InterfaceRenderer::InterfaceRenderer() = default;
+
+InterfaceRenderer::~InterfaceRenderer() {
+    if (m_AtlasTexture) glDeleteTextures(1, &m_AtlasTexture);
+    if (m_Array) glDeleteVertexArrays(1, &m_Array);
+    if (m_Buffer) glDeleteBuffers(1, &m_Buffer);
+}
+
+bool InterfaceRenderer::Initialise() {
+    if (!m_Program.Build("interface", Shaders::InterfaceVertex, Shaders::InterfaceFragment)) return false;
+    const auto font = GlyphAtlas::FindFont();
+    if (font.empty() || !m_Atlas.Build(font)) Log::Warning("no font found under /usr/share/fonts: texts stay blank");
+    m_AtlasTexture =
+        TextureStore::Create(m_Atlas.Size(), m_Atlas.Pixels().empty() ? nullptr : m_Atlas.Pixels().data(), true);
+    glGenVertexArrays(1, &m_Array);
+    glGenBuffers(1, &m_Buffer);
+    glBindVertexArray(m_Array);
+    glBindBuffer(GL_ARRAY_BUFFER, m_Buffer);
+    const GLsizei stride = kFloatsPerVertex * sizeof(float);
+    const auto offset = [](int floats) {
+        return reinterpret_cast<void*>(static_cast<std::size_t>(floats) * sizeof(float));
+    };
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, offset(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride, offset(2));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, offset(6));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, offset(8));
+    glBindVertexArray(0);
+    return true;
+}
+
+void InterfaceRenderer::Use(unsigned texture) {
+    const int first = static_cast<int>(m_Vertices.size() / kFloatsPerVertex);
+    if (m_Batches.empty() || m_Batches.back().texture != texture) m_Batches.push_back({texture, first, 0});
+}
+
+void InterfaceRenderer::Vertex(glm::vec2 p, Color c, glm::vec2 uv, float mode, float edge) {
+    m_Vertices.insert(m_Vertices.end(), {p.x, p.y, c.r, c.g, c.b, c.a, uv.x, uv.y, mode, edge});
+    ++m_Batches.back().count;
+}
+
+void InterfaceRenderer::Quad(const Frame& frame, Rect area, Rect uv, Color c, unsigned texture, float mode,
+                             float edge) {
+    if (area.width <= 0.0f || area.height <= 0.0f) return;
+    Use(texture);
+    const glm::vec2 p[4] = {frame.At(area.Min()), frame.At({area.x + area.width, area.y}), frame.At(area.Max()),
+                            frame.At({area.x, area.y + area.height})};
+    const glm::vec2 t[4] = {uv.Min(), {uv.x + uv.width, uv.y}, uv.Max(), {uv.x, uv.y + uv.height}};
+    for (int i : {0, 1, 2, 0, 2, 3}) Vertex(p[i], c, t[i], mode, edge);
+}
+
+void InterfaceRenderer::Draw(Runtime& runtime, glm::ivec2 drawableSize, const TextureStore& textures) {
+    m_Vertices.clear();
+    m_Batches.clear();
+    Canvas::ForceUpdateCanvases();
+    for (Canvas* canvas : Canvas::RootCanvasesInOrder()) Walk(canvas->GetGameObject(), runtime, textures);
+    if (m_Vertices.empty()) return;
+
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    m_Program.Use();
+    m_Program.Set("uScreen", glm::vec2(drawableSize));
+    m_Program.Set("uTexture", 0);
+    glBindVertexArray(m_Array);
+    glBindBuffer(GL_ARRAY_BUFFER, m_Buffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_Vertices.size() * sizeof(float)), m_Vertices.data(),
+                 GL_STREAM_DRAW);
+    for (const Batch& batch : m_Batches) {
+        if (batch.count == 0) continue;
+        glBindTexture(GL_TEXTURE_2D, batch.texture);
+        glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
+    }
+    glDisable(GL_BLEND);
+}
+
+void InterfaceRenderer::Walk(const GameObject& object, Runtime& runtime, const TextureStore& textures) {
+    if (!object.ActiveSelf()) return;
+    if (const RectTransform* rect = object.GetComponent<RectTransform>()) {
+        const Frame frame{rect->GetRect(), rect->ScreenCorners()};
+        for (const auto& component : object.Components()) {
+            const Component* c = component.get();
+            if (!c->IsAlive() || !c->Enabled()) continue;
+            if (const auto* image = dynamic_cast<const Image*>(c)) DrawImage(*image, frame, textures);
+            if (const auto* raw = dynamic_cast<const RawImage*>(c)) DrawRawImage(*raw, frame, textures);
+            if (const auto* text = dynamic_cast<const Text*>(c)) DrawText(*text, frame, runtime, textures);
+        }
+    }
+    for (const auto& child : object.Children()) Walk(*child, runtime, textures);
+}
+
+void InterfaceRenderer::DrawImage(const Image& image, const Frame& frame, const TextureStore& textures) {
+    const Color color = image.DrawColor();
+    if (color.a <= 0.0f) return;
+    const unsigned texture = textures.Resolve(image.sprite ? image.sprite->texture.get() : nullptr);
+    const Rect uv = image.sprite ? image.sprite->Uv() : Rect{0.0f, 0.0f, 1.0f, 1.0f};
+    if (image.type == Image::Type::Filled && image.fillMethod == Image::FillMethod::Radial360) {
+        DrawRadial(image, frame, image.DrawRect(), uv, color, texture);
+    } else if (image.type == Image::Type::Sliced && image.sprite && image.sprite->border != glm::vec4(0.0f)) {
+        DrawSliced(image, frame, image.DrawRect(), uv, color, texture);
+    } else {
+        Quad(frame, image.FilledRect(), image.FilledUv(), color, texture);
+    }
+}
+
+void InterfaceRenderer::DrawSliced(const Image& image, const Frame& frame, Rect area, Rect uv, Color color,
+                                   unsigned texture) {
+    // Borders keep their size (one sprite pixel per canvas unit), shrunk
+    // evenly when the rectangle is smaller than both borders.
+    const glm::vec4 border = image.sprite->border; // left, bottom, right, top
+    const glm::vec2 spriteSize = image.sprite->rect.Size();
+    const float shrinkX = std::min(1.0f, area.width / std::max(border.x + border.z, 1e-3f));
+    const float shrinkY = std::min(1.0f, area.height / std::max(border.y + border.w, 1e-3f));
+    const float xs[4] = {area.x, area.x + border.x * shrinkX, area.x + area.width - border.z * shrinkX,
+                         area.x + area.width};
+    const float ys[4] = {area.y, area.y + border.y * shrinkY, area.y + area.height - border.w * shrinkY,
+                         area.y + area.height};
+    const glm::vec2 uvPerPixel = spriteSize.x > 0.0f && spriteSize.y > 0.0f ? uv.Size() / spriteSize : glm::vec2(0.0f);
+    const float us[4] = {uv.x, uv.x + border.x * uvPerPixel.x, uv.x + uv.width - border.z * uvPerPixel.x,
+                         uv.x + uv.width};
+    const float vs[4] = {uv.y, uv.y + border.y * uvPerPixel.y, uv.y + uv.height - border.w * uvPerPixel.y,
+                         uv.y + uv.height};
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column)
+            Quad(frame, Rect::MinMax({xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}),
+                 Rect::MinMax({us[column], vs[row]}, {us[column + 1], vs[row + 1]}), color, texture);
+}
+
+void InterfaceRenderer::DrawRadial(const Image& image, const Frame& frame, Rect area, Rect uv, Color color,
+                                   unsigned texture) {
+    const float start = image.RadialStartDegrees();
+    const float sweep = image.RadialSweepDegrees();
+    if (std::abs(sweep) <= 0.0f || area.width <= 0.0f || area.height <= 0.0f) return;
+    // Split the wedge at the rectangle's corners so each piece meets one straight edge.
+    std::vector<float> angles{0.0f, sweep};
+    const glm::vec2 half = area.Size() * 0.5f;
+    const float cornerAngle = glm::degrees(std::atan2(half.y, half.x));
+    for (float corner : {cornerAngle, 180.0f - cornerAngle, 180.0f + cornerAngle, 360.0f - cornerAngle}) {
+        for (float turn : {-360.0f, 0.0f, 360.0f}) {
+            const float relative = corner + turn - start;
+            if ((sweep > 0.0f && relative > 0.0f && relative < sweep) ||
+                (sweep < 0.0f && relative < 0.0f && relative > sweep))
+                angles.push_back(relative);
+        }
+    }
+    std::sort(angles.begin(), angles.end());
+    Use(texture);
+    const auto uvAt = [&](glm::vec2 p) { return uv.Min() + (p - area.Min()) / area.Size() * uv.Size(); };
+    const glm::vec2 centre = area.Center();
+    for (std::size_t i = 0; i + 1 < angles.size(); ++i) {
+        const glm::vec2 a = EdgePoint(area, start + angles[i]);
+        const glm::vec2 b = EdgePoint(area, start + angles[i + 1]);
+        for (glm::vec2 p : {centre, a, b}) Vertex(frame.At(p), color, uvAt(p));
+    }
+}
+
+void InterfaceRenderer::DrawRawImage(const RawImage& image, const Frame& frame, const TextureStore& textures) {
+    const Color color = image.DrawColor();
+    if (color.a <= 0.0f) return;
+    Quad(frame, frame.rect, image.uvRect, color, textures.Resolve(image.texture.get()));
+}
+
+void InterfaceRenderer::DrawText(const Text& text, const Frame& frame, Runtime& runtime, const TextureStore& textures) {
+    const Color color = text.DrawColor();
+    if (color.a <= 0.0f || text.text.empty() || m_Atlas.BakeSize() <= 0.0f || m_Atlas.Pixels().empty()) return;
+    TextBox box;
+    box.size = frame.rect.Size();
+    box.fontSize = text.fontSize;
+    box.alignment = text.alignment;
+    box.wrap = text.wrap;
+    const TextLayoutResult layout = TextLayout::Lay(m_Atlas, text.Runs(), box);
+    // The field changes by this much per screen pixel; the edge is smoothed over about one pixel.
+    const float bakePixelsPerScreenPixel = m_Atlas.BakeSize() / std::max(text.fontSize * frame.PixelsPerUnit(), 1e-3f);
+    const float edge = std::clamp(bakePixelsPerScreenPixel * 127.0f / m_Atlas.Spread() / 255.0f * 0.7f, 0.01f, 0.5f);
+    const SpriteRegistry& sprites = runtime.Get<SpriteRegistry>();
+    const Color spriteColor = Color::White().WithAlpha(color.a);
+    for (const TextQuad& quad : layout.quads) {
+        const Rect area = Rect::MinMax(quad.min + frame.rect.Min(), quad.max + frame.rect.Min());
+        if (!quad.sprite.empty()) {
+            const auto sprite = sprites.FindSprite(quad.sprite);
+            Quad(frame, area, sprite ? sprite->Uv() : Rect{0.0f, 0.0f, 1.0f, 1.0f}, spriteColor,
+                 textures.Resolve(sprite ? sprite->texture.get() : nullptr));
+            continue;
+        }
+        Quad(frame, area, Rect::MinMax(quad.uvMin, quad.uvMax), color, m_AtlasTexture, 1.0f, edge);
+    }
+}
+
+} // namespace engine::sdl

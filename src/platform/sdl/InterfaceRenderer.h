@@ -1,0 +1,77 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/Color.h"
+#include "engine/Rect.h"
+#include "platform/sdl/GlProgram.h"
+#include "platform/sdl/GlyphAtlas.h"
+
+namespace engine {
+class Runtime;
+class GameObject;
+class Image;
+class RawImage;
+class Text;
+class RectTransform;
+} // namespace engine
+
+namespace engine::sdl {
+
+class TextureStore;
+
+// Draws the root canvases, lowest sorting order first, each element in
+// hierarchy order (later siblings above earlier ones), in screen pixels from
+// the elements' corners, so the canvas's scaling, rotations and scales all
+// apply. Images (simple, sliced, strip and radial fills), raw images and texts
+// with inline sprites, each with the alpha of the canvas groups above it.
+class InterfaceRenderer {
+public:
+    InterfaceRenderer();
+    ~InterfaceRenderer();
+    InterfaceRenderer(const InterfaceRenderer&) = delete;
+    InterfaceRenderer& operator=(const InterfaceRenderer&) = delete;
+
+    bool Initialise();
+    void Draw(Runtime& runtime, glm::ivec2 drawableSize, const TextureStore& textures);
+    const GlyphAtlas& Atlas() const { return m_Atlas; }
+
+private:
+    // Maps points of an element's own rectangle to screen pixels.
+    struct Frame {
+        Rect rect;
+        std::array<glm::vec2, 4> corners;
+        glm::vec2 At(glm::vec2 local) const;
+        float PixelsPerUnit() const;
+    };
+    struct Batch {
+        unsigned texture = 0;
+        int first = 0;
+        int count = 0;
+    };
+
+    void Walk(const GameObject& object, Runtime& runtime, const TextureStore& textures);
+    void DrawImage(const Image& image, const Frame& frame, const TextureStore& textures);
+    void DrawRawImage(const RawImage& image, const Frame& frame, const TextureStore& textures);
+    void DrawText(const Text& text, const Frame& frame, Runtime& runtime, const TextureStore& textures);
+    void DrawSliced(const Image& image, const Frame& frame, Rect area, Rect uv, Color color, unsigned texture);
+    void DrawRadial(const Image& image, const Frame& frame, Rect area, Rect uv, Color color, unsigned texture);
+
+    void Vertex(glm::vec2 p, Color c, glm::vec2 uv, float mode = 0.0f, float edge = 0.0f);
+    void Quad(const Frame& frame, Rect area, Rect uv, Color c, unsigned texture, float mode = 0.0f, float edge = 0.0f);
+    void Use(unsigned texture);
+
+    GlProgram m_Program;
+    GlyphAtlas m_Atlas;
+    unsigned m_AtlasTexture = 0;
+    unsigned m_Array = 0;
+    unsigned m_Buffer = 0;
+    std::vector<float> m_Vertices;
+    std::vector<Batch> m_Batches;
+};
+
+} // namespace engine::sdl

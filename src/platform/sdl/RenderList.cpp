@@ -1,0 +1,113 @@
+#include "platform/sdl/RenderList.h"
+
+#include <map>
+#include <tuple>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/GameObject.h"
+#include "engine/MeshRenderer.h"
+#include "engine/Runtime.h"
+#include "platform/sdl/Fingerprint.h"
+
+namespace engine::sdl {
+
+namespace {
+
+constexpr float OpaqueAlpha = 0.999f;
+
+MeshInstance MakeInstance(const glm::mat4& model, glm::vec4 color, const MeshRenderer& renderer,
+                          const Material* material) {
+    MeshInstance instance{};
+    std::memcpy(instance.model, glm::value_ptr(model), sizeof(instance.model));
+    std::memcpy(instance.color, glm::value_ptr(color), sizeof(instance.color));
+    instance.flags[0] = renderer.receiveShadows ? 1.0f : 0.0f;
+    instance.flags[1] = material && material->Shader() == "Unlit" ? 1.0f : 0.0f;
+    return instance;
+}
+
+} // namespace
+
+glm::vec4 RenderList::MaterialColor(const MeshRenderer& renderer) {
+    const Material* material = renderer.SharedMaterial().get();
+    if (!material) return glm::vec4(1.0f);
+    Color base = material->HasColor(Material::BaseColor) ? material->GetColor(Material::BaseColor)
+                                                         : material->GetColor("_Color", Color::White());
+    return {base.r, base.g, base.b, base.a * material->GetFloat("_Alpha", 1.0f)};
+}
+
+const RenderList::LocalBounds& RenderList::BoundsOf(const std::shared_ptr<const Mesh>& mesh) {
+    auto found = m_LocalBounds.find(mesh.get());
+    if (found != m_LocalBounds.end() && !found->second.mesh.expired()) return found->second;
+    LocalBounds bounds{mesh, mesh->vertices.front(), mesh->vertices.front()};
+    for (const glm::vec3& v : mesh->vertices) {
+        bounds.min = glm::min(bounds.min, v);
+        bounds.max = glm::max(bounds.max, v);
+    }
+    return m_LocalBounds[mesh.get()] = bounds;
+}
+
+void RenderList::Encapsulate(const glm::mat4& model, const LocalBounds& local) {
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec3 p{corner & 1 ? local.max.x : local.min.x, corner & 2 ? local.max.y : local.min.y,
+                          corner & 4 ? local.max.z : local.min.z};
+        const glm::vec3 world = glm::vec3(model * glm::vec4(p, 1.0f));
+        if (!m_HasBounds) {
+            m_BoundsMin = m_BoundsMax = world;
+            m_HasBounds = true;
+        }
+        m_BoundsMin = glm::min(m_BoundsMin, world);
+        m_BoundsMax = glm::max(m_BoundsMax, world);
+    }
+}
+
+void RenderList::Build(Runtime& runtime, std::uint32_t layerMask) {
+    m_Opaque.clear();
+    m_Casters.clear();
+    m_Transparent.clear();
+    m_HasBounds = false;
+    m_InstanceCount = 0;
+    Fingerprint casters;
+    Fingerprint opaque;
+    std::map<std::tuple<const Mesh*, std::string, bool>, std::size_t> opaqueIndex;
+    std::map<const Mesh*, std::size_t> casterIndex;
+
+    for (MeshRenderer* renderer : runtime.FindObjectsOfType<MeshRenderer>()) {
+        const auto& mesh = renderer->GetMesh();
+        if (!mesh || mesh->indices.empty() || mesh->vertices.empty()) continue;
+        const int layer = renderer->GetGameObject().Layer();
+        if (layer >= 0 && layer < 32 && !(layerMask & (1u << layer))) continue;
+        const glm::mat4 model = renderer->GetTransform().LocalToWorldMatrix();
+        const glm::vec4 color = MaterialColor(*renderer);
+        const Material* material = renderer->SharedMaterial().get();
+        const std::string texture = material ? material->Texture() : std::string();
+        const MeshInstance instance = MakeInstance(model, color, *renderer, material);
+        const bool mirrored = glm::determinant(glm::mat3(model)) < 0.0f;
+        Encapsulate(model, BoundsOf(mesh));
+        ++m_InstanceCount;
+
+        if (color.a < OpaqueAlpha) {
+            m_Transparent.push_back({mesh, texture, mirrored, instance, glm::vec3(model[3])});
+        } else {
+            auto key = std::make_tuple(mesh.get(), texture, mirrored);
+            auto [slot, added] = opaqueIndex.emplace(key, m_Opaque.size());
+            if (added) m_Opaque.push_back({mesh, texture, mirrored, {}});
+            m_Opaque[slot->second].instances.push_back(instance);
+            opaque.Add(mesh.get());
+            opaque.Add(texture);
+            opaque.Add(instance);
+        }
+        if (renderer->castShadows && color.a >= 0.5f) {
+            auto [slot, added] = casterIndex.emplace(mesh.get(), m_Casters.size());
+            if (added) m_Casters.push_back({mesh, {}, false, {}});
+            m_Casters[slot->second].instances.push_back(instance);
+            casters.Add(mesh.get());
+            casters.Add(instance.model);
+        }
+    }
+    m_CasterHash = casters.Value();
+    opaque.Add(m_CasterHash);
+    m_OpaqueHash = opaque.Value();
+}
+
+} // namespace engine::sdl

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/sdl/MeshCache.h"
+
+namespace engine {
+class Runtime;
+class MeshRenderer;
+struct Mesh;
+} // namespace engine
+
+namespace engine::sdl {
+
+// Instances of one mesh drawn with one texture. Mirrored instances (a
+// negative scale) turn their triangles the other way and are kept apart.
+struct MeshBatch {
+    std::shared_ptr<const Mesh> mesh;
+    std::string texture;
+    bool mirrored = false;
+    std::vector<MeshInstance> instances;
+};
+
+// One see-through mesh, drawn alone, far to near.
+struct TransparentMesh {
+    std::shared_ptr<const Mesh> mesh;
+    std::string texture;
+    bool mirrored = false;
+    MeshInstance instance;
+    glm::vec3 centre{0.0f};
+};
+
+// What the mesh renderers of the loaded scenes hold this frame, grouped for
+// instanced drawing, with fingerprints that tell whether the shadow casters
+// or the opaque picture changed since an earlier frame. No GL here: it is
+// plain data, built the same way with or without a window.
+class RenderList {
+public:
+    // Reads every live, enabled mesh renderer with a drawable mesh, on the layers of the mask.
+    void Build(Runtime& runtime, std::uint32_t layerMask = 0xFFFFFFFFu);
+
+    const std::vector<MeshBatch>& Opaque() const { return m_Opaque; }
+    const std::vector<MeshBatch>& Casters() const { return m_Casters; }
+    std::vector<TransparentMesh>& Transparent() { return m_Transparent; }
+
+    // Changes when a shadow caster moves, turns, scales, appears, disappears or changes mesh.
+    std::uint64_t CasterHash() const { return m_CasterHash; }
+    // Changes with any change of the opaque meshes: placement, mesh, colour, flags, texture.
+    std::uint64_t OpaqueHash() const { return m_OpaqueHash; }
+    // World box of every opaque and transparent mesh (empty when there are none).
+    bool HasBounds() const { return m_HasBounds; }
+    glm::vec3 BoundsMin() const { return m_BoundsMin; }
+    glm::vec3 BoundsMax() const { return m_BoundsMax; }
+    int InstanceCount() const { return m_InstanceCount; }
+
+    // The colour a material gives: "_BaseColor" (or "_Color") with its alpha times "_Alpha".
+    static glm::vec4 MaterialColor(const MeshRenderer& renderer);
+
+private:
+    struct LocalBounds {
+        std::weak_ptr<const Mesh> mesh;
+        glm::vec3 min{0.0f};
+        glm::vec3 max{0.0f};
+    };
+    const LocalBounds& BoundsOf(const std::shared_ptr<const Mesh>& mesh);
+    void Encapsulate(const glm::mat4& model, const LocalBounds& local);
+
+    std::vector<MeshBatch> m_Opaque;
+    std::vector<MeshBatch> m_Casters;
+    std::vector<TransparentMesh> m_Transparent;
+    std::unordered_map<const Mesh*, LocalBounds> m_LocalBounds;
+    std::uint64_t m_CasterHash = 0;
+    std::uint64_t m_OpaqueHash = 0;
+    bool m_HasBounds = false;
+    glm::vec3 m_BoundsMin{0.0f};
+    glm::vec3 m_BoundsMax{0.0f};
+    int m_InstanceCount = 0;
+};
+
+} // namespace engine::sdl

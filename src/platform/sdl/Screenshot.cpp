@@ -1,0 +1,61 @@
+#include "platform/sdl/Screenshot.h"
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+
+#include <epoxy/gl.h>
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STBI_WRITE_NO_STDIO
+#include <stb/stb_image_write.h>
+
+#include "engine/Log.h"
+
+namespace engine::sdl {
+
+Picture Screenshot::ReadFramebuffer(glm::ivec2 size) {
+    Picture picture;
+    picture.size = size;
+    const std::size_t row = static_cast<std::size_t>(size.x) * 4;
+    std::vector<std::uint8_t> bottomUp(row * static_cast<std::size_t>(size.y));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    // OpenGL's rows start at the bottom; pictures start at the top.
+    picture.rgba.resize(bottomUp.size());
+    for (int y = 0; y < size.y; ++y)
+        std::memcpy(picture.rgba.data() + row * static_cast<std::size_t>(y),
+                    bottomUp.data() + row * static_cast<std::size_t>(size.y - 1 - y), row);
+    // The window is opaque whatever alpha the blending left behind.
+    for (std::size_t i = 3; i < picture.rgba.size(); i += 4) picture.rgba[i] = 255;
+    return picture;
+}
+
+std::vector<std::uint8_t> Screenshot::EncodePng(const Picture& picture) {
+    std::vector<std::uint8_t> bytes;
+    auto append = [](void* context, void* data, int size) {
+        auto* out = static_cast<std::vector<std::uint8_t>*>(context);
+        const auto* begin = static_cast<const std::uint8_t*>(data);
+        out->insert(out->end(), begin, begin + size);
+    };
+    if (picture.size.x <= 0 || picture.size.y <= 0) return bytes;
+    stbi_write_png_to_func(append, &bytes, picture.size.x, picture.size.y, 4, picture.rgba.data(), picture.size.x * 4);
+    return bytes;
+}
+
+bool Screenshot::WritePng(const Picture& picture, const std::filesystem::path& file) {
+    const auto bytes = EncodePng(picture);
+    if (bytes.empty()) {
+        Log::Error("screenshot: nothing to encode");
+        return false;
+    }
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out) {
+        Log::Error("screenshot: cannot write " + file.string());
+        return false;
+    }
+    return true;
+}
+
+} // namespace engine::sdl

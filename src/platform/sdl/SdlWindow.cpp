@@ -1,0 +1,107 @@
+#include "platform/sdl/SdlWindow.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include "engine/Log.h"
+
+namespace engine::sdl {
+
+namespace {
+
+void RequestContext(const WindowOptions& options) {
+    // Every attribute must be set before the window exists, or it is ignored.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, options.samples > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, options.samples > 0 ? options.samples : 0);
+}
+
+std::string Text(const GLubyte* text) {
+    return text ? reinterpret_cast<const char*>(text) : "?";
+}
+
+} // namespace
+
+std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Error(std::string("SDL could not start its video: ") + SDL_GetError());
+        return nullptr;
+    }
+    std::unique_ptr<SdlWindow> window(new SdlWindow());
+    const char* driver = SDL_GetCurrentVideoDriver();
+    window->m_VideoDriver = driver ? driver : "none";
+    Log::Info("video driver: " + window->m_VideoDriver);
+
+    RequestContext(options);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window->m_Window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        options.width, options.height, flags);
+    if (!window->m_Window) {
+        Log::Error(std::string("SDL could not open the window: ") + SDL_GetError());
+        return nullptr;
+    }
+    window->m_Context = SDL_GL_CreateContext(window->m_Window);
+    if (!window->m_Context) {
+        Log::Error(std::string("SDL could not create an OpenGL 3.3 core context: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_GL_MakeCurrent(window->m_Window, window->m_Context);
+    window->m_GlRenderer = Text(glGetString(GL_RENDERER)) + " (" + Text(glGetString(GL_VERSION)) + ")";
+    glGetIntegerv(GL_SAMPLES, &window->m_Samples);
+    Log::Info("OpenGL renderer: " + window->m_GlRenderer);
+    window->SetVsync(options.vsync);
+    return window;
+}
+
+SdlWindow::~SdlWindow() {
+    if (m_Context) SDL_GL_DeleteContext(m_Context);
+    if (m_Window) SDL_DestroyWindow(m_Window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+glm::ivec2 SdlWindow::Size() const {
+    glm::ivec2 size{0};
+    SDL_GetWindowSize(m_Window, &size.x, &size.y);
+    return size;
+}
+
+glm::ivec2 SdlWindow::DrawableSize() const {
+    glm::ivec2 size{0};
+    SDL_GL_GetDrawableSize(m_Window, &size.x, &size.y);
+    return size;
+}
+
+bool SdlWindow::IsFullscreen() const {
+    return (SDL_GetWindowFlags(m_Window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void SdlWindow::SetFullscreen(bool fullscreen) {
+    if (SDL_SetWindowFullscreen(m_Window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        Log::Warning(std::string("full screen could not be changed: ") + SDL_GetError());
+}
+
+bool SdlWindow::SetVsync(bool on) {
+    if (SDL_GL_SetSwapInterval(on ? 1 : 0) == 0) return true;
+    // Xvfb answers "not supported" here; it presents unthrottled whatever we ask.
+    Log::Info(std::string("swap interval left to the driver: ") + SDL_GetError());
+    return false;
+}
+
+void SdlWindow::Swap() {
+    SDL_GL_SwapWindow(m_Window);
+}
+
+bool SdlWindow::Presents() const {
+    return m_VideoDriver != "offscreen" && m_VideoDriver != "dummy";
+}
+
+} // namespace engine::sdl

@@ -1,0 +1,243 @@
+#include "platform/sdl/Shaders.h"
+
+namespace engine::sdl {
+
+// Per-instance attributes: the model matrix, the material colour and flags
+// (x: receives shadows, y: unlit).
+const char* const Shaders::LitVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
+layout(location = 4) in vec4 iModel0;
+layout(location = 5) in vec4 iModel1;
+layout(location = 6) in vec4 iModel2;
+layout(location = 7) in vec4 iModel3;
+layout(location = 8) in vec4 iColor;
+layout(location = 9) in vec4 iFlags;
+uniform mat4 uViewProjection;
+uniform mat4 uLightViewProjection;
+out vec3 vNormal;
+out vec3 vWorld;
+out vec4 vColor;
+out vec2 vUv;
+out vec4 vLightPosition;
+flat out vec4 vFlags;
+void main() {
+    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    mat3 m = mat3(model);
+    // The cofactor matrix turns normals right under any scale, without an inverse.
+    mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
+    vNormal = cofactor * aNormal * sign(dot(m[0], cross(m[1], m[2])));
+    vColor = aColor * iColor;
+    vUv = aUv;
+    vLightPosition = uLightViewProjection * world;
+    vFlags = iFlags;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const Shaders::LitFragment = R"(
+in vec3 vNormal;
+in vec3 vWorld;
+in vec4 vColor;
+in vec2 vUv;
+in vec4 vLightPosition;
+flat in vec4 vFlags;
+uniform vec3 uCameraPosition;
+uniform int uFog;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform vec3 uSkyColor;
+uniform vec3 uGroundColor;
+uniform sampler2DShadow uShadowMap;
+uniform vec2 uShadowTexel;
+uniform float uShadowStrength;
+uniform int uShadows;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+float Shadow() {
+    vec3 p = vLightPosition.xyz / vLightPosition.w * 0.5 + 0.5;
+    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+    p.z -= 0.0015;
+    // Four bilinear comparisons half a texel apart: a soft 3 x 3 edge for four taps.
+    float sum = texture(uShadowMap, p + vec3(-0.5, -0.5, 0.0) * vec3(uShadowTexel, 1.0));
+    sum += texture(uShadowMap, p + vec3(0.5, -0.5, 0.0) * vec3(uShadowTexel, 1.0));
+    sum += texture(uShadowMap, p + vec3(-0.5, 0.5, 0.0) * vec3(uShadowTexel, 1.0));
+    sum += texture(uShadowMap, p + vec3(0.5, 0.5, 0.0) * vec3(uShadowTexel, 1.0));
+    return mix(1.0, sum * 0.25, uShadowStrength);
+}
+void main() {
+    vec4 base = vColor * texture(uTexture, vUv);
+    if (vFlags.y > 0.5) {
+        fragColor = base;
+        return;
+    }
+    vec3 n = normalize(vNormal);
+    float direct = max(dot(n, uSunDirection), 0.0);
+    if (uShadows != 0 && vFlags.x > 0.5 && direct > 0.0) direct *= Shadow();
+    vec3 ambient = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5);
+    vec3 lit = base.rgb * (ambient + uSunColor * direct);
+    if (uFog != 0) {
+        float f = clamp((distance(vWorld, uCameraPosition) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
+        lit = mix(lit, uFogColor, f);
+    }
+    fragColor = vec4(lit, base.a);
+}
+)";
+
+const char* const Shaders::DepthVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 4) in vec4 iModel0;
+layout(location = 5) in vec4 iModel1;
+layout(location = 6) in vec4 iModel2;
+layout(location = 7) in vec4 iModel3;
+uniform mat4 uViewProjection;
+void main() {
+    gl_Position = uViewProjection * mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const Shaders::DepthFragment = R"(
+void main() {}
+)";
+
+// Sprites, lines and particles: world-space vertices built on the CPU.
+const char* const Shaders::WorldQuadVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uViewProjection;
+out vec4 vColor;
+out vec2 vUv;
+void main() {
+    vColor = aColor;
+    vUv = aUv;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const Shaders::WorldQuadFragment = R"(
+in vec4 vColor;
+in vec2 vUv;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    vec4 colour = vColor * texture(uTexture, vUv);
+    if (colour.a <= 0.003) discard;
+    fragColor = colour;
+}
+)";
+
+// One triangle that covers the screen; needs only a bound, empty vertex array.
+const char* const Shaders::FullScreenVertex = R"(
+out vec2 vUv;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vUv = corner;
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// A light edge smoothing run once per redraw of the scene: where the
+// luminance changes sharply, blend toward the neighbours along the edge.
+const char* const Shaders::SmoothFragment = R"(
+in vec2 vUv;
+uniform sampler2D uScene;
+uniform vec2 uTexel;
+out vec4 fragColor;
+float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+void main() {
+    vec3 centre = texture(uScene, vUv).rgb;
+    vec3 north = texture(uScene, vUv + vec2(0.0, uTexel.y)).rgb;
+    vec3 south = texture(uScene, vUv - vec2(0.0, uTexel.y)).rgb;
+    vec3 east = texture(uScene, vUv + vec2(uTexel.x, 0.0)).rgb;
+    vec3 west = texture(uScene, vUv - vec2(uTexel.x, 0.0)).rgb;
+    float l = Luma(centre), ln = Luma(north), ls = Luma(south), le = Luma(east), lw = Luma(west);
+    float lo = min(l, min(min(ln, ls), min(le, lw)));
+    float hi = max(l, max(max(ln, ls), max(le, lw)));
+    float contrast = hi - lo;
+    if (contrast < max(0.05, hi * 0.125)) {
+        fragColor = vec4(centre, 1.0);
+        return;
+    }
+    // Blend along the edge: across a horizontal edge mix east and west, across a vertical one north and south.
+    bool horizontal = abs(ln + ls - 2.0 * l) >= abs(le + lw - 2.0 * l);
+    vec3 along = horizontal ? (east + west) * 0.5 : (north + south) * 0.5;
+    vec3 across = horizontal ? (north + south) * 0.5 : (east + west) * 0.5;
+    float amount = clamp(contrast * 2.0, 0.0, 1.0) * 0.5;
+    fragColor = vec4(mix(centre, mix(along, across, 0.35), amount), 1.0);
+}
+)";
+
+// The scaled-up scene with the post-processing profile blended in by its weight.
+const char* const Shaders::CompositeFragment = R"(
+in vec2 vUv;
+uniform sampler2D uScene;
+uniform float uWeight;
+uniform vec3 uTint;
+uniform float uSaturation;
+uniform float uContrast;
+uniform float uVignette;
+uniform float uVignetteSmoothness;
+uniform vec3 uVignetteColor;
+uniform vec2 uAspect;
+out vec4 fragColor;
+void main() {
+    vec3 c = texture(uScene, vUv).rgb;
+    if (uWeight > 0.0) {
+        vec3 graded = c * uTint;
+        float luma = dot(graded, vec3(0.2126, 0.7152, 0.0722));
+        graded = mix(vec3(luma), graded, uSaturation);
+        graded = (graded - 0.5) * uContrast + 0.5;
+        vec2 d = (vUv - 0.5) * uAspect;
+        float edge = smoothstep(0.8 - uVignetteSmoothness * 0.6, 0.8, length(d) * 1.2);
+        graded = mix(graded, uVignetteColor, edge * uVignette);
+        c = mix(c, clamp(graded, 0.0, 1.0), uWeight);
+    }
+    fragColor = vec4(c, 1.0);
+}
+)";
+
+// Interface quads in canvas pixels. Mode 0 samples a picture, mode 1 a glyph distance field.
+const char* const Shaders::InterfaceVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec4 aColor;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec2 aMode;
+uniform vec2 uScreen;
+out vec4 vColor;
+out vec2 vUv;
+flat out vec2 vMode;
+void main() {
+    vColor = aColor;
+    vUv = aUv;
+    vMode = aMode;
+    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const Shaders::InterfaceFragment = R"(
+in vec4 vColor;
+in vec2 vUv;
+flat in vec2 vMode;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    if (vMode.x > 0.5) {
+        // vMode.y is the width of the edge in distance units, shrinking as the text grows.
+        float distance = texture(uTexture, vUv).r;
+        float alpha = smoothstep(0.5 - vMode.y, 0.5 + vMode.y, distance);
+        fragColor = vec4(vColor.rgb, vColor.a * alpha);
+    } else {
+        fragColor = vColor * texture(uTexture, vUv);
+    }
+    if (fragColor.a <= 0.003) discard;
+}
+)";
+
+} // namespace engine::sdl
