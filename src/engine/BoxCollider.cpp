@@ -1,5 +1,7 @@
 #include "engine/BoxCollider.h"
 
+#include <cmath>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/Transform.h"
@@ -30,6 +32,10 @@ Collider::Shape UnitCube() {
 Collider::Shape BoxCollider::LocalShape() const {
     static const Shape cube = UnitCube();
     return cube;
+}
+
+float BoxCollider::ShapeRadius() const {
+    return std::sqrt(3.0f) * 0.5f;
 }
 
 glm::mat4 BoxCollider::ShapeToWorld() const {

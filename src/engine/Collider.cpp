@@ -19,6 +19,14 @@ bool HasVolume(const glm::mat4& shapeToWorld) {
     return std::abs(glm::determinant(glm::mat3(shapeToWorld))) >= kMinVolume;
 }
 
+// Whether the ray can meet the sphere within maxDistance.
+bool MayHit(const Collider::Sphere& sphere, const Ray& ray, glm::vec3 direction, float maxDistance) {
+    glm::vec3 toCentre = sphere.centre - ray.origin;
+    float along = glm::dot(toCentre, direction);
+    if (along + sphere.radius < 0.0f || along - sphere.radius > maxDistance) return false;
+    return glm::dot(toCentre, toCentre) - along * along <= sphere.radius * sphere.radius;
+}
+
 struct Interval {
     float min;
     float max;
@@ -50,25 +58,46 @@ int Collider::Layer() const {
     return GetGameObject().Layer();
 }
 
+Bounds Collider::Hull::CornerBounds() const {
+    Bounds bounds{corners[0], corners[0]};
+    for (int i = 1; i < cornerCount; ++i) bounds.Encapsulate(corners[i]);
+    return bounds;
+}
+
 Bounds Collider::GetBounds() const {
     Shape shape = LocalShape();
     glm::mat4 toWorld = ShapeToWorld();
-    Bounds bounds;
-    for (int i = 0; i < shape.cornerCount; ++i) {
-        glm::vec3 corner(toWorld * glm::vec4(shape.corners[i], 1.0f));
-        if (i == 0)
-            bounds = {corner, corner};
-        else
-            bounds.Encapsulate(corner);
+    Hull corners;
+    corners.cornerCount = shape.cornerCount;
+    for (int i = 0; i < shape.cornerCount; ++i)
+        corners.corners[i] = glm::vec3(toWorld * glm::vec4(shape.corners[i], 1.0f));
+    return corners.CornerBounds();
+}
+
+Collider::Sphere Collider::SphereOf(const glm::mat4& shapeToWorld) const {
+    // No length grows by more than the map's spectral norm, which is at most
+    // sqrt(largest column sum * largest row sum) of its absolute entries; exact
+    // for axis-aligned scales. The margin covers rounding.
+    glm::mat3 absolute(glm::abs(glm::mat3(shapeToWorld)[0]), glm::abs(glm::mat3(shapeToWorld)[1]),
+                       glm::abs(glm::mat3(shapeToWorld)[2]));
+    float columns = 0.0f;
+    float rows = 0.0f;
+    for (int i = 0; i < 3; ++i) {
+        columns = std::max(columns, absolute[i][0] + absolute[i][1] + absolute[i][2]);
+        rows = std::max(rows, absolute[0][i] + absolute[1][i] + absolute[2][i]);
     }
-    return bounds;
+    return {glm::vec3(shapeToWorld[3]), ShapeRadius() * std::sqrt(columns * rows) * 1.001f + 1e-5f};
+}
+
+Collider::Sphere Collider::BoundingSphere() const {
+    return SphereOf(ShapeToWorld());
 }
 
 std::optional<RaycastHit> Collider::Raycast(const Ray& ray, float maxDistance) const {
     glm::vec3 direction = Ray::Normalised(ray.direction);
     if (direction == glm::vec3(0.0f)) return std::nullopt;
     glm::mat4 toWorld = ShapeToWorld();
-    if (!HasVolume(toWorld)) return std::nullopt;
+    if (!MayHit(SphereOf(toWorld), ray, direction, maxDistance) || !HasVolume(toWorld)) return std::nullopt;
     glm::mat4 toShape = glm::inverse(toWorld);
     // An affine map keeps the ray's parameter, so t stays a world distance.
     glm::vec3 origin(toShape * glm::vec4(ray.origin, 1.0f));

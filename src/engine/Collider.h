@@ -50,6 +50,14 @@ public:
         int faceCount = 0;
         std::array<glm::vec3, kMaxEdges> edges{};
         int edgeCount = 0;
+
+        // The world-space box around the corners.
+        Bounds CornerBounds() const;
+    };
+
+    struct Sphere {
+        glm::vec3 centre{0.0f};
+        float radius = 0.0f;
     };
 
     bool IsTrigger() const { return m_IsTrigger; }
@@ -58,6 +66,8 @@ public:
 
     // The world-space box around the solid.
     Bounds GetBounds() const;
+    // A world-space sphere that holds the solid, cheap to find, for quick rejections.
+    Sphere BoundingSphere() const;
     // The entry point of the ray into this solid within maxDistance. A ray that
     // starts inside the solid does not hit it.
     std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance) const;
@@ -73,10 +83,15 @@ public:
 
 protected:
     virtual Shape LocalShape() const = 0;
+    // Of a sphere about the shape-space origin that holds the solid; lets rays
+    // pass by without building the shape.
+    virtual float ShapeRadius() const = 0;
     virtual glm::mat4 ShapeToWorld() const = 0;
 
 private:
     friend class Physics;
+
+    Sphere SphereOf(const glm::mat4& shapeToWorld) const;
 
     bool m_IsTrigger = false;
     // Given by Physics while registered; names the collider in its contact pairs.

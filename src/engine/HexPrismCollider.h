@@ -30,6 +30,7 @@ public:
 
 protected:
     Shape LocalShape() const override;
+    float ShapeRadius() const override;
     glm::mat4 ShapeToWorld() const override;
 
 private:

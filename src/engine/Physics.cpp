@@ -10,21 +10,27 @@ namespace engine {
 
 namespace {
 
-// A collider's world solid, worked out at most once per contact pass.
+// A collider's world solid, worked out at most once per contact pass: first
+// a sphere that holds it, then, only for pairs whose spheres meet, the solid.
 struct SolidCache {
-    bool computed = false;
+    std::optional<Collider::Sphere> sphere;
+    bool hullKnown = false;
     std::optional<Collider::Hull> hull;
     Bounds bounds;
 };
 
-const SolidCache& Solid(std::vector<SolidCache>& cache, std::size_t index, const Collider& collider) {
-    SolidCache& entry = cache[index];
-    if (!entry.computed) {
-        entry.computed = true;
+const Collider::Sphere& EnsureSphere(SolidCache& entry, const Collider& collider) {
+    if (!entry.sphere) entry.sphere = collider.BoundingSphere();
+    return *entry.sphere;
+}
+
+bool EnsureHull(SolidCache& entry, const Collider& collider) {
+    if (!entry.hullKnown) {
+        entry.hullKnown = true;
         entry.hull = collider.WorldHull();
-        if (entry.hull) entry.bounds = collider.GetBounds();
+        if (entry.hull) entry.bounds = entry.hull->CornerBounds();
     }
-    return entry;
+    return entry.hull.has_value();
 }
 
 void SendEnter(GameObject& receiver, Collider& other) {
@@ -92,18 +98,25 @@ void Physics::BeforeUpdate(Runtime& /*runtime*/) {
     std::set<PairKey> contacts;
     std::vector<std::pair<Ref<Collider>, Ref<Collider>>> entered;
     for (std::size_t i = 0; i < colliders.size(); ++i) {
-        for (std::size_t j = i + 1; j < colliders.size(); ++j) {
-            Collider& a = *colliders[i];
-            Collider& b = *colliders[j];
-            if (!a.IsTrigger() && !b.IsTrigger()) continue;
-            const SolidCache& solidA = Solid(cache, i, a);
-            if (!solidA.hull) break;
-            const SolidCache& solidB = Solid(cache, j, b);
-            if (!solidB.hull || !solidA.bounds.Intersects(solidB.bounds)) continue;
-            if (!Collider::HullsOverlap(*solidA.hull, *solidB.hull)) continue;
-            PairKey key = std::minmax(a.m_PhysicsId, b.m_PhysicsId);
+        Collider& trigger = *colliders[i];
+        if (!trigger.IsTrigger()) continue;
+        SolidCache& solid = cache[i];
+        const Collider::Sphere& sphere = EnsureSphere(solid, trigger);
+        for (std::size_t j = 0; j < colliders.size(); ++j) {
+            Collider& other = *colliders[j];
+            // A pair of triggers is met once, from the earlier one.
+            if (j == i || (other.IsTrigger() && j < i)) continue;
+            SolidCache& otherSolid = cache[j];
+            const Collider::Sphere& otherSphere = EnsureSphere(otherSolid, other);
+            float reach = sphere.radius + otherSphere.radius;
+            glm::vec3 apart = otherSphere.centre - sphere.centre;
+            if (glm::dot(apart, apart) > reach * reach) continue;
+            if (!EnsureHull(solid, trigger)) break;
+            if (!EnsureHull(otherSolid, other) || !solid.bounds.Intersects(otherSolid.bounds)) continue;
+            if (!Collider::HullsOverlap(*solid.hull, *otherSolid.hull)) continue;
+            PairKey key = std::minmax(trigger.m_PhysicsId, other.m_PhysicsId);
             contacts.insert(key);
-            if (!m_Contacts.count(key)) entered.emplace_back(&a, &b);
+            if (!m_Contacts.count(key)) entered.emplace_back(&trigger, &other);
         }
     }
     m_Contacts = std::move(contacts);

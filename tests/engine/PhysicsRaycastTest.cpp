@@ -204,6 +204,27 @@ TEST(BoxRaycastTest, NormalsStayNormalUnderNonUniformScale) {
     EXPECT_NEAR(glm::dot(slanted->point, forward), 1.5f, 1e-4f);
 }
 
+TEST(BoxRaycastTest, TheQuickSphereHoldsEveryCornerOfASkewedBox) {
+    Runtime runtime;
+    GameObject& parent = runtime.CreateObject("Parent");
+    parent.GetTransform().SetLocalScale({3.0f, 0.5f, 1.0f});
+    GameObject& child = parent.CreateChild("Box");
+    child.GetTransform().SetLocalEulerAngles({20.0f, 35.0f, 50.0f});
+    child.GetTransform().SetLocalPosition({1.0f, 2.0f, -1.0f});
+    auto& box = child.AddComponent<BoxCollider>();
+    box.SetSize({1.0f, 4.0f, 0.5f});
+    box.SetCenter({0.3f, 0.0f, 0.2f});
+    Collider::Sphere sphere = box.BoundingSphere();
+    Collider::Hull hull = *box.WorldHull();
+    for (int i = 0; i < hull.cornerCount; ++i)
+        EXPECT_LE(glm::length(hull.corners[i] - sphere.centre), sphere.radius) << "corner " << i;
+    // So a ray through a point just inside a corner still reaches the exact test.
+    for (int i = 0; i < hull.cornerCount; ++i) {
+        glm::vec3 inside = hull.corners[i] + glm::normalize(sphere.centre - hull.corners[i]) * 1e-3f;
+        EXPECT_TRUE(Physics::Current().Raycast(Ray(inside + glm::vec3(0.0f, 20.0f, 0.0f), kDown))) << "corner " << i;
+    }
+}
+
 TEST(BoxRaycastTest, AFlattenedBoxIsHitByNothing) {
     Runtime runtime;
     GameObject& object = runtime.CreateObject("Box");

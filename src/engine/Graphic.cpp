@@ -1,0 +1,17 @@
+#include "engine/Graphic.h"
+
+#include "engine/CanvasGroup.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+
+namespace engine {
+
+RectTransform* Graphic::GetRectTransform() const {
+    return GetGameObject().GetComponent<RectTransform>();
+}
+
+Color Graphic::DrawColor() const {
+    return color.WithAlpha(color.a * CanvasGroup::EffectiveAlpha(GetGameObject()));
+}
+
+} // namespace engine
