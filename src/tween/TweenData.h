@@ -2,6 +2,7 @@
 
 #include "engine/AnimationCurve.h"
 #include "tween/CallbackList.h"
+#include "tween/CurveProgress.h"
 
 namespace quillmere {
 
@@ -16,7 +17,7 @@ struct TweenData {
     const CallbackList& OnTweenEndAction() const { return onTweenEndAction; }
 
     // The curve at time / duration. A segment without length is at its end.
-    float GetProgress(float time) const { return curve.Evaluate(duration > 0.0f ? time / duration : 1.0f); }
+    float GetProgress(float time) const { return CurveProgress::At(curve, time, duration); }
 
 protected:
     TweenData() = default;
