@@ -98,7 +98,6 @@ void Tweener<TData>::Start() {
 template <class TData>
 void Tweener<TData>::PlayAsAuthored() {
     Play(nullptr, m_Reversed, m_LoopType, -1.0f);
-    if (m_LoopType == TweenLoopTypes::PingPong) m_IsPingPongingBack = false;
 }
 
 template <class TData>
@@ -148,8 +147,8 @@ void Tweener<TData>::FinishSequence() {
         ResetTween(true);
         break;
     case TweenLoopTypes::PingPong:
-        m_IsPingPongingBack = !m_IsPingPongingBack;
-        Play(nullptr, m_IsPingPongingBack, TweenLoopTypes::PingPong, -1.0f);
+        // Each pass goes the other way from the one that just ended.
+        Play(nullptr, !m_Reversed, TweenLoopTypes::PingPong, -1.0f);
         break;
     }
 }

@@ -67,7 +67,6 @@ public:
     bool IsPlaying() const { return m_IsPlaying; }
     int TweenDataIndex() const { return m_TweenDataIndex; }
     float TweenTime() const { return m_TweenTime; }
-    bool IsPingPongingBack() const { return m_IsPingPongingBack; }
     bool HasPendingEndAction() const { return static_cast<bool>(m_OnTweenEndAction); }
     // The segment at the current index; null while the index is outside the list.
     const TData* CurrentTween() const;
@@ -104,7 +103,6 @@ private:
     int m_TweenDataIndex = 0;
     float m_TweenTime = 0.0f;
     bool m_IsPlaying = false;
-    bool m_IsPingPongingBack = false;
     Callback m_OnTweenEndAction;
     unsigned m_Moves = 0;
 };

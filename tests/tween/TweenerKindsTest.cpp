@@ -175,6 +175,27 @@ TEST_F(TweenerKindsTest, GetPositionIsTheLiveSegment) {
     ExpectVec(object.GetTransform().LocalPosition(), {0, 0, 0});
 }
 
+TEST_F(TweenerKindsTest, ATemplateAuthorsSegmentsThatEachInstanceOwns) {
+    int landed = 0;
+    const CallbackList onLanded{[&landed] { ++landed; }};
+    engine::Template piece{"piece", [&](engine::GameObject& root) {
+                               auto& tweener = root.AddComponent<PositionTweener>();
+                               tweener.SetPlayType(TweenPlayTypes::PlayOnStart);
+                               tweener.SetTweenDatas(
+                                   {TransformTweenData(0.5f, Linear(), {0, 1, 0}, {0, 0, 0}, onLanded),
+                                    TransformTweenData(0.5f, Linear(), {0, 0, 0}, {0, 0.2f, 0})});
+                           }};
+    auto& first = runtime.Instantiate(piece);
+    auto& second = runtime.Instantiate(piece);
+    first.GetComponent<PositionTweener>()->SetPositions({0, 5, 0}, {0, 0, 0});
+    runtime.Step(0.25f);
+    ExpectVec(first.GetTransform().LocalPosition(), {0, 2.5f, 0});
+    ExpectVec(second.GetTransform().LocalPosition(), {0, 0.5f, 0});
+    runtime.StepFrames(4, 0.25f);
+    EXPECT_EQ(landed, 2);
+    ExpectVec(second.GetTransform().LocalPosition(), {0, 0.2f, 0});
+}
+
 class ColorTweenerTest : public TweenerKindsTest {
 protected:
     ColorTweener& Fade(engine::GameObject& object) {

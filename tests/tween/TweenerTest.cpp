@@ -123,6 +123,21 @@ TEST_F(TweenerTest, PingPongAlternatesAndTheSequenceCallbackRunsOnlyAfterTheFirs
     EXPECT_FLOAT_EQ(tweener.shown[5].value, 0.0f);
 }
 
+TEST_F(TweenerTest, APingPongRestartedAfterAStopInItsReturningPassStillAlternates) {
+    auto& tweener = Make({0.2f});
+    tweener.Play(nullptr, false, TweenLoopTypes::PingPong);
+    runtime.StepFrames(2, 0.1f);
+    ASSERT_TRUE(tweener.Reversed());
+    tweener.Stop();
+    tweener.Play(nullptr, false, TweenLoopTypes::PingPong);
+    std::vector<bool> directions;
+    for (int frame = 0; frame < 4; ++frame) {
+        runtime.Step(0.1f);
+        directions.push_back(tweener.Reversed());
+    }
+    EXPECT_EQ(directions, (std::vector<bool>{false, true, true, false}));
+}
+
 TEST_F(TweenerTest, LoopingRestartsAtTheFirstSegmentAndDropsTheSequenceCallback) {
     auto& tweener = Make({0.2f, 0.2f}, {{0.0f, 1.0f}, {10.0f, 20.0f}});
     tweener.log = nullptr;
@@ -348,8 +363,22 @@ TEST_F(HostMomentsTest, PlayOnStartPlaysOnTheFirstFrameWithTheAuthoredDirection)
     runtime.Step(0.1f);
     EXPECT_TRUE(tweener.IsPlaying());
     EXPECT_TRUE(tweener.Reversed());
-    EXPECT_FALSE(tweener.IsPingPongingBack());
     EXPECT_NEAR(tweener.Last(), 0.8f, 1e-5f);
+}
+
+TEST_F(HostMomentsTest, APingPongStartedReversedAlternatesFromItsFirstPass) {
+    auto& tweener = Instantiate(TweenPlayTypes::PlayOnStart, TweenLoopTypes::PingPong, true);
+    std::vector<bool> directions;
+    for (int frame = 0; frame < 9; ++frame) {
+        runtime.Step(0.25f);
+        directions.push_back(tweener.Reversed());
+    }
+    // Passes of two frames each: reversed, forward, reversed, forward.
+    EXPECT_EQ(directions, (std::vector<bool>{true, false, false, true, true, false, false, true, true}));
+    // The forward pass starts where the reversed one ended, at the origin.
+    EXPECT_NEAR(tweener.shown[1].value, 0.0f, 1e-5f);
+    EXPECT_NEAR(tweener.shown[2].value, 0.0f, 1e-5f);
+    EXPECT_NEAR(tweener.shown[3].value, 0.5f, 1e-5f);
 }
 
 TEST_F(HostMomentsTest, NoPlayTypeWaitsToBeAsked) {
