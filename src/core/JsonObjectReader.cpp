@@ -58,7 +58,9 @@ std::string JsonObjectReader::Where(const JsonValue& value) {
 
 bool JsonObjectReader::Mistyped(const JsonValue& member, std::string_view key, std::string_view wanted) {
     const std::string found = member.type == JsonValue::Type::Number ? member.text : member.TypeName();
-    return Fail(member, "\"" + std::string(key) + "\" must be " + std::string(wanted) + ", not " + found);
+    std::string problem = "\"";
+    problem.append(key).append("\" must be ").append(wanted).append(", not ").append(found);
+    return Fail(member, std::move(problem));
 }
 
 } // namespace quillmere

@@ -153,7 +153,7 @@ bool JsonReader::ReadEscape(std::string& text) {
         Advance();
         return true;
     }
-    if (c != 'u') return Fail("\\" + std::string(1, c) + " is not an escape");
+    if (c != 'u') return Fail(std::string("\\").append(1, c).append(" is not an escape"));
     Advance();
     std::uint32_t code = 0;
     if (!ReadHex(code)) return false;

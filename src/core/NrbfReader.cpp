@@ -80,11 +80,13 @@ std::size_t NrbfReader::Length() {
         const std::uint8_t byte = Byte();
         if (!Ok()) return 0;
         length |= std::uint32_t{byte & 0x7Fu} << (7 * index);
-        if ((byte & 0x80) == 0) {
-            if (index > 0 && byte == 0) return Fail("a string length is not in its shortest form"), 0;
-            if (index == MaxLengthBytes - 1 && byte > 0x07) return Fail("a string length is too large"), 0;
-            return length;
+        if ((byte & 0x80) != 0) continue;
+        if (index > 0 && byte == 0) {
+            Fail("a string length is not in its shortest form");
+        } else if (index == MaxLengthBytes - 1 && byte > 0x07) {
+            Fail("a string length is too large");
         }
+        return Ok() ? length : 0;
     }
     Fail("a string length is too large");
     return 0;
@@ -92,7 +94,11 @@ std::size_t NrbfReader::Length() {
 
 std::string NrbfReader::String() {
     const std::size_t length = Length();
-    if (!Need(length, "a string of " + std::to_string(length) + " bytes")) return {};
+    if (!Ok()) return {};
+    if (length > Remaining()) {
+        Fail("a string of " + std::to_string(length) + " bytes runs past the end of the file");
+        return {};
+    }
     std::string text(reinterpret_cast<const char*>(m_Bytes.data() + m_Offset), length);
     if (!IsUtf8(text)) {
         Fail("a string is not valid UTF-8");

@@ -13,7 +13,7 @@ constexpr std::int32_t NoHeaders = -1;
 constexpr std::uint8_t SingleArray = 0;
 
 std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    return std::string("\"").append(text).append("\"");
 }
 
 std::string Number(std::int64_t value) {

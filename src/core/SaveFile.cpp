@@ -1,5 +1,6 @@
 #include "core/SaveFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -49,6 +50,25 @@ bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
         }
         bytes = bytes.subspan(static_cast<std::size_t>(written));
     }
+    return true;
+}
+
+std::string TooLarge() { return "it is larger than " + std::to_string(SaveFile::MaxSize) + " bytes"; }
+
+// Reads to the end of the file, or up to `limit` bytes. The file may change
+// while it is read: room for one byte more than it had shows whether it grew.
+bool ReadUpTo(int fd, std::size_t expected, std::size_t limit, std::vector<std::uint8_t>& bytes) {
+    bytes.resize(std::min(expected + 1, limit));
+    std::size_t total = 0;
+    while (total < limit) {
+        if (total == bytes.size()) bytes.resize(std::min(total * 2, limit));
+        const ssize_t count = ::read(fd, bytes.data() + total, bytes.size() - total);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) return false;
+        if (count == 0) break;
+        total += static_cast<std::size_t>(count);
+    }
+    bytes.resize(total);
     return true;
 }
 
@@ -107,30 +127,19 @@ SaveFile::Contents SaveFile::Read(const std::filesystem::path& path) {
         return contents;
     }
     if (static_cast<std::uintmax_t>(info.st_size) > MaxSize) {
-        contents.error = "it is larger than " + std::to_string(MaxSize) + " bytes";
+        contents.error = TooLarge();
         return contents;
     }
-    // The file may grow while it is read; one byte past the limit tells.
-    contents.bytes.resize(MaxSize + 1);
-    std::size_t total = 0;
-    while (total < contents.bytes.size()) {
-        const ssize_t count = ::read(file.Get(), contents.bytes.data() + total, contents.bytes.size() - total);
-        if (count < 0 && errno == EINTR) continue;
-        if (count < 0) {
-            contents.error = SystemError(errno);
-            contents.bytes.clear();
-            return contents;
-        }
-        if (count == 0) break;
-        total += static_cast<std::size_t>(count);
-    }
-    if (total > MaxSize) {
-        contents.error = "it is larger than " + std::to_string(MaxSize) + " bytes";
+    if (!ReadUpTo(file.Get(), static_cast<std::size_t>(info.st_size), MaxSize + 1, contents.bytes)) {
+        contents.error = SystemError(errno);
         contents.bytes.clear();
         return contents;
     }
-    contents.bytes.resize(total);
-    contents.bytes.shrink_to_fit();
+    if (contents.bytes.size() > MaxSize) {
+        contents.error = TooLarge();
+        contents.bytes.clear();
+        return contents;
+    }
     contents.status = Status::Read;
     return contents;
 }
@@ -143,7 +152,10 @@ bool SaveFile::Write(const std::filesystem::path& path, std::span<const std::uin
         error = "cannot create the folder " + folder.string() + ": " + created.message();
         return false;
     }
-    std::string temporary = (folder / ("." + path.filename().string() + ".tmp-XXXXXX")).string();
+    std::string name = ".";
+    name += path.filename().string();
+    name += ".tmp-XXXXXX";
+    std::string temporary = (folder / name).string();
     Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
     if (file.Get() < 0) {
         error = "cannot create a temporary file in " + folder.string() + ": " + SystemError(errno);

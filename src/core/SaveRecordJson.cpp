@@ -100,8 +100,11 @@ std::string SaveRecordJson::Write(const SaveRecord& record) {
         std::string text = Head("WorldSaveData", world->isUnlocked) + ",\"levelSaveData\":[";
         for (std::size_t index = 0; index < world->levelSaveData.size(); ++index) {
             if (index > 0) text += ',';
-            const auto& level = world->levelSaveData[index];
-            text += level ? "{" + LevelMembers(*level) + "}" : "null";
+            if (const auto& level = world->levelSaveData[index]) {
+                text.append("{").append(LevelMembers(*level)).append("}");
+            } else {
+                text += "null";
+            }
         }
         return text + "]}";
     }
