@@ -69,7 +69,7 @@ bool GlRenderer::Initialise() {
     if (!ok) return false;
     m_Textures = std::make_unique<TextureStore>();
     m_Meshes = std::make_unique<MeshCache>();
-    m_Shadow = std::make_unique<ShadowMap>(2048);
+    m_Shadow = std::make_unique<ShadowMap>(1024);
     m_Interface = std::make_unique<InterfaceRenderer>();
     if (!m_Interface->Initialise()) return false;
 
@@ -152,13 +152,13 @@ void GlRenderer::Render(Runtime& runtime, glm::ivec2 drawableSize) {
         ++m_Stats.sceneRedraws;
     }
 
-    unsigned source = m_Smoothed.Colour();
+    const RenderTarget* source = &m_Smoothed;
     if (camera) m_Overlay.Build(runtime, *m_Textures, view.position, view.right, view.up, view.mask);
     if (camera && (!m_List.Transparent().empty() || !m_Overlay.Empty())) {
         DrawSeeThrough(runtime, view, settings);
-        source = m_Layered.Colour();
+        source = &m_Layered;
     }
-    Composite(runtime, source, drawableSize);
+    Composite(runtime, *source, drawableSize);
     m_Interface->Draw(runtime, drawableSize, *m_Textures);
     m_Meshes->Collect();
     // Reported once: a fault of the drawing would otherwise fill the log every frame.
@@ -320,15 +320,24 @@ void GlRenderer::DrawOverlay(const View& view) {
     }
 }
 
-void GlRenderer::Composite(Runtime& runtime, unsigned source, glm::ivec2 drawableSize) {
+void GlRenderer::Composite(Runtime& runtime, const RenderTarget& source, glm::ivec2 drawableSize) {
+    const PostProcessProfile grade = Grade(runtime);
+    if (Neutral(grade)) {
+        // A plain copy costs a third of a full-screen shader pass on a software renderer.
+        const glm::ivec2 size = source.Size();
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, source.Framebuffer());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, drawableSize.x, drawableSize.y, GL_COLOR_BUFFER_BIT,
+                          size == drawableSize ? GL_NEAREST : GL_LINEAR);
+        RenderTarget::BindWindow(drawableSize);
+        return;
+    }
     RenderTarget::BindWindow(drawableSize);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
-    const PostProcessProfile grade = Grade(runtime);
     m_Composite.Use();
     m_Composite.Set("uScene", 0);
-    m_Composite.Set("uWeight", Neutral(grade) ? 0.0f : 1.0f);
     m_Composite.Set("uTint", Rgb(grade.tint));
     m_Composite.Set("uSaturation", grade.saturation);
     m_Composite.Set("uContrast", grade.contrast);
@@ -338,7 +347,7 @@ void GlRenderer::Composite(Runtime& runtime, unsigned source, glm::ivec2 drawabl
     const float aspect = static_cast<float>(drawableSize.x) / static_cast<float>(std::max(drawableSize.y, 1));
     m_Composite.Set("uAspect", aspect < 1.0f ? glm::vec2(1.0f, 1.0f / aspect) * std::sqrt(aspect)
                                              : glm::vec2(aspect, 1.0f) / std::sqrt(aspect));
-    glBindTexture(GL_TEXTURE_2D, source);
+    glBindTexture(GL_TEXTURE_2D, source.Colour());
     glBindVertexArray(m_EmptyArray);
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }

@@ -81,7 +81,7 @@ private:
     void SetLighting(const View& view, const RenderSettings& settings);
     void DrawBatch(const MeshBatch& batch, unsigned texture, bool depthOnly);
     void DrawOverlay(const View& view);
-    void Composite(Runtime& runtime, unsigned source, glm::ivec2 drawableSize);
+    void Composite(Runtime& runtime, const RenderTarget& source, glm::ivec2 drawableSize);
     unsigned MaterialTexture(Runtime& runtime, const std::string& name) const;
 
     std::unique_ptr<TextureStore> m_Textures;

@@ -174,11 +174,10 @@ void main() {
 }
 )";
 
-// The scaled-up scene with the post-processing profile blended in by its weight.
+// The scaled-up scene graded by the post-processing (already blended by the volumes' weights).
 const char* const Shaders::CompositeFragment = R"(
 in vec2 vUv;
 uniform sampler2D uScene;
-uniform float uWeight;
 uniform vec3 uTint;
 uniform float uSaturation;
 uniform float uContrast;
@@ -188,18 +187,14 @@ uniform vec3 uVignetteColor;
 uniform vec2 uAspect;
 out vec4 fragColor;
 void main() {
-    vec3 c = texture(uScene, vUv).rgb;
-    if (uWeight > 0.0) {
-        vec3 graded = c * uTint;
-        float luma = dot(graded, vec3(0.2126, 0.7152, 0.0722));
-        graded = mix(vec3(luma), graded, uSaturation);
-        graded = (graded - 0.5) * uContrast + 0.5;
-        vec2 d = (vUv - 0.5) * uAspect;
-        float edge = smoothstep(0.8 - uVignetteSmoothness * 0.6, 0.8, length(d) * 1.2);
-        graded = mix(graded, uVignetteColor, edge * uVignette);
-        c = mix(c, clamp(graded, 0.0, 1.0), uWeight);
-    }
-    fragColor = vec4(c, 1.0);
+    vec3 c = texture(uScene, vUv).rgb * uTint;
+    float luma = dot(c, vec3(0.2126, 0.7152, 0.0722));
+    c = mix(vec3(luma), c, uSaturation);
+    c = (c - 0.5) * uContrast + 0.5;
+    vec2 d = (vUv - 0.5) * uAspect;
+    float edge = smoothstep(0.8 - uVignetteSmoothness * 0.6, 0.8, length(d) * 1.2);
+    c = mix(c, uVignetteColor, edge * uVignette);
+    fragColor = vec4(clamp(c, 0.0, 1.0), 1.0);
 }
 )";
 
