@@ -1,0 +1,34 @@
+// `quillmere check`: loads every content file and builds every level's board
+// headless, printing one line per level and every problem with its file, line
+// and column.
+#include "app/Arguments.h"
+#include "app/CommandRegistry.h"
+#include "content/ContentCheck.h"
+#include "content/DataFolder.h"
+
+#include <iostream>
+#include <string>
+
+namespace quillmere {
+
+namespace {
+
+constexpr const char* Summary = "Checks the content files and builds every level's board.";
+
+int RunCheck(std::span<const std::string> args) {
+    Arguments arguments("check", Summary);
+    arguments.AddText("data", "DIR", "the content folder to check (default: the game's own)");
+    if (auto status = arguments.Parse(args, std::cout, std::cerr)) return *status;
+    std::filesystem::path folder = arguments.Text("data").value_or(DataFolder::Default().string());
+    if (!DataFolder::HoldsContent(folder)) {
+        std::cerr << "quillmere check: " << folder.generic_string() << ": not a content folder (no worlds.toml)\n";
+        return 1;
+    }
+    return ContentCheck::Run(folder, nullptr, std::cout);
+}
+
+const CommandRegistry::Registrar registrar{{"check", Summary, &RunCheck}};
+
+} // namespace
+
+} // namespace quillmere

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+namespace engine {
+class GameObject;
+}
+
+namespace quillmere {
+
+class GridSlot;
+class HexagonData;
+
+// The board's calls into the services built on top of it (weather, quest
+// evaluation, level flow, relief and joints, pawns). One set per runtime
+// (`Runtime::Get<BoardSeams>()`); a hook left unset does nothing, and
+// `allQuestsCompleted` unset answers that some quest is still open.
+struct BoardSeams {
+    // Initialises the weather for the level, before `GridSetup` is raised.
+    std::function<void()> initialiseWeather;
+    // Initialises the quest evaluation, after `GridSetup` has been raised.
+    std::function<void()> initialiseQuestEvaluation;
+    // The level flow's `AllQuestsCompleted`.
+    std::function<bool()> allQuestsCompleted;
+    // The relief and joint updates that follow the availability update when
+    // cells were added (or freed by an undo: isRemoved).
+    std::function<void(const std::vector<GridSlot*>& cells, bool isRemoved)> calculateElevation;
+    std::function<void(const std::vector<GridSlot*>& cells, bool isRemoved)> calculateJoints;
+    // Hands a freshly instanced pawn its path (the pawn's `OnPathFound`).
+    std::function<void(engine::GameObject& pawn, const HexagonData& type, const std::vector<GridSlot*>& path)>
+        pawnPathFound;
+
+    // The current runtime's hooks.
+    static BoardSeams& Current();
+};
+
+} // namespace quillmere

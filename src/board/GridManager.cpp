@@ -1,0 +1,122 @@
+#include "board/GridManager.h"
+
+#include <algorithm>
+
+#include "board/BoardSeams.h"
+#include "board/CoordinateWalk.h"
+#include "board/GridSlot.h"
+#include "core/EventsManager.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+
+namespace quillmere {
+
+void GridManager::Awake() {
+    Singleton::Awake();
+    grid.clear();
+    availableSlots.clear();
+    replaceableSlots.clear();
+    startingHexes.clear();
+    obstacleSlotCount = 0;
+}
+
+void GridManager::Start() {
+    // Every cell has found its starting hex in its own first frame by then.
+    Invoke([this] { Init(); }, kSetupDelay);
+}
+
+void GridManager::Init() {
+    CoordinateWalk walk(flatCoords);
+    for (GridSlot* cell : GetGameObject().GetComponentsInChildren<GridSlot>()) {
+        Coordinates coords = walk.Next(cell->GetTransform().Position());
+        cell->Init(coords);
+        auto [entry, inserted] = grid.emplace(coords, cell);
+        if (!inserted) {
+            engine::Log::Error("Board \"" + BoardName() + "\": cells \"" + entry->second->GetGameObject().Name() +
+                               "\" and \"" + cell->GetGameObject().Name() + "\" both derive the coordinates " +
+                               coords.ToString() + "; the board was not set up");
+            return;
+        }
+        if (cell->IsObstable()) ++obstacleSlotCount;
+        if (cell->IsAvailable()) {
+            availableSlots.push_back(cell);
+        } else if (cell->Hex()) {
+            startingHexes.push_back(cell);
+        }
+    }
+    BoardSeams& seams = BoardSeams::Current();
+    if (seams.initialiseWeather) seams.initialiseWeather();
+    m_IsSetUp = true;
+    EventsManager::GridSetup.Raise();
+    if (seams.initialiseQuestEvaluation) seams.initialiseQuestEvaluation();
+}
+
+std::vector<GridSlot*> GridManager::GetNeighbors(const Coordinates& coords) const {
+    std::vector<GridSlot*> neighbours;
+    neighbours.reserve(6);
+    for (const Coordinates& next : coords.Neighbours())
+        if (GridSlot* cell = SlotAt(next)) neighbours.push_back(cell);
+    return neighbours;
+}
+
+std::vector<GridSlot*> GridManager::GetNotEmptyNeighbors(const Coordinates& coords) const {
+    std::vector<GridSlot*> neighbours = GetNeighbors(coords);
+    for (std::size_t i = neighbours.size(); i-- > 0;)
+        if (!neighbours[i]->Hex()) neighbours.erase(neighbours.begin() + static_cast<std::ptrdiff_t>(i));
+    return neighbours;
+}
+
+void GridManager::UpdateGrid(const std::vector<GridSlot*>& occupiedSlots, bool isAdded, bool isRemoved) {
+    if (!isAdded) {
+        replaceableSlots.insert(replaceableSlots.end(), occupiedSlots.begin(), occupiedSlots.end());
+        return;
+    }
+    if (isRemoved) {
+        availableSlots.insert(availableSlots.end(), occupiedSlots.begin(), occupiedSlots.end());
+    } else {
+        for (GridSlot* cell : occupiedSlots) {
+            if (auto found = std::find(availableSlots.begin(), availableSlots.end(), cell);
+                found != availableSlots.end())
+                availableSlots.erase(found);
+            cell->SetEnabled(false);
+        }
+    }
+    CalculateElevation(occupiedSlots, isRemoved);
+    CalculateJoints(occupiedSlots, isRemoved);
+}
+
+void GridManager::CalculateElevation(const std::vector<GridSlot*>& occupiedSlots, bool isRemoved) {
+    if (auto& relief = BoardSeams::Current().calculateElevation) relief(occupiedSlots, isRemoved);
+}
+
+void GridManager::CalculateJoints(const std::vector<GridSlot*>& occupiedSlots, bool isRemoved) {
+    if (auto& joints = BoardSeams::Current().calculateJoints) joints(occupiedSlots, isRemoved);
+}
+
+bool GridManager::EnoughSpaceOnBoard(std::int32_t hexCount) const {
+    const auto& allCompleted = BoardSeams::Current().allQuestsCompleted;
+    std::size_t space = availableSlots.size();
+    if (!allCompleted || !allCompleted()) space += replaceableSlots.size();
+    return static_cast<std::int64_t>(space) >= hexCount;
+}
+
+GridSlot* GridManager::SlotAt(const Coordinates& coords) const {
+    auto found = grid.find(coords);
+    return found == grid.end() ? nullptr : found->second;
+}
+
+std::int32_t GridManager::GridSize() const { return static_cast<std::int32_t>(grid.size()) - obstacleSlotCount; }
+
+float GridManager::OccupiedGridPercentage() const {
+    std::int32_t size = GridSize();
+    if (size <= 0) return 0.0f;
+    return static_cast<float>(size - static_cast<std::int32_t>(availableSlots.size())) / static_cast<float>(size);
+}
+
+std::string GridManager::BoardName() const {
+    const engine::Scene* scene = GetGameObject().GetScene();
+    return scene ? scene->Name() : GetGameObject().Name();
+}
+
+} // namespace quillmere

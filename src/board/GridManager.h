@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "board/Coordinates.h"
+#include "core/Singleton.h"
+
+namespace quillmere {
+
+class GridSlot;
+
+// The board service: the cells below the board object, their coordinates, the
+// neighbour queries and the lists of cells that can still take a hex
+// (AvailableSlots), that were handed over by terraforms (ReplaceableSlots) and
+// that start with a hex (StartingHexes). 0.1 seconds of game time after its
+// first frame it derives the coordinates and raises GridSetup.
+class GridManager : public Singleton<GridManager> {
+public:
+    static constexpr float kSetupDelay = 0.1f;
+
+    // Authored: flat-topped lattice laid out in columns; else pointy-topped in rows.
+    bool flatCoords = false;
+
+    // The board set-up: collects the active cells below the board object in
+    // hierarchy order, derives their coordinates and fills the dictionary and
+    // lists, then initialises the weather, raises GridSetup and initialises the
+    // quest evaluation. Two cells with the same coordinates stop it (logged).
+    void Init();
+
+    // The existing cells at the six neighbour coordinates, in the fixed clockwise order.
+    std::vector<GridSlot*> GetNeighbors(const Coordinates& coords) const;
+    // The same without the cells that hold no hex.
+    std::vector<GridSlot*> GetNotEmptyNeighbors(const Coordinates& coords) const;
+
+    // The availability update, then (when cells were added or freed by an
+    // undo) the relief and joint updates.
+    void UpdateGrid(const std::vector<GridSlot*>& occupiedSlots, bool isAdded, bool isRemoved);
+    void CalculateElevation(const std::vector<GridSlot*>& occupiedSlots, bool isRemoved);
+    void CalculateJoints(const std::vector<GridSlot*>& occupiedSlots, bool isRemoved);
+
+    // Whether a tile of that many hexes could still fit: the available cells,
+    // plus the replaceable ones while some quest is open, are enough.
+    bool EnoughSpaceOnBoard(std::int32_t hexCount) const;
+
+    const std::vector<GridSlot*>& AvailableSlots() const { return availableSlots; }
+    const std::vector<GridSlot*>& ReplaceableSlots() const { return replaceableSlots; }
+    const std::vector<GridSlot*>& StartingHexes() const { return startingHexes; }
+    const std::unordered_map<Coordinates, GridSlot*>& Grid() const { return grid; }
+    GridSlot* SlotAt(const Coordinates& coords) const;
+    std::int32_t ObstacleSlotCount() const { return obstacleSlotCount; }
+    // Cells minus obstacles.
+    std::int32_t GridSize() const;
+    // Share of the non-obstacle cells that are not available, in [0, 1]; 0 for an empty board.
+    float OccupiedGridPercentage() const;
+
+    // True once Init has built the board and raised GridSetup.
+    bool IsSetUp() const { return m_IsSetUp; }
+
+    void Awake() override;
+    void Start() override;
+
+private:
+    std::string BoardName() const;
+
+    std::unordered_map<Coordinates, GridSlot*> grid;
+    std::vector<GridSlot*> availableSlots;
+    std::vector<GridSlot*> replaceableSlots;
+    std::vector<GridSlot*> startingHexes;
+    std::int32_t obstacleSlotCount = 0;
+    bool m_IsSetUp = false;
+};
+
+} // namespace quillmere

@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/ContentLoader.h"
+#include "engine/Log.h"
+#include "engine/TemplateRegistry.h"
+#include "ContentFolder.h"
+
+namespace quillmere {
+namespace {
+
+using testing::ContentFolder;
+
+std::string Listed(const std::vector<ContentProblem>& problems) {
+    std::string text;
+    for (const ContentProblem& problem : problems) text += "\n  " + problem.ToString();
+    return text;
+}
+
+TEST(Content, TheFixtureFolderIsFine) {
+    ContentFolder folder;
+    ContentLoadResult result = ContentLoader::Load(folder.Root());
+    EXPECT_TRUE(result.Ok()) << Listed(result.problems);
+    const Catalogue& catalogue = *result.catalogue;
+    ASSERT_EQ(catalogue.Worlds().Worlds().size(), 1u);
+    EXPECT_EQ(catalogue.Worlds().Worlds()[0]->Levels().size(), 7u);
+    EXPECT_EQ(catalogue.Hexes().HexDatas().size(), 3u);
+    EXPECT_EQ(catalogue.Tiles().TileDatas()[1]->HexCount(), 2);
+    EXPECT_EQ(catalogue.Levels()[0].Quests().size(), 3u);
+    EXPECT_EQ(catalogue.Levels()[0].LevelTilesCsv(), "Single,Grass,50\nPair,Grass,Water,100\n");
+}
+
+struct BadFile {
+    const char* label;
+    const char* file;
+    std::string text;
+    const char* reportedFile;
+    int line;
+    int column;
+    const char* expected;
+    const char* logged = nullptr;
+};
+
+std::string ReplacedIn(std::string text, const std::string& from, const std::string& to) {
+    std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return text.replace(at, from.size(), to);
+}
+
+std::string Replaced(const std::string& file, const std::string& from, const std::string& to) {
+    return ReplacedIn(ContentFolder::DefaultFiles().at(file), from, to);
+}
+
+std::string LevelWithCells(const std::string& cells) { return ContentFolder::Level(cells); }
+
+std::vector<BadFile> BadFiles() {
+    const std::string hexes = "hexes.toml", tiles = "tiles.toml", quests = "quests.toml", world = "worlds/w.toml",
+                      level = "levels/l3.toml";
+    return {
+        {"not TOML", "hexes.toml", Replaced(hexes, "[[hex]]\nname = \"Water\"", "[[hex]\nname = \"Water\""),
+         "hexes.toml", 7, 6, "not valid TOML"},
+        {"misspelt key", "hexes.toml", Replaced(hexes, "name = \"Grass\"\n", "name = \"Grass\"\nreplacable = true\n"),
+         "hexes.toml", 5, 1, "unknown key \"replacable\""},
+        {"duplicate hex type", "hexes.toml", Replaced(hexes, "name = \"Water\"", "name = \"Grass\""), "hexes.toml", 8,
+         8, "duplicate hex type name \"Grass\" (first given at line 4)"},
+        {"hex type without looks", "hexes.toml", Replaced(hexes, "looks = [{ cap = \"Cap_Water_0\" }]\n", ""),
+         "hexes.toml", 7, 1, "hex type \"Water\" needs at least one look"},
+        {"spawn bounds that fall", "hexes.toml",
+         Replaced(hexes, "looks = [{ cap = \"Cap_Grass_0\" }]",
+                  "looks = [{ cap = \"A\", spawn = 0.7 }, { cap = \"B\", spawn = 0.5 }]"),
+         "hexes.toml", 5, 9, "they must rise and the last must be 1"},
+        {"shape without hexes", "tiles.toml", Replaced(tiles, "hexes = [[0, 0, 0], [1, -1, 0]]", "hexes = []"),
+         "tiles.toml", 9, 9, "tile shape \"Pair\" needs its hexes"},
+        {"offset off the lattice", "tiles.toml", Replaced(tiles, "[1, -1, 0]]", "[1, 0, 0]]"), "tiles.toml", 9, 21,
+         "must add up to 0"},
+        {"shape that falls apart", "tiles.toml", Replaced(tiles, "[1, -1, 0]]", "[2, -2, 0]]"), "tiles.toml", 9, 9,
+         "do not all touch"},
+        {"unknown hex type", "quests.toml", Replaced(quests, "hex = \"Grass\"", "hex = \"Lava\""), "quests.toml", 4, 7,
+         "unknown hex type \"Lava\" (expected one of: Grass, Water, Road)"},
+        {"path type without pawns", "quests.toml",
+         ContentFolder::DefaultFiles().at(quests) + "\n[[quest]]\nname = \"Path\"\nkind = \"pathfinder\"\nhex = \"Grass\"\n",
+         "quests.toml", 19, 7, "needs at least one of \"pathfinder_caps\" and of \"pathfinder_pawns\""},
+        {"unknown quest kind", "quests.toml", Replaced(quests, "kind = \"terraformer\"", "kind = \"terraform\""),
+         "quests.toml", 8, 8, "\"kind\" must be one of"},
+        {"weather with one hex type", "weathers.toml", "[[weather]]\nname = \"Rain\"\nhex_off = \"Grass\"\n",
+         "weathers.toml", 1, 1, "weather \"Rain\" needs both \"hex_off\" and \"hex_on\""},
+        {"joint set of five", "joints.toml", "[[joints]]\nname = \"J\"\nruns = [\"A\", \"B\", \"C\", \"D\", \"E\"]\n",
+         "joints.toml", 3, 8, "lists 5 run templates but needs exactly 6",
+         "You should add exactly 6 prefabas in the Database!"},
+        {"world of six levels", "worlds/w.toml", Replaced(world, "    \"levels/l6.toml\",\n", ""), "worlds/w.toml", 2,
+         10, "a world holds exactly 7 levels; this one lists 6", "Level count for w exceeds 7"},
+        {"bad colour", "worlds/w.toml", Replaced(world, "name = \"Test World\"\n", "background_color = \"green\"\n"),
+         "worlds/w.toml", 1, 20, "must be a colour written \"#RRGGBB\""},
+        {"level twice", "worlds/w.toml", Replaced(world, "levels/l6.toml", "levels/l5.toml"), "worlds/w.toml", 9, 5,
+         "level \"l5\" is listed twice"},
+        {"two quests", "levels/l3.toml", Replaced(level, "    { quest = \"Full\" },\n", ""), "levels/l3.toml", 3, 10,
+         "a level needs at least three quests; this one has 2"},
+        {"unknown quest", "levels/l3.toml", Replaced(level, "\"Pond\"", "\"Puddle\""), "levels/l3.toml", 5, 15,
+         "unknown quest \"Puddle\""},
+        {"quest without size", "levels/l3.toml", Replaced(level, "\"Pond\", size = 2", "\"Pond\""), "levels/l3.toml",
+         5, 5, "quest \"Pond\" needs \"size\""},
+        {"unknown weather", "levels/l3.toml",
+         Replaced(level, "quests = [", "weather = { name = \"Hail\", countdown = 3 }\nquests = ["), "levels/l3.toml", 3,
+         20, "unknown weather \"Hail\""},
+        {"too many tiles offered", "levels/l3.toml",
+         Replaced(level, "quests = [", "tile_selection_amount = 4\nquests = ["), "levels/l3.toml", 3, 25,
+         "1, 2 or 3"},
+        {"tile list outside the data folder", "levels/l3.toml",
+         Replaced(level, "\"levels/tiles.csv\"", "\"../tiles.csv\""), "levels/l3.toml", 2, 9, "stay inside it"},
+        {"missing tile list", "levels/l3.toml", Replaced(level, "\"levels/tiles.csv\"", "\"levels/none.csv\""),
+         "levels/l3.toml", 2, 9, "no such file in the data folder"},
+        {"board with a gap", "levels/l3.toml", LevelWithCells(" . .\n.   . .\n"), "levels/l3.toml", 12, 5,
+         "gap in the row before this cell (after the cell at line 12, column 1)"},
+        {"rows that do not touch", "levels/l3.toml", LevelWithCells("   . .\n. . .\n"), "levels/l3.toml", 11, 4,
+         "does not touch the first cell of the row below (at line 12, column 1)"},
+        {"row on the same columns", "levels/l3.toml", LevelWithCells(". .\n. . .\n"), "levels/l3.toml", 11, 1,
+         "each row is shifted by one place"},
+        {"cells too close", "levels/l3.toml", LevelWithCells(" ..\n. . .\n"), "levels/l3.toml", 11, 3,
+         "cells of a row stand two places apart"},
+        {"empty row", "levels/l3.toml", LevelWithCells(" . .\n\n. . .\n"), "levels/l3.toml", 11, 2,
+         "an empty row lies between this row and the row below"},
+        {"unknown board character", "levels/l3.toml", LevelWithCells(" . x\n. . .\n"), "levels/l3.toml", 11, 4,
+         "unknown board character 'x' (expected a character of the legend: # .)"},
+        {"flat column off the lattice", "levels/l3.toml",
+         ReplacedIn(LevelWithCells(".\n .\n"), "[board]\n", "[board]\nlayout = \"flat\"\n"), "levels/l3.toml", 13, 2,
+         "columns of a flat-topped board stand in every other character column"},
+        {"legend naming an unknown type", "levels/l3.toml",
+         LevelWithCells(" . L\n. . .\n") + "\n[board.legend]\nL = \"Lava\"\n", "levels/l3.toml", 16, 5,
+         "unknown hex type \"Lava\""},
+        {"tile list name", "levels/tiles.csv", "Single,Gras,50\nPair,Grass,Water,100\n", "levels/tiles.csv", 1, 8,
+         "\"Gras\" is not a tile shape, a hex type or a weight"},
+        {"tile list hex count", "levels/tiles.csv", "Single,Grass,50\nPair,Grass,100\n", "levels/tiles.csv", 2, 1,
+         "\"Pair\" has 2 hexes but the line names 1 hex types"},
+        {"tile list weights falling", "levels/tiles.csv", "Single,Grass,60\nPair,Grass,Water,50\n", "levels/tiles.csv",
+         2, 1, "weights must rise from line to line up to 100"},
+        {"tile list short of 100", "levels/tiles.csv", "Single,Grass,50\nPair,Grass,Water,90\n", "levels/tiles.csv", 2,
+         1, "the last weight must be 100"},
+        {"tile list carriage return", "levels/tiles.csv", "Single,Grass,50\r\nPair,Grass,Water,100\r\n",
+         "levels/tiles.csv", 1, 16, "carriage return in the tile list"},
+    };
+}
+
+class BadContent : public ::testing::TestWithParam<BadFile> {};
+
+TEST_P(BadContent, IsReportedWithFileLineAndColumn) {
+    const BadFile& bad = GetParam();
+    ContentFolder folder;
+    folder.Write(bad.file, bad.text);
+    engine::LogCapture log;
+    ContentLoadResult result = ContentLoader::Load(folder.Root());
+    std::string file = (folder.Root() / bad.reportedFile).generic_string();
+    bool found = false;
+    for (const ContentProblem& problem : result.problems)
+        found = found || (problem.file == file && problem.line == bad.line && problem.column == bad.column &&
+                          problem.message.find(bad.expected) != std::string::npos);
+    EXPECT_TRUE(found) << "expected " << bad.reportedFile << ":" << bad.line << ":" << bad.column << ": "
+                       << bad.expected << "\ngot:" << Listed(result.problems);
+    if (bad.logged) {
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, bad.logged));
+    }
+    ASSERT_NE(result.catalogue, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BadContent, ::testing::ValuesIn(BadFiles()),
+                         [](const ::testing::TestParamInfo<BadFile>& info) {
+                             std::string name;
+                             for (char c : std::string(info.param.label)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             return name;
+                         });
+
+TEST(Content, EveryTemplateNameMustBeRegisteredWhenTemplatesAreGiven) {
+    ContentFolder folder;
+    engine::TemplateRegistry templates;
+    for (const char* name : {"Hex_Piece", "Cap_Water_0", "Cap_Road_0", "Cap_Road_End_0", "Pawn_Road_0", "Tile_Single",
+                             "Tile_Pair"})
+        templates.Register(name, [](engine::GameObject&) {});
+    ContentLoadResult result = ContentLoader::Load(folder.Root(), {&templates});
+    ASSERT_EQ(result.problems.size(), 1u) << Listed(result.problems);
+    const ContentProblem& problem = result.problems.front();
+    EXPECT_EQ(problem.file, (folder.Root() / "hexes.toml").generic_string());
+    EXPECT_EQ(problem.line, 5);
+    EXPECT_EQ(problem.column, 18);
+    EXPECT_EQ(problem.message, "unknown template \"Cap_Grass_0\"");
+}
+
+TEST(Content, AWorldOfNineLevelsKeepsItsFirstSeven) {
+    ContentFolder folder;
+    std::string world = ContentFolder::DefaultFiles().at("worlds/w.toml");
+    world.replace(world.find("]\n"), 2, "    \"levels/l7.toml\",\n    \"levels/l8.toml\",\n]\n");
+    folder.Write("worlds/w.toml", world);
+    folder.Write("levels/l7.toml", ContentFolder::Level(" . .\n. . .\n"));
+    folder.Write("levels/l8.toml", ContentFolder::Level(" . .\n. . .\n"));
+    engine::LogCapture log;
+    ContentLoadResult result = ContentLoader::Load(folder.Root());
+    const WorldData& loaded = *result.catalogue->Worlds().Worlds().front();
+    ASSERT_EQ(loaded.Levels().size(), 7u);
+    EXPECT_EQ(loaded.Levels()[6]->RecordName(), "l6");
+    EXPECT_TRUE(log.Contains("Level count for w exceeds 7"));
+}
+
+} // namespace
+} // namespace quillmere

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sstream>
+#include <string>
+
+#include "content/ContentCheck.h"
+#include "content/ContentLoader.h"
+#include "core/EventsManager.h"
+#include "quests/QuestData_Pathfinder.h"
+
+#include "ContentFolder.h"
+
+namespace quillmere {
+namespace {
+
+const std::filesystem::path kData = std::filesystem::path(QUILLMERE_SOURCE_DIR) / "data";
+
+TEST(ShippedContent, LoadsWithoutProblems) {
+    ContentLoadResult result = ContentLoader::Load(kData);
+    for (const ContentProblem& problem : result.problems) ADD_FAILURE() << problem.ToString();
+    const Catalogue& catalogue = *result.catalogue;
+    ASSERT_GE(catalogue.Worlds().Worlds().size(), 1u);
+    for (const WorldData* world : catalogue.Worlds().Worlds()) {
+        ASSERT_EQ(world->Levels().size(), 7u);
+        for (const LevelData* level : world->Levels()) {
+            ASSERT_NE(level, nullptr);
+            EXPECT_GE(level->Quests().size(), 3u);
+            EXPECT_NE(catalogue.BoardOf(*level), nullptr);
+        }
+    }
+    for (const char* shape : {"Single", "Pair", "Line3", "Triangle", "Bent3", "Line4", "Diamond4"})
+        EXPECT_NE(catalogue.FindTile(shape), nullptr) << shape;
+}
+
+TEST(ShippedContent, EveryLevelBuildsItsBoard) {
+    EventsManager::ClearAllForTests();
+    std::ostringstream out;
+    int status = ContentCheck::Run(kData, nullptr, out);
+    EXPECT_EQ(status, 0) << out.str();
+    EXPECT_NE(out.str().find("world 0 level 6 w0_l6: cells 46, obstacles 0, GridSize 46, starting hexes 3, problems none"),
+              std::string::npos)
+        << out.str();
+}
+
+std::pair<int, std::string> RunProgram(const std::string& arguments) {
+    std::string command = std::string(QUILLMERE_BINARY) + " " + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string output;
+    char buffer[512];
+    while (std::size_t read = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, read);
+    int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+TEST(CheckCommand, PassesOnTheShippedContentAndFailsNamingTheFileLineAndColumn) {
+    auto [fine, report] = RunProgram("check --data " + kData.string());
+    EXPECT_EQ(fine, 0) << report;
+    EXPECT_NE(report.find("world 0 level 0 w0_l0: cells 19"), std::string::npos) << report;
+
+    testing::ContentFolder folder;
+    folder.Write("levels/l3.toml", testing::ContentFolder::Level("   . .\n. . .\n"));
+    auto [failed, problems] = RunProgram("check --data " + folder.Root().string());
+    EXPECT_NE(failed, 0) << problems;
+    EXPECT_NE(problems.find((folder.Root() / "levels/l3.toml").generic_string() + ":11:4: the first cell of this row"),
+              std::string::npos)
+        << problems;
+    EXPECT_NE(problems.find("world 0 level 3 l3: cells 5"), std::string::npos) << problems;
+}
+
+} // namespace
+} // namespace quillmere
