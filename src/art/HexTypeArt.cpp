@@ -1,0 +1,36 @@
+#include "art/HexTypeArt.h"
+
+#include <algorithm>
+
+#include "art/Palette.h"
+
+namespace quillmere::art {
+
+const std::vector<HexTypeArt>& HexTypeArt::All() {
+    using K = Kind;
+    using F = JointShapes::Family;
+    using P = Palette;
+    static const std::vector<HexTypeArt> types = {
+        {K::Grass, "Grass", P::grass, P::grassDark, P::grass, 3, 2, std::nullopt},
+        {K::Forest, "Forest", P::Shade(P::grassDark, 0.95f), P::Shade(P::grassDark, 0.8f), P::forestLeaves, 3, 2,
+         std::nullopt},
+        {K::Water, "Water", P::waterShallow, P::waterDeep, P::waterDeep, 3, 1, F::Water},
+        {K::Wheat, "Wheat", P::soil, P::Shade(P::soil, 0.85f), P::wheat, 3, 1, std::nullopt},
+        {K::Mountain, "Mountain", P::rock, P::rockDark, P::rock, 3, 1, std::nullopt},
+        {K::Sand, "Sand", P::sand, P::sandDark, P::sandDark, 3, 1, std::nullopt},
+        {K::Snow, "Snow", P::snow, P::snowShadow, P::snowShadow, 3, 1, std::nullopt},
+        {K::House, "House", P::grassLight, P::grass, P::houseRoof, 3, 1, std::nullopt},
+        {K::Path, "Path", P::grass, P::grassDark, P::path, 2, 2, F::Path},
+        {K::Rail, "Rail", P::grassLight, P::grass, P::railWood, 2, 1, F::Rail},
+        {K::Flowers, "Flowers", P::grassLight, P::grass, P::flowerPink, 3, 1, std::nullopt},
+    };
+    return types;
+}
+
+const HexTypeArt* HexTypeArt::Find(const std::string& name) {
+    const auto& types = All();
+    auto found = std::find_if(types.begin(), types.end(), [&name](const HexTypeArt& t) { return t.name == name; });
+    return found == types.end() ? nullptr : &*found;
+}
+
+} // namespace quillmere::art

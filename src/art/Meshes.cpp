@@ -1,0 +1,96 @@
+#include "art/Meshes.h"
+
+#include <functional>
+
+#include "art/BoardShapes.h"
+#include "art/CapShapes.h"
+#include "art/FigureShapes.h"
+#include "art/HexMetrics.h"
+#include "art/HexTypeArt.h"
+#include "art/JointShapes.h"
+#include "art/MeshBuilder.h"
+
+namespace quillmere::art {
+
+namespace {
+
+engine::Mesh Make(const std::string& name, const std::function<void(MeshBuilder&)>& build) {
+    MeshBuilder builder(name);
+    build(builder);
+    return builder.Build();
+}
+
+void AddJoints(std::vector<engine::Mesh>& meshes) {
+    using Piece = JointShapes::Piece;
+    for (JointShapes::Family family : JointShapes::Families()) {
+        const std::string familyName = JointShapes::FamilyName(family);
+        for (int count = 1; count <= 6; ++count)
+            meshes.push_back(Make(Meshes::JointName(familyName, JointShapes::PieceName(Piece::Run, count)),
+                                  [&](MeshBuilder& b) { JointShapes::Append(b, family, Piece::Run, count); }));
+        for (Piece piece : {Piece::Standalone, Piece::OneToOneWay, Piece::OneToOneWayFlipped, Piece::OneToTwoWay,
+                            Piece::OneToTwoWayFlipped, Piece::OneToThreeWay})
+            meshes.push_back(Make(Meshes::JointName(familyName, JointShapes::PieceName(piece)),
+                                  [&](MeshBuilder& b) { JointShapes::Append(b, family, piece); }));
+    }
+}
+
+} // namespace
+
+std::vector<engine::Mesh> Meshes::BuildAll() {
+    std::vector<engine::Mesh> meshes;
+    meshes.push_back(Make("HexPrism", [](MeshBuilder& b) { BoardShapes::UnitPrism(b, false); }));
+    meshes.push_back(Make("HexPrismFlat", [](MeshBuilder& b) { BoardShapes::UnitPrism(b, true); }));
+    meshes.push_back(Make("HexTerrain", [](MeshBuilder& b) { BoardShapes::Terrain(b, HexMetrics::PieceRadius); }));
+    meshes.push_back(Make("HexCell", [](MeshBuilder& b) { BoardShapes::CellPlate(b, false); }));
+    meshes.push_back(Make("HexCellFlat", [](MeshBuilder& b) { BoardShapes::CellPlate(b, true); }));
+    meshes.push_back(Make("HexCapBase", [](MeshBuilder& b) {
+        BoardShapes::CapPlate(b, engine::Color::White(), engine::Color::White());
+    }));
+    for (const HexTypeArt& type : HexTypeArt::All()) {
+        for (int look = 0; look < type.looks; ++look)
+            meshes.push_back(Make(CapName(type.name, look), [&](MeshBuilder& b) { CapShapes::Cap(b, type, look); }));
+        meshes.push_back(Make(PathfinderCapName(type.name), [&](MeshBuilder& b) { CapShapes::PathfinderCap(b, type); }));
+        for (int look = 0; look < type.pawns; ++look)
+            meshes.push_back(Make(PawnName(type.name, look), [&](MeshBuilder& b) { CapShapes::Pawn(b, type, look); }));
+    }
+    meshes.push_back(Make("Cart_0", [](MeshBuilder& b) {
+        b.SetShadeJitter(0.03f);
+        FigureShapes::Cart(b, glm::mat4(1.0f));
+    }));
+    for (const std::string& topping : CapShapes::ToppingNames())
+        meshes.push_back(Make(ToppingName(topping), [&](MeshBuilder& b) { CapShapes::Topping(b, topping); }));
+    for (int look = 0; look < CapShapes::ObstacleLooks; ++look)
+        meshes.push_back(Make(ObstacleName(look), [&](MeshBuilder& b) { CapShapes::Obstacle(b, look); }));
+    AddJoints(meshes);
+    meshes.push_back(Make("PreviewMarker", [](MeshBuilder& b) { BoardShapes::OutlineRing(b, 0.8f, 0.94f, false); }));
+    meshes.push_back(Make("PreviewMarkerFlat", [](MeshBuilder& b) { BoardShapes::OutlineRing(b, 0.8f, 0.94f, true); }));
+    meshes.push_back(Make("ParticleQuad", [](MeshBuilder& b) { BoardShapes::Quad(b); }));
+    return meshes;
+}
+
+std::vector<std::string> Meshes::RegisterAll(engine::MeshRegistry& registry) {
+    std::vector<std::string> names;
+    for (engine::Mesh& mesh : BuildAll()) {
+        names.push_back(mesh.name);
+        registry.Register(std::move(mesh));
+    }
+    return names;
+}
+
+std::string Meshes::CapName(const std::string& type, int look) { return "Cap_" + type + "_" + std::to_string(look); }
+
+std::string Meshes::PathfinderCapName(const std::string& type) { return "PathfinderCap_" + type + "_0"; }
+
+std::string Meshes::PawnName(const std::string& type, int look) {
+    return "Pawn_" + type + "_" + std::to_string(look);
+}
+
+std::string Meshes::ToppingName(const std::string& topping) { return "Topping_" + topping; }
+
+std::string Meshes::ObstacleName(int look) { return "Obstacle_" + std::to_string(look); }
+
+std::string Meshes::JointName(const std::string& family, const std::string& piece) {
+    return "Joint_" + family + "_" + piece;
+}
+
+} // namespace quillmere::art
