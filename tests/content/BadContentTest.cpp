@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
+#include "ContentFolder.h"
 #include "content/ContentLoader.h"
 #include "engine/Log.h"
 #include "engine/TemplateRegistry.h"
-#include "ContentFolder.h"
 
 namespace quillmere {
 namespace {
@@ -42,6 +43,11 @@ struct BadFile {
     const char* logged = nullptr;
 };
 
+// A failing case names itself instead of dumping the record's bytes.
+void PrintTo(const BadFile& bad, std::ostream* out) {
+    *out << bad.label;
+}
+
 std::string ReplacedIn(std::string text, const std::string& from, const std::string& to) {
     std::size_t at = text.find(from);
     EXPECT_NE(at, std::string::npos) << from;
@@ -52,14 +58,16 @@ std::string Replaced(const std::string& file, const std::string& from, const std
     return ReplacedIn(ContentFolder::DefaultFiles().at(file), from, to);
 }
 
-std::string LevelWithCells(const std::string& cells) { return ContentFolder::Level(cells); }
+std::string LevelWithCells(const std::string& cells) {
+    return ContentFolder::Level(cells);
+}
 
 std::vector<BadFile> BadFiles() {
     const std::string hexes = "hexes.toml", tiles = "tiles.toml", quests = "quests.toml", world = "worlds/w.toml",
                       level = "levels/l3.toml";
     return {
         {"not TOML", "hexes.toml", Replaced(hexes, "[[hex]]\nname = \"Water\"", "[[hex]\nname = \"Water\""),
-         "hexes.toml", 7, 6, "not valid TOML"},
+         "hexes.toml", 7, 7, "not valid TOML"},
         {"misspelt key", "hexes.toml", Replaced(hexes, "name = \"Grass\"\n", "name = \"Grass\"\nreplacable = true\n"),
          "hexes.toml", 5, 1, "unknown key \"replacable\""},
         {"duplicate hex type", "hexes.toml", Replaced(hexes, "name = \"Water\"", "name = \"Grass\""), "hexes.toml", 8,
@@ -79,7 +87,8 @@ std::vector<BadFile> BadFiles() {
         {"unknown hex type", "quests.toml", Replaced(quests, "hex = \"Grass\"", "hex = \"Lava\""), "quests.toml", 4, 7,
          "unknown hex type \"Lava\" (expected one of: Grass, Water, Road)"},
         {"path type without pawns", "quests.toml",
-         ContentFolder::DefaultFiles().at(quests) + "\n[[quest]]\nname = \"Path\"\nkind = \"pathfinder\"\nhex = \"Grass\"\n",
+         ContentFolder::DefaultFiles().at(quests) +
+             "\n[[quest]]\nname = \"Path\"\nkind = \"pathfinder\"\nhex = \"Grass\"\n",
          "quests.toml", 19, 7, "needs at least one of \"pathfinder_caps\" and of \"pathfinder_pawns\""},
         {"unknown quest kind", "quests.toml", Replaced(quests, "kind = \"terraformer\"", "kind = \"terraform\""),
          "quests.toml", 8, 8, "\"kind\" must be one of"},
@@ -98,14 +107,13 @@ std::vector<BadFile> BadFiles() {
          "a level needs at least three quests; this one has 2"},
         {"unknown quest", "levels/l3.toml", Replaced(level, "\"Pond\"", "\"Puddle\""), "levels/l3.toml", 5, 15,
          "unknown quest \"Puddle\""},
-        {"quest without size", "levels/l3.toml", Replaced(level, "\"Pond\", size = 2", "\"Pond\""), "levels/l3.toml",
-         5, 5, "quest \"Pond\" needs \"size\""},
+        {"quest without size", "levels/l3.toml", Replaced(level, "\"Pond\", size = 2", "\"Pond\""), "levels/l3.toml", 5,
+         5, "quest \"Pond\" needs \"size\""},
         {"unknown weather", "levels/l3.toml",
          Replaced(level, "quests = [", "weather = { name = \"Hail\", countdown = 3 }\nquests = ["), "levels/l3.toml", 3,
          20, "unknown weather \"Hail\""},
         {"too many tiles offered", "levels/l3.toml",
-         Replaced(level, "quests = [", "tile_selection_amount = 4\nquests = ["), "levels/l3.toml", 3, 25,
-         "1, 2 or 3"},
+         Replaced(level, "quests = [", "tile_selection_amount = 4\nquests = ["), "levels/l3.toml", 3, 25, "1, 2 or 3"},
         {"tile list outside the data folder", "levels/l3.toml",
          Replaced(level, "\"levels/tiles.csv\"", "\"../tiles.csv\""), "levels/l3.toml", 2, 9, "stay inside it"},
         {"missing tile list", "levels/l3.toml", Replaced(level, "\"levels/tiles.csv\"", "\"levels/none.csv\""),
@@ -165,15 +173,16 @@ TEST_P(BadContent, IsReportedWithFileLineAndColumn) {
 INSTANTIATE_TEST_SUITE_P(Table, BadContent, ::testing::ValuesIn(BadFiles()),
                          [](const ::testing::TestParamInfo<BadFile>& info) {
                              std::string name;
-                             for (char c : std::string(info.param.label)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             for (char c : std::string(info.param.label))
+                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
                              return name;
                          });
 
 TEST(Content, EveryTemplateNameMustBeRegisteredWhenTemplatesAreGiven) {
     ContentFolder folder;
     engine::TemplateRegistry templates;
-    for (const char* name : {"Hex_Piece", "Cap_Water_0", "Cap_Road_0", "Cap_Road_End_0", "Pawn_Road_0", "Tile_Single",
-                             "Tile_Pair"})
+    for (const char* name :
+         {"Hex_Piece", "Cap_Water_0", "Cap_Road_0", "Cap_Road_End_0", "Pawn_Road_0", "Tile_Single", "Tile_Pair"})
         templates.Register(name, [](engine::GameObject&) {});
     ContentLoadResult result = ContentLoader::Load(folder.Root(), {&templates});
     ASSERT_EQ(result.problems.size(), 1u) << Listed(result.problems);

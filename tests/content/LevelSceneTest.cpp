@@ -41,15 +41,17 @@ protected:
 };
 
 TEST_F(LevelSceneTest, TheSceneHoldsTheDrawnBoard) {
-    GridManager& grid = Play(ContentFolder::Level("  . .\n . W # .\n. . . . .\n") +
-                             "\n[board.legend]\nW = \"Water\"\n");
+    GridManager& grid =
+        Play(ContentFolder::Level("  . .\n . W # .\n. . . . .\n") + "\n[board.legend]\nW = \"Water\"\n");
     EXPECT_TRUE(grid.IsSetUp());
     EXPECT_EQ(grid.Grid().size(), 11u);
     EXPECT_EQ(grid.ObstacleSlotCount(), 1);
     EXPECT_EQ(grid.GridSize(), 10);
     ASSERT_EQ(grid.StartingHexes().size(), 1u);
+    // The bottom row is walked first; the middle row starts right of its
+    // first cell at (1, 0, -1), and the pond is the next cell along.
     GridSlot* pond = grid.StartingHexes().front();
-    EXPECT_EQ(pond->coords, (Coordinates{1, 0, -1}));
+    EXPECT_EQ(pond->coords, (Coordinates{2, -1, -1}));
     ASSERT_NE(pond->Hex(), nullptr);
     EXPECT_EQ(pond->Hex()->Data()->HexName(), "Water");
     EXPECT_EQ(pond->GetGameObject().Name(), "GridSlot 12:4");

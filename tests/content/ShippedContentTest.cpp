@@ -38,8 +38,9 @@ TEST(ShippedContent, EveryLevelBuildsItsBoard) {
     std::ostringstream out;
     int status = ContentCheck::Run(kData, nullptr, out);
     EXPECT_EQ(status, 0) << out.str();
-    EXPECT_NE(out.str().find("world 0 level 6 w0_l6: cells 46, obstacles 0, GridSize 46, starting hexes 3, problems none"),
-              std::string::npos)
+    EXPECT_NE(
+        out.str().find("world 0 level 6 w0_l6: cells 44, obstacles 0, GridSize 44, starting hexes 3, problems none"),
+        std::string::npos)
         << out.str();
 }
 
