@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/Weather.h"
+
+namespace quillmere {
+
+// The weather of the level being played: counts placements down, flips the
+// weather on and off and steps back on undo, telling the rest of the game
+// through WeatherUpdate. With a count-down of c the weather is off for the
+// first c placements, turns on with the c-th, off with the 2c-th, and so on.
+class WeatherManager {
+public:
+    WeatherManager() = delete;
+
+    // Takes the current level's weather (called by the board's set-up, before
+    // GridSetup). The first call in the application's life also starts
+    // listening to Undo, so every undo steps back exactly once.
+    static void Init();
+    // After each placement: one count-down step, reported with whether it flipped.
+    static void CheckWeather();
+    // Handler of Undo: one step back; the weather itself stays as it is.
+    static void OnUndo();
+
+    // True while the weather is on. Written only here.
+    static bool isWeatherActive() { return s_IsWeatherActive; }
+    // The level's weather; its data is null when the level has none.
+    static const Weather& CurrentWeather() { return s_Weather; }
+    static std::int32_t CurrentCountDown() { return s_CurrentCountDown; }
+
+    // Forgets the level and the undo subscription, for tests that empty the bus.
+    static void ResetForTests();
+
+private:
+    // Returns whether the weather flipped; a count-down of 0 or less never flips.
+    static bool UpdateCountDown();
+    static void RaiseUpdate(bool changed);
+
+    static inline Weather s_Weather;
+    static inline std::int32_t s_CurrentCountDown = 0;
+    static inline bool s_IsWeatherActive = false;
+    static inline bool s_ListensToUndo = false;
+};
+
+} // namespace quillmere
