@@ -1,0 +1,288 @@
+#include "core/GameManager.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/EventsManager.h"
+#include "core/LevelData.h"
+#include "core/MPlayerPrefs.h"
+#include "core/PlayerSaveData.h"
+#include "core/ScenesManager.h"
+#include "core/WorldData.h"
+#include "core/WorldDatabase.h"
+#include "engine/Log.h"
+
+namespace quillmere {
+
+namespace {
+
+const std::vector<const LevelData*> kNoLevels;
+
+template <class T>
+const T* At(const std::vector<const T*>& items, std::int32_t index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= items.size()) return nullptr;
+    return items[static_cast<std::size_t>(index)];
+}
+
+// The stored entry of a level, or null when the file has none for it.
+const LevelSaveData* StoredLevel(const WorldSaveData& world, std::size_t levelIndex) {
+    if (levelIndex >= world.levelSaveData.size() || !world.levelSaveData[levelIndex]) return nullptr;
+    return &*world.levelSaveData[levelIndex];
+}
+
+} // namespace
+
+const WorldData* GameManager::CurrentWorld() const {
+    return worldDB ? At(worldDB->Worlds(), currentWorldIndex) : nullptr;
+}
+
+const WorldData* GameManager::LastWorld() const {
+    return worldDB && !worldDB->Worlds().empty() ? worldDB->Worlds().back() : nullptr;
+}
+
+const WorldData* GameManager::NextWorld() const {
+    const WorldData* current = CurrentWorld();
+    if (!current || current == LastWorld()) return nullptr;
+    return At(worldDB->Worlds(), currentWorldIndex + 1);
+}
+
+const std::vector<const LevelData*>& GameManager::WorldLevels() const {
+    const WorldData* world = CurrentWorld();
+    return world ? world->Levels() : kNoLevels;
+}
+
+const LevelData* GameManager::CurrentLevel() const {
+    return At(WorldLevels(), currentLevelIndex);
+}
+
+const LevelData* GameManager::LastLevel() const {
+    return WorldLevels().empty() ? nullptr : WorldLevels().back();
+}
+
+const LevelData* GameManager::NextLevel() const {
+    const LevelData* current = CurrentLevel();
+    if (!current || current == LastLevel()) return nullptr;
+    return At(WorldLevels(), currentLevelIndex + 1);
+}
+
+std::int32_t GameManager::WorldCount() const {
+    return worldDB ? static_cast<std::int32_t>(worldDB->Worlds().size()) : 0;
+}
+
+void GameManager::SelectLevel(std::int32_t levelIndex) {
+    currentLevelIndex = levelIndex;
+    questsProgress.emplace();
+    if (const LevelData* level = CurrentLevel())
+        for (const Quest& quest : level->Quests()) (*questsProgress)[&quest] = 0.0f;
+    if (ScenesManager* scenes = ScenesManager::Instance()) scenes->ChangeScene(levelIndex);
+}
+
+std::int32_t GameManager::GetNextLevel() {
+    if (static_cast<std::size_t>(currentLevelIndex) + 1 < WorldLevels().size()) return currentLevelIndex + 1;
+    ++currentWorldIndex;
+    if (const WorldData* world = CurrentWorld()) EventsManager::WorldSelected.Raise(*world, currentWorldIndex);
+    return 0;
+}
+
+std::int32_t GameManager::GetGlobalLevelIndex(std::int32_t worldIndex, std::int32_t levelIndex) const {
+    return levelIndex + worldIndex * static_cast<std::int32_t>(WorldLevels().size());
+}
+
+std::int32_t GameManager::LastUnlockedWorld() const {
+    const std::int32_t count = WorldCount();
+    for (std::int32_t i = 0; i < count; ++i) {
+        std::optional<WorldSaveData> world = LoadWorld(i);
+        if (!world || !world->isUnlocked) return i - 1;
+    }
+    return count - 1;
+}
+
+std::int32_t GameManager::LastUnlockedLevel() const {
+    const std::int32_t worldIndex = LastUnlockedWorld();
+    if (worldIndex < 0) return -1;
+    std::optional<WorldSaveData> world = LoadWorld(worldIndex);
+    const std::size_t count = LevelCountOf(worldIndex);
+    for (std::size_t i = 0; i < count; ++i) {
+        const LevelSaveData* level = world ? StoredLevel(*world, i) : nullptr;
+        if (!level || !level->isUnlocked) return static_cast<std::int32_t>(i) - 1;
+    }
+    return static_cast<std::int32_t>(count) - 1;
+}
+
+void GameManager::UnlockAllLevel() {
+    for (std::int32_t i = 0; i < WorldCount(); ++i) {
+        WorldSaveData world(LevelCountOf(i), true);
+        for (auto& level : world.levelSaveData) level = LevelSaveData(true, 0, false);
+        SaveWorld(world, i);
+    }
+}
+
+float GameManager::GetQuestProgress(const Quest& quest) const {
+    if (!questsProgress) return -1.0f;
+    auto found = questsProgress->find(&quest);
+    return found == questsProgress->end() ? 0.0f : found->second;
+}
+
+void GameManager::ResetQuestsProgress() {
+    if (!questsProgress) questsProgress.emplace();
+    if (const LevelData* level = CurrentLevel())
+        for (const Quest& quest : level->Quests()) (*questsProgress)[&quest] = 0.0f;
+}
+
+bool GameManager::AllQuestsCompleted() const {
+    if (!questsProgress) return true;
+    return std::all_of(questsProgress->begin(), questsProgress->end(),
+                       [](const auto& entry) { return entry.second >= 1.0f; });
+}
+
+std::int32_t GameManager::GetStarCountPlayer() const {
+    std::int32_t stars = 0;
+    const WorldData* firstWorld = worldDB ? At(worldDB->Worlds(), 0) : nullptr;
+    if (std::optional<WorldSaveData> first = firstWorld ? LoadWorld(0) : std::nullopt) {
+        const std::vector<const LevelData*>& levels = firstWorld->Levels();
+        for (std::size_t i = 0; i < first->levelSaveData.size(); ++i) {
+            const LevelSaveData* stored = StoredLevel(*first, i);
+            if (!stored) continue;
+            const LevelData* level = i < levels.size() ? levels[i] : nullptr;
+            stars += stored->rank - (level ? HiddenQuestCount(*level) : 0);
+        }
+    }
+    for (std::int32_t w = 1; w < WorldCount(); ++w) {
+        std::optional<WorldSaveData> world = LoadWorld(w);
+        if (!world || !world->isUnlocked) continue;
+        for (const auto& level : world->levelSaveData)
+            if (level) stars += level->rank;
+    }
+    return stars;
+}
+
+bool GameManager::IsWorldPlanet() const {
+    std::optional<WorldSaveData> world = LoadWorld(currentWorldIndex);
+    if (!world) return false;
+    return std::all_of(world->levelSaveData.begin(), world->levelSaveData.end(),
+                       [](const auto& level) { return level && level->platinum; });
+}
+
+void GameManager::InitGame() {
+    if (WorldCount() == 0) return;
+    for (std::int32_t i = 0; i < WorldCount(); ++i) {
+        SaveLoadResult<WorldSaveData> found = m_Saves.Read<WorldSaveData>(SaveManager::WorldFileName, Suffix(i));
+        if (found.status == SaveFileStatus::Loaded) continue;
+        if (i == 0 && found.status == SaveFileStatus::Missing) {
+            OnProgressReset();
+            return;
+        }
+        RepairWorld(i, found.status);
+    }
+    RepairPlayer();
+    const std::int32_t selected = MPlayerPrefs::SelectedWorldIndex();
+    // A selection beyond the worlds (content that has since shrunk) falls back to the first.
+    currentWorldIndex = selected >= 0 && selected < WorldCount() ? selected : 0;
+}
+
+bool GameManager::RepairWorld(std::int32_t worldIndex, SaveFileStatus status) {
+    if (status == SaveFileStatus::Undecodable && !m_Saves.Quarantine(SaveManager::WorldFileName, Suffix(worldIndex))) {
+        engine::Log::Error("Leaving the unreadable save file of world " + std::to_string(worldIndex) +
+                           " as it is; its progress is not saved in this run");
+        return false;
+    }
+    // Only world 0 is remade open: the others open as the player gets there,
+    // and their files, if readable, were left as they are.
+    WorldSaveData fresh = FreshWorld(worldIndex, false);
+    if (worldIndex == 0) fresh.UnlockWorld();
+    return SaveWorld(fresh, worldIndex);
+}
+
+void GameManager::RepairPlayer() {
+    SaveLoadResult<PlayerSaveData> found = m_Saves.Read<PlayerSaveData>(SaveManager::PlayerFileName, "");
+    if (found.status == SaveFileStatus::Loaded) return;
+    if (found.status == SaveFileStatus::Undecodable && !m_Saves.Quarantine(SaveManager::PlayerFileName, "")) return;
+    m_Saves.Save(PlayerSaveData(), SaveManager::PlayerFileName, "");
+}
+
+void GameManager::OnProgressReset() {
+    for (std::int32_t i = 0; i < WorldCount(); ++i) {
+        WorldSaveData fresh = FreshWorld(i, i == 0);
+        if (i == 0 && !fresh.levelSaveData.empty()) fresh.levelSaveData.front()->isUnlocked = true;
+        SaveWorld(fresh, i);
+    }
+    m_Saves.Save(PlayerSaveData(), SaveManager::PlayerFileName, "");
+    MPlayerPrefs::SetIsFirstLaunch(0);
+    currentWorldIndex = 0;
+    MPlayerPrefs::SetSelectedWorldIndex(0);
+    currentLevelIndex = 0;
+    MPlayerPrefs::SetSelectedLevelIndex(0);
+}
+
+void GameManager::OnWorldSelected(const WorldData& /*world*/, std::int32_t worldIndex) {
+    currentWorldIndex = worldIndex;
+    std::optional<WorldSaveData> world = LoadWorld(worldIndex);
+    // A locked world may be shown and become current, but is never remembered.
+    if (world && world->isUnlocked) MPlayerPrefs::SetSelectedWorldIndex(worldIndex);
+}
+
+void GameManager::OnProgressQuestUpdate(const Quest& quest, float progress) {
+    if (!questsProgress) return;
+    float& stored = (*questsProgress)[&quest];
+    // A completed quest counts once.
+    if (progress >= 1.0f && stored >= 1.0f) return;
+    stored = progress;
+    if (!quest.IsHidden() && progress >= 1.0f) ++currentRank;
+}
+
+std::int32_t GameManager::HiddenQuestCount(const LevelData& level) {
+    const std::vector<Quest>& quests = level.Quests();
+    const std::size_t positions = std::min<std::size_t>(3, quests.size());
+    return static_cast<std::int32_t>(std::count_if(quests.begin(),
+                                                   quests.begin() + static_cast<std::ptrdiff_t>(positions),
+                                                   [](const Quest& quest) { return quest.IsHidden(); }));
+}
+
+std::optional<WorldSaveData> GameManager::LoadWorld(std::int32_t worldIndex) const {
+    return m_Saves.Load<WorldSaveData>(SaveManager::WorldFileName, Suffix(worldIndex));
+}
+
+bool GameManager::SaveWorld(const WorldSaveData& record, std::int32_t worldIndex) const {
+    return m_Saves.Save(record, SaveManager::WorldFileName, Suffix(worldIndex));
+}
+
+std::string GameManager::Suffix(std::int32_t worldIndex) {
+    return std::to_string(worldIndex);
+}
+
+std::size_t GameManager::LevelCountOf(std::int32_t worldIndex) const {
+    const WorldData* world = worldDB ? At(worldDB->Worlds(), worldIndex) : nullptr;
+    return world ? world->Levels().size() : 0;
+}
+
+WorldSaveData GameManager::FreshWorld(std::int32_t worldIndex, bool isUnlocked) const {
+    WorldSaveData world(LevelCountOf(worldIndex), isUnlocked);
+    for (auto& level : world.levelSaveData) level = LevelSaveData(false, 0, false);
+    return world;
+}
+
+void GameManager::Awake() {
+    Singleton::Awake();
+    // A second copy (the menu scene loaded again) removes itself at the end
+    // of the frame and must not act meanwhile.
+    if (Instance() == this) InitGame();
+}
+
+void GameManager::OnEnable() {
+    Singleton::OnEnable();
+    if (Instance() != this || m_Listening) return;
+    m_Listening = true;
+    EventsManager::ProgressReset.Add(this, &GameManager::OnProgressReset);
+    EventsManager::QuestProgressUpdate.Add(this, &GameManager::OnProgressQuestUpdate);
+    EventsManager::WorldSelected.Add(this, &GameManager::OnWorldSelected);
+}
+
+void GameManager::OnDisable() {
+    if (!m_Listening) return;
+    m_Listening = false;
+    EventsManager::ProgressReset.Remove(this, &GameManager::OnProgressReset);
+    EventsManager::QuestProgressUpdate.Remove(this, &GameManager::OnProgressQuestUpdate);
+    EventsManager::WorldSelected.Remove(this, &GameManager::OnWorldSelected);
+}
+
+} // namespace quillmere

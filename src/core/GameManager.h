@@ -1,0 +1,117 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "core/SaveManager.h"
+#include "core/Singleton.h"
+#include "core/WorldSaveData.h"
+
+namespace quillmere {
+
+class LevelData;
+class Quest;
+class WorldData;
+class WorldDatabase;
+
+// Carries the game from the menu into a level and back: knows the current
+// world and level, makes the save files on the first launch, keeps the
+// progress of the level's quests and the rank reached so far, and when the
+// level ends stores the result and opens what it earns. Its scene object is
+// authored persistent, so the menu's selection is still known in the level.
+class GameManager : public Singleton<GameManager> {
+public:
+    // Authored: the worlds in play order, the same list the menu pages show.
+    const WorldDatabase* worldDB = nullptr;
+
+    std::int32_t CurrentRank() const { return currentRank; }
+    std::int32_t CurrentHiddenQuest() const { return currentHiddenQuest; }
+    bool IsPlatinum() const { return isPlatinum; }
+
+    std::int32_t CurrentWorldIndex() const { return currentWorldIndex; }
+    std::int32_t CurrentLevelIndex() const { return currentLevelIndex; }
+    // One past the current index, whether or not there is such a world or level.
+    std::int32_t NextWorldIndex() const { return currentWorldIndex + 1; }
+    std::int32_t NextLevelIndex() const { return currentLevelIndex + 1; }
+    std::int32_t CurrentLevelGlobalIndex() const { return GetGlobalLevelIndex(currentWorldIndex, currentLevelIndex); }
+
+    // Null where there is no such world or level.
+    const WorldData* CurrentWorld() const;
+    const WorldData* LastWorld() const;
+    const WorldData* NextWorld() const;
+    const LevelData* CurrentLevel() const;
+    const LevelData* LastLevel() const;
+    const LevelData* NextLevel() const;
+    // The levels of the current world; empty when there is none.
+    const std::vector<const LevelData*>& WorldLevels() const;
+    std::int32_t WorldCount() const;
+
+    // Makes the level current, starts a fresh progress map holding each of its
+    // quests at 0 and changes to the level's scene.
+    void SelectLevel(std::int32_t levelIndex);
+    // The level after the current one; past a world's last level, the first
+    // level of the next world, which becomes current and is announced.
+    std::int32_t GetNextLevel();
+    // Counts levels across worlds (the number shown to the player is one more).
+    std::int32_t GetGlobalLevelIndex(std::int32_t worldIndex, std::int32_t levelIndex) const;
+
+    // The last world that is open, and its last open level; -1 when none is.
+    std::int32_t LastUnlockedWorld() const;
+    std::int32_t LastUnlockedLevel() const;
+    // Opens every level of every world, forgetting stored ranks and crowns.
+    void UnlockAllLevel();
+
+    // -1 before any level was selected.
+    float GetQuestProgress(const Quest& quest) const;
+    // A restart: every quest of the current level back to 0.
+    void ResetQuestsProgress();
+    // True when every quest in the progress map is complete (also for none).
+    bool AllQuestsCompleted() const;
+    // Stars earned: world 0's without those its hidden quests give, plus those
+    // of every other open world.
+    std::int32_t GetStarCountPlayer() const;
+    // Every level of the current world holds the crown.
+    bool IsWorldPlanet() const;
+
+    // Creates the save files that are missing; on the first launch all of them.
+    void InitGame();
+
+    // Event handlers.
+    void OnProgressReset();
+    void OnWorldSelected(const WorldData& world, std::int32_t worldIndex);
+    void OnProgressQuestUpdate(const Quest& quest, float progress);
+
+    // Hidden quests among the three quest positions of a level.
+    static std::int32_t HiddenQuestCount(const LevelData& level);
+
+    // The save files of world i and of the player.
+    std::optional<WorldSaveData> LoadWorld(std::int32_t worldIndex) const;
+    bool SaveWorld(const WorldSaveData& record, std::int32_t worldIndex) const;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    static std::string Suffix(std::int32_t worldIndex);
+    std::size_t LevelCountOf(std::int32_t worldIndex) const;
+    WorldSaveData FreshWorld(std::int32_t worldIndex, bool isUnlocked) const;
+    // Makes a file that is missing, or moves aside and remakes one that
+    // cannot be read; false when it had to be left as it is.
+    bool RepairWorld(std::int32_t worldIndex, SaveFileStatus status);
+    void RepairPlayer();
+
+    std::int32_t currentLevelIndex = 0;
+    std::int32_t currentWorldIndex = 0;
+    std::optional<std::map<const Quest*, float>> questsProgress;
+    std::int32_t currentRank = 0;
+    std::int32_t currentHiddenQuest = 0;
+    bool isPlatinum = false;
+    SaveManager m_Saves;
+    bool m_Listening = false;
+};
+
+} // namespace quillmere
