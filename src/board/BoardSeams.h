@@ -14,15 +14,12 @@ class HexagonData;
 
 // The board's calls into the services built on top of it (weather, quest
 // evaluation, level flow, relief and joints, pawns). One set per runtime
-// (`Runtime::Get<BoardSeams>()`); a hook left unset does nothing, and
-// `allQuestsCompleted` unset answers that some quest is still open.
+// (`Runtime::Get<BoardSeams>()`); a hook left unset does nothing.
 struct BoardSeams {
     // Initialises the weather for the level, before `GridSetup` is raised.
     std::function<void()> initialiseWeather;
     // Initialises the quest evaluation, after `GridSetup` has been raised.
     std::function<void()> initialiseQuestEvaluation;
-    // The level flow's `AllQuestsCompleted`.
-    std::function<bool()> allQuestsCompleted;
     // The relief and joint updates that follow the availability update when
     // cells were added (or freed by an undo: isRemoved).
     std::function<void(const std::vector<GridSlot*>& cells, bool isRemoved)> calculateElevation;

@@ -6,6 +6,7 @@
 #include "board/CoordinateWalk.h"
 #include "board/GridSlot.h"
 #include "core/EventsManager.h"
+#include "core/GameManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -95,9 +96,9 @@ void GridManager::CalculateJoints(const std::vector<GridSlot*>& occupiedSlots, b
 }
 
 bool GridManager::EnoughSpaceOnBoard(std::int32_t hexCount) const {
-    const auto& allCompleted = BoardSeams::Current().allQuestsCompleted;
+    const GameManager* game = GameManager::Instance();
     std::size_t space = availableSlots.size();
-    if (!allCompleted || !allCompleted()) space += replaceableSlots.size();
+    if (!game || !game->AllQuestsCompleted()) space += replaceableSlots.size();
     return static_cast<std::int64_t>(space) >= hexCount;
 }
 
@@ -106,7 +107,9 @@ GridSlot* GridManager::SlotAt(const Coordinates& coords) const {
     return found == grid.end() ? nullptr : found->second;
 }
 
-std::int32_t GridManager::GridSize() const { return static_cast<std::int32_t>(grid.size()) - obstacleSlotCount; }
+std::int32_t GridManager::GridSize() const {
+    return static_cast<std::int32_t>(grid.size()) - obstacleSlotCount;
+}
 
 float GridManager::OccupiedGridPercentage() const {
     std::int32_t size = GridSize();

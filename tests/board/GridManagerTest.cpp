@@ -10,14 +10,16 @@
 #include "board/HexLayout.h"
 #include "board/Hexagon.h"
 #include "core/EventsManager.h"
+#include "core/GameManager.h"
 #include "core/HexagonData.h"
 #include "engine/Runtime.h"
+#include "quests/Quest.h"
 
 namespace quillmere {
 namespace {
 
 struct CellSpec {
-    Coordinates at;  // where the cell stands on the lattice
+    Coordinates at; // where the cell stands on the lattice
     bool obstacle = false;
     const HexagonData* hex = nullptr;
 };
@@ -54,14 +56,17 @@ protected:
         std::vector<CellSpec> cells;
         Coordinates first{0, 0, 0};
         for (std::size_t r = 0; r < lengths.size(); ++r) {
-            if (r > 0) first = (r % 2 == 1) ? Coordinates{first.X + 1, first.Y, first.Z - 1}
-                                            : Coordinates{first.X, first.Y + 1, first.Z - 1};
+            if (r > 0)
+                first = (r % 2 == 1) ? Coordinates{first.X + 1, first.Y, first.Z - 1}
+                                     : Coordinates{first.X, first.Y + 1, first.Z - 1};
             for (int i = 0; i < lengths[r]; ++i) cells.push_back({{first.X + i, first.Y - i, first.Z}});
         }
         return cells;
     }
 
-    void SetUpBoard() { runtime.StepUntil([] { return GridManager::Instance()->IsSetUp(); }, 30); }
+    void SetUpBoard() {
+        runtime.StepUntil([] { return GridManager::Instance()->IsSetUp(); }, 30);
+    }
 
     static std::vector<std::string> Names(const std::vector<GridSlot*>& cells) {
         std::vector<std::string> names;
@@ -85,7 +90,7 @@ TEST_F(GridManagerTest, TheSetUpWaitsATenthOfASecondAfterTheFirstFrame) {
     } listener{order};
     EventsManager::GridSetup.Add(&listener, &Listener::OnGridSetup);
 
-    runtime.StepFrames(3, 0.04f);  // first frame at 0.04: due at 0.14
+    runtime.StepFrames(3, 0.04f); // first frame at 0.04: due at 0.14
     EXPECT_FALSE(GridManager::Instance()->IsSetUp());
     EXPECT_EQ(GridManager::Instance()->GridSize(), 0);
     runtime.Step(0.04f);
@@ -99,7 +104,8 @@ TEST_F(GridManagerTest, CellsGetTheirCoordinatesFromOrderAndPosition) {
     GridManager& grid = MakeBoard(Rows({3, 2, 3}));
     SetUpBoard();
     std::vector<std::string> coords;
-    for (GridSlot* cell : grid.GetGameObject().GetComponentsInChildren<GridSlot>()) coords.push_back(cell->coords.ToString());
+    for (GridSlot* cell : grid.GetGameObject().GetComponentsInChildren<GridSlot>())
+        coords.push_back(cell->coords.ToString());
     EXPECT_EQ(coords, (std::vector<std::string>{"(0, 0, 0)", "(1, -1, 0)", "(2, -2, 0)", "(1, 0, -1)", "(2, -1, -1)",
                                                 "(1, 1, -2)", "(2, 0, -2)", "(3, -1, -2)"}));
     EXPECT_EQ(grid.Grid().size(), 8u);
@@ -109,23 +115,31 @@ TEST_F(GridManagerTest, FlatBoardsAreWalkedInColumns) {
     GridManager& grid = MakeBoard({{{0, 0, 0}}, {{0, 1, -1}}, {{1, -1, 0}}, {{1, 0, -1}}, {{1, 1, -2}}}, true);
     SetUpBoard();
     ASSERT_EQ(grid.Grid().size(), 5u);
-    for (const auto& [coords, cell] : grid.Grid()) EXPECT_EQ(cell->GetGameObject().Name(), "GridSlot " + coords.ToString());
+    for (const auto& [coords, cell] : grid.Grid())
+        EXPECT_EQ(cell->GetGameObject().Name(), "GridSlot " + coords.ToString());
 }
 
 TEST_F(GridManagerTest, NeighboursComeInTheFixedOrderAndOnlyWhereCellsExist) {
     // A hexagon of seven cells around (1, 0, -1).
-    GridManager& grid = MakeBoard({{{0, 0, 0}}, {{1, -1, 0}}, {{0, 1, -1}}, {{1, 0, -1}}, {{2, -1, -1}}, {{1, 1, -2}}, {{2, 0, -2}}});
+    GridManager& grid =
+        MakeBoard({{{0, 0, 0}}, {{1, -1, 0}}, {{0, 1, -1}}, {{1, 0, -1}}, {{2, -1, -1}}, {{1, 1, -2}}, {{2, 0, -2}}});
     SetUpBoard();
-    EXPECT_EQ(Names(grid.GetNeighbors({1, 0, -1})),
-              (std::vector<std::string>{"(0, 0, 0)", "(0, 1, -1)", "(1, 1, -2)", "(2, 0, -2)", "(2, -1, -1)", "(1, -1, 0)"}));
+    EXPECT_EQ(
+        Names(grid.GetNeighbors({1, 0, -1})),
+        (std::vector<std::string>{"(0, 0, 0)", "(0, 1, -1)", "(1, 1, -2)", "(2, 0, -2)", "(2, -1, -1)", "(1, -1, 0)"}));
     EXPECT_EQ(Names(grid.GetNeighbors({0, 0, 0})),
               (std::vector<std::string>{"(0, 1, -1)", "(1, 0, -1)", "(1, -1, 0)"}));
     EXPECT_TRUE(grid.GetNeighbors({10, -5, -5}).empty());
 }
 
 TEST_F(GridManagerTest, NotEmptyNeighboursLeaveOutEmptyCellsAndBareObstacles) {
-    GridManager& grid = MakeBoard({{{0, 0, 0}, false, &grass}, {{1, -1, 0}, true}, {{0, 1, -1}}, {{1, 0, -1}},
-                                   {{2, -1, -1}, false, &grass}, {{1, 1, -2}, true, &grass}, {{2, 0, -2}}});
+    GridManager& grid = MakeBoard({{{0, 0, 0}, false, &grass},
+                                   {{1, -1, 0}, true},
+                                   {{0, 1, -1}},
+                                   {{1, 0, -1}},
+                                   {{2, -1, -1}, false, &grass},
+                                   {{1, 1, -2}, true, &grass},
+                                   {{2, 0, -2}}});
     SetUpBoard();
     EXPECT_EQ(Names(grid.GetNotEmptyNeighbors({1, 0, -1})),
               (std::vector<std::string>{"(0, 0, 0)", "(1, 1, -2)", "(2, -1, -1)"}));
@@ -137,7 +151,7 @@ TEST_F(GridManagerTest, SizeAndOccupationLeaveOutObstacles) {
     std::vector<CellSpec> cells = Rows({5, 5, 5, 5});
     cells[2].obstacle = cells[7].obstacle = cells[19].obstacle = true;
     GridManager& grid = MakeBoard(cells);
-    EXPECT_EQ(grid.OccupiedGridPercentage(), 0.0f);  // nothing built yet
+    EXPECT_EQ(grid.OccupiedGridPercentage(), 0.0f); // nothing built yet
     SetUpBoard();
     EXPECT_EQ(grid.GridSize(), 17);
     EXPECT_EQ(grid.AvailableSlots().size(), 17u);
@@ -181,7 +195,8 @@ TEST_F(GridManagerTest, PlacingAndUndoingATileGivesTheSameAvailableCells) {
     std::sort(before.begin(), before.end());
     std::sort(after.begin(), after.end());
     EXPECT_EQ(before, after);
-    EXPECT_EQ(calls, (std::vector<std::string>{"relief 2 added", "joints 2 added", "relief 2 removed", "joints 2 removed"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"relief 2 added", "joints 2 added", "relief 2 removed", "joints 2 removed"}));
     // Cells handed over by a terraform go to the replaceable list only.
     calls.clear();
     grid.UpdateGrid(tile, false, false);
@@ -197,10 +212,15 @@ TEST_F(GridManagerTest, ReplaceableCellsCountAsSpaceOnlyWhileAQuestIsOpen) {
     grid.UpdateGrid(placed, false, false);
     ASSERT_EQ(grid.AvailableSlots().size(), 3u);
     ASSERT_EQ(grid.ReplaceableSlots().size(), 2u);
-    bool allComplete = false;
-    BoardSeams::Current().allQuestsCompleted = [&] { return allComplete; };
+    EXPECT_TRUE(grid.EnoughSpaceOnBoard(4)) << "without a level flow some quest counts as open";
+    // A level flow without worlds touches no file; its progress map holds
+    // whatever quests report to it.
+    GameManager& game = runtime.CreateObject("GameManager").AddComponent<GameManager>();
+    game.SelectLevel(0);
+    Quest quest;
+    EventsManager::QuestProgressUpdate.Raise(quest, 0.5f);
     EXPECT_TRUE(grid.EnoughSpaceOnBoard(4));
-    allComplete = true;
+    EventsManager::QuestProgressUpdate.Raise(quest, 1.0f);
     EXPECT_FALSE(grid.EnoughSpaceOnBoard(4));
     EXPECT_TRUE(grid.EnoughSpaceOnBoard(3));
 }
