@@ -5,6 +5,7 @@
 #include "board/BoardSeams.h"
 #include "board/CoordinateWalk.h"
 #include "board/GridSlot.h"
+#include "board/Hexagon.h"
 #include "core/EventsManager.h"
 #include "core/GameManager.h"
 #include "engine/GameObject.h"
@@ -66,6 +67,46 @@ std::vector<GridSlot*> GridManager::GetNotEmptyNeighbors(const Coordinates& coor
     for (std::size_t i = neighbours.size(); i-- > 0;)
         if (!neighbours[i]->Hex()) neighbours.erase(neighbours.begin() + static_cast<std::ptrdiff_t>(i));
     return neighbours;
+}
+
+void GridManager::GetAdjacentSlots(GridSlot* startSlot, SlotSet& visited,
+                                   const std::vector<const HexagonData*>& contiguousRequired) const {
+    visited.Add(startSlot);
+    for (GridSlot* neighbour : GetNotEmptyNeighbors(startSlot->coords)) {
+        // Looked up here, not when listed: a deeper step may have visited it since.
+        if (visited.Contains(neighbour)) continue;
+        const HexagonData* type = neighbour->Hex()->Data();
+        if (std::find(contiguousRequired.begin(), contiguousRequired.end(), type) != contiguousRequired.end())
+            GetAdjacentSlots(neighbour, visited, contiguousRequired);
+    }
+}
+
+void GridManager::PathFinding(GridSlot* start, GridSlot* end, SlotSet& path) const {
+    SlotSet checkedSlots;
+    PathFinding(start, end, path, checkedSlots, nullptr);
+}
+
+void GridManager::PathFinding(GridSlot* start, GridSlot* end, SlotSet& path, SlotSet& checkedSlots,
+                              GridSlot* previous) const {
+    path.Add(start);
+    if (start == end) return;
+    const Hexagon* endHex = end->Hex();
+    const HexagonData* pathType = endHex ? endHex->Data() : nullptr;
+    std::vector<GridSlot*> candidates = GetNotEmptyNeighbors(start->coords);
+    // Cells beside the one we came from: leaving towards them would turn by
+    // 120 degrees or more.
+    std::vector<GridSlot*> blocked;
+    if (previous) blocked = GetNotEmptyNeighbors(previous->coords);
+    for (GridSlot* candidate : candidates) {
+        if (!pathType || candidate->Hex()->Data() != pathType) continue;
+        if (candidate->PathfinderType() == PathfinderTypes::Start) continue;
+        if (checkedSlots.Contains(candidate)) continue;
+        if (std::find(blocked.begin(), blocked.end(), candidate) != blocked.end()) continue;
+        checkedSlots.Add(candidate);
+        PathFinding(candidate, end, path, checkedSlots, start);
+        if (path.Contains(end)) return;
+    }
+    path.Remove(start);
 }
 
 void GridManager::UpdateGrid(const std::vector<GridSlot*>& occupiedSlots, bool isAdded, bool isRemoved) {

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "board/Coordinates.h"
+#include "board/SlotSet.h"
 #include "core/Singleton.h"
 
 namespace quillmere {
 
 class GridSlot;
+class HexagonData;
 
 // The board service: the cells below the board object, their coordinates, the
 // neighbour queries and the lists of cells that can still take a hex
@@ -34,6 +36,20 @@ public:
     std::vector<GridSlot*> GetNeighbors(const Coordinates& coords) const;
     // The same without the cells that hold no hex.
     std::vector<GridSlot*> GetNotEmptyNeighbors(const Coordinates& coords) const;
+
+    // Adds to visited the start cell and every cell joined to it through
+    // neighbouring cells holding a hex of one of the types. The start cell's
+    // own hex is not looked at (it may be gone); a cell already in visited
+    // blocks the region there.
+    void GetAdjacentSlots(GridSlot* startSlot, SlotSet& visited,
+                          const std::vector<const HexagonData*>& contiguousRequired) const;
+
+    // Depth-first search for a chain of hexes of the end cell's type from
+    // start to end, trying neighbours in the fixed order. On success path
+    // holds the chain in order, start first; otherwise it is left as it was.
+    // No cell is entered twice, start cells are never entered, and the chain
+    // never turns by more than 60 degrees at a cell.
+    void PathFinding(GridSlot* start, GridSlot* end, SlotSet& path) const;
 
     // The availability update, then (when cells were added or freed by an
     // undo) the relief and joint updates.
@@ -63,6 +79,9 @@ public:
     void Start() override;
 
 private:
+    // One step of the search: previous is the cell the search came from.
+    void PathFinding(GridSlot* start, GridSlot* end, SlotSet& path, SlotSet& checkedSlots, GridSlot* previous) const;
+
     std::string BoardName() const;
 
     std::unordered_map<Coordinates, GridSlot*> grid;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "board/SlotSet.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 
@@ -33,6 +36,19 @@ public:
     // against the "GridSlot" layer, else the cell on the piece or its nearest
     // ancestor.
     GridSlot* GetGridSlotUnderneath() const;
+
+    // The existing cells around the cell underneath, in the fixed clockwise
+    // order; none when the piece stands on no cell.
+    std::vector<GridSlot*> GetNeighbours() const;
+    // Some neighbour cell holds a hex of one of the types; with no list at
+    // all, any neighbour hex will do. An empty list never matches.
+    bool HasNeighbourOfType(const std::vector<const HexagonData*>* adjacentTypes) const;
+    // Every neighbour cell outside center holds a hex of one of the types.
+    // Cells missing at the border do not count against the piece.
+    bool HasAllNeighbourOfType(const std::vector<const HexagonData*>& surroundedTypes, const SlotSet& center) const;
+    // At the border (fewer than six neighbour cells) or beside an obstacle.
+    // Empty neighbour cells do not make an edge.
+    bool IsOnEdge() const;
 
     // Authored for starting hexes.
     const HexagonData* data = nullptr;

@@ -19,7 +19,7 @@ TEST(Coordinates, TextAndEquality) {
 
 TEST(Coordinates, NeighboursAreListedClockwiseFromTheLowerLeftOne) {
     std::array<Coordinates, 6> expected{Coordinates{-1, 0, 1}, Coordinates{-1, 1, 0}, Coordinates{0, 1, -1},
-                                        Coordinates{1, 0, -1},  Coordinates{1, -1, 0}, Coordinates{0, -1, 1}};
+                                        Coordinates{1, 0, -1}, Coordinates{1, -1, 0}, Coordinates{0, -1, 1}};
     EXPECT_EQ(Coordinates(0, 0, 0).Neighbours(), expected);
 }
 
@@ -30,8 +30,8 @@ TEST(HexLayout, NeighbourDirectionsMatchTheBoardsSeenFromAbove) {
         std::array<std::pair<int, int>, 6> directions;
     };
     const Case cases[] = {
-        {false, {{{-1, -1}, {-1, 0}, {-1, 1}, {1, 1}, {1, 0}, {1, -1}}}},  // lower left, left, upper left, ...
-        {true, {{{-1, -1}, {-1, 1}, {0, 1}, {1, 1}, {1, -1}, {0, -1}}}},   // lower left, upper left, up, ...
+        {false, {{{-1, -1}, {-1, 0}, {-1, 1}, {1, 1}, {1, 0}, {1, -1}}}}, // lower left, left, upper left, ...
+        {true, {{{-1, -1}, {-1, 1}, {0, 1}, {1, 1}, {1, -1}, {0, -1}}}},  // lower left, upper left, up, ...
     };
     auto sign = [](float v) { return v > 1e-4f ? 1 : (v < -1e-4f ? -1 : 0); };
     for (const Case& c : cases) {
