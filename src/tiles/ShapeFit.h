@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include "board/Coordinates.h"
+
+namespace quillmere {
+
+class GridManager;
+class GridSlot;
+class TileData;
+
+// Whether a tile shape can be laid down around some cell, worked out from the
+// board's coordinates and the shape's cell offsets: the shape fits when, with
+// its pivot on one of the cells and turned by some multiple of 60 degrees,
+// every one of its hexes lands on a cell of the board that is available. This
+// gives the same answers as setting a real tile on each cell and turning it
+// six times, without making one.
+class ShapeFit {
+public:
+    static bool Fits(const GridManager& grid, const TileData& shape, const std::vector<GridSlot*>& cells);
+    // With the pivot on that cell, turned by `turns` steps.
+    static bool FitsAt(const GridManager& grid, const TileData& shape, const Coordinates& pivot, int turns);
+    // An offset turned about the pivot by steps of 60 degrees; a positive step
+    // turns like a positive angle about the up axis (+z toward +x).
+    static Coordinates Turn(Coordinates offset, int turns);
+};
+
+} // namespace quillmere

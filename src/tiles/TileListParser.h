@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "tiles/TilePoolItem.h"
+
+namespace quillmere {
+
+class HexagonDatabase;
+class TileDatabase;
+
+// Reads a level's tile list: lines split at every line feed, fields at every
+// comma, nothing trimmed (a carriage return stays part of a line's last
+// field). Each field is tried as a shape name (the last one of a line wins),
+// as a hex type name (appended in order) and as a whole number N (weight
+// N / 100, the last one wins, 0 without one). A line without a shape adds
+// nothing; names compare exactly, letter case included.
+class TileListParser {
+public:
+    static constexpr char lineSeperator = '\n';
+    static constexpr char fieldSeperator = ',';
+
+    static std::vector<TilePoolItem> Parse(std::string_view text, const TileDatabase& tileDatabase,
+                                           const HexagonDatabase& hexDatabase);
+
+    // A signed 32-bit decimal integer with optional white space around it and
+    // an optional leading sign; nothing else.
+    static std::optional<int> ParseWholeNumber(std::string_view field);
+};
+
+} // namespace quillmere

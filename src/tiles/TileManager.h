@@ -1,0 +1,99 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "core/GameModes.h"
+#include "core/Singleton.h"
+#include "core/TemplateRef.h"
+#include "core/TileSelectionType.h"
+#include "engine/Ref.h"
+#include "tiles/TilePoolItem.h"
+
+namespace quillmere {
+
+class GridSlot;
+class HexagonDatabase;
+class LevelData;
+class TileController;
+class TileData;
+class TileDatabase;
+struct Weather;
+
+// The tile supply: reads the level's tile list into a pool and, after every
+// placement, draws the offered set anew (by weight, in sequence, always the
+// first tiles, or, in a puzzle, the list's tiles one after the other). After
+// each draw it checks that some offered tile still fits on the board; when
+// none does and no tile of the pool would either, the level is complete. It
+// also swaps hex types in the offered tiles (weather, permanent transforms)
+// and undoes the last placement.
+//
+// Its handler of TilePlaced runs after the level flow's, so a draw sees the
+// board, quests and weather already updated for that placement.
+class TileManager : public Singleton<TileManager> {
+public:
+    // Number of offered tiles a puzzle level shows at once.
+    static constexpr std::int32_t kPuzzleSlots = 3;
+
+    // Added to a cell's position when a trial tile is set on it.
+    glm::vec3 offset{0.0f, 0.5f, 0.0f};
+    // The offered set; empty slots are null.
+    std::vector<Tile*> activeTiles;
+    std::int32_t activeTileNumber = 3;
+    bool spaceChecked = false;
+    bool isFirstShuffle = false;
+    GameModes levelMode = GameModes::DefaultCSV;
+    TileSelectionType selectionType = TileSelectionType::REFRESH;
+    std::int32_t currentPooledTile = 0;
+    std::vector<TilePoolItem> tilePoolParsed;
+    // Authored.
+    const TileDatabase* tileDatabase = nullptr;
+    const HexagonDatabase* hexDatabase = nullptr;
+    TemplateRef VFX_Undo;
+    // The tile placed last, written by the placement driver; empty after an undo.
+    engine::Ref<TileController> previousTile;
+    // The offered set as it was before the latest draw.
+    std::vector<Tile*> previousActiveTiles;
+
+    // Starts a level: modes, pool, first draw (which never ends the level).
+    void Init(GameModes mode, TileSelectionType type);
+    void Parse();
+    // Draws a new offered set; with a shape given, the weighted draw puts a
+    // tile of that shape in slot 0.
+    void RefreshTiles(const TileData* poolData = nullptr);
+
+    // The cells a tile may be tried on: the available ones, then the replaceable ones.
+    std::vector<GridSlot*> GetAvailableSlots() const;
+    // Whether the tile fits on some of the cells, turned some way.
+    bool CanPlaceRefreshedTile(const Tile& tile, const std::vector<GridSlot*>& cells) const;
+
+    void OnTilePlaced(const std::vector<GridSlot*>& cells);
+    void OnUndoButtonClick();
+    void OnTileSelected(const Tile& tile);
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void RefreshDefaultCSV(const TileData* poolData);
+    void RefreshTutorial();
+    void RefreshPuzzle();
+    Tile* GetRandomDefaultCSV(const std::vector<GridSlot*>& cells);
+    void GetBestFittingTiles(std::size_t n, const std::vector<GridSlot*>& cells);
+    void CheckRefreshedTiles();
+    bool EnoughSpaceOnGrid();
+    void ChangeWeatherTiles(const Weather& weather);
+    void TransformTileData();
+    Tile* PoolTile(std::size_t index) const;
+    const LevelData* CurrentLevel() const;
+
+    // The puzzle's next list line, and its value before the latest draw.
+    std::size_t m_PuzzleNext = 0;
+    std::size_t m_PreviousPuzzleNext = 0;
+    // The tile the player picked last: the one a placement took from the offer.
+    const Tile* m_SelectedTile = nullptr;
+};
+
+} // namespace quillmere

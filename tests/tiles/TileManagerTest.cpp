@@ -1,0 +1,213 @@
+#include <map>
+
+#include "quests/QuestData_Terraformer_Transform.h"
+
+#include "TileFixture.h"
+
+namespace quillmere {
+namespace {
+
+using testing::TileTestBoard;
+
+class TileManagerTest : public testing::TileFixture {};
+
+TEST_F(TileManagerTest, WeightsAreTheUpperEndsOfEachLinesSliceOfTheDraw) {
+    Board(TileTestBoard::Square(6, 6));
+    TileManager& supply = Supply("Single,Grass,30\nSingle,Water,60\nSingle,Wheat,100");
+    runtime.GetRandom().SetSeed(7);
+    std::map<std::string, int> seen;
+    const int draws = 4000;
+    for (int i = 0; i < draws; ++i) {
+        supply.RefreshTiles();
+        for (const Tile* tile : supply.activeTiles) ++seen[tile->HexagonDatas()[0]->HexName()];
+    }
+    double total = 3.0 * draws;
+    EXPECT_NEAR(seen["Grass"] / total, 0.3, 0.015);
+    EXPECT_NEAR(seen["Water"] / total, 0.3, 0.015);
+    EXPECT_NEAR(seen["Wheat"] / total, 0.4, 0.015);
+}
+
+TEST_F(TileManagerTest, ADrawBeyondTheLastWeightFallsBackToTheBestFittingTiles) {
+    // Above 0.6 nothing is drawn, and the largest fitting tiles fill the set.
+    Board(TileTestBoard::Square(4, 4));
+    TileManager& supply = Supply("Single,Grass,30\nPair,Water,Water,60");
+    runtime.GetRandom().SetSeed(3);
+    int pairsOnly = 0;
+    for (int i = 0; i < 400; ++i) {
+        supply.RefreshTiles();
+        std::string set = Describe(supply.activeTiles);
+        if (set == "Pair:Water+Water Pair:Water+Water Pair:Water+Water") ++pairsOnly;
+        for (const Tile* tile : supply.activeTiles) ASSERT_NE(tile, nullptr);
+    }
+    // A miss in any slot refills the whole set with pairs: 1 - 0.6^3, plus
+    // three drawn pairs, 0.3^3.
+    EXPECT_NEAR(pairsOnly / 400.0, 0.811, 0.05);
+}
+
+TEST_F(TileManagerTest, WithOneToThreeCellsLeftOnlyTheLargestFittingTilesAreOffered) {
+    Board(TileTestBoard::Lines({3}, {}));
+    const std::string list =
+        "Single,Grass,20\nPair,Water,Water,40\nLine3,Wheat,Wheat,Wheat,70\nTriangle,Grass,Grass,Grass,100";
+    TileManager& supply = Supply(list);
+    EXPECT_EQ(Describe(supply.activeTiles), "Line3:Wheat+Wheat+Wheat Line3:Wheat+Wheat+Wheat Line3:Wheat+Wheat+Wheat");
+    PlaceOn({{2, -2, 0}});
+    EXPECT_EQ(Describe(supply.activeTiles), "Pair:Water+Water Pair:Water+Water Pair:Water+Water");
+    PlaceOn({{0, 0, 0}});
+    EXPECT_EQ(Describe(supply.activeTiles), "Single:Grass Single:Grass Single:Grass");
+}
+
+TEST_F(TileManagerTest, ThreeCellsInATriangleTakeOnlyTheTriangle) {
+    Board(TileTestBoard::Lines({2, 1}, {false, true}));
+    TileManager& supply = Supply("Line3,Wheat,Wheat,Wheat,50\nTriangle,Grass,Water,Wheat,100");
+    EXPECT_EQ(Describe(supply.activeTiles),
+              "Triangle:Grass+Water+Wheat Triangle:Grass+Water+Wheat Triangle:Grass+Water+Wheat");
+}
+
+TEST_F(TileManagerTest, WhenNothingFitsEverySlotHoldsThePoolsFirstTileAndTheLevelEnds) {
+    Board(TileTestBoard::Lines({1, 1}, {false, false})); // two touching cells
+    TileManager& supply = Supply("Line3,Wheat,Wheat,Wheat,50\nTriangle,Grass,Water,Wheat,100");
+    EXPECT_EQ(Describe(supply.activeTiles), "Line3:Wheat+Wheat+Wheat Line3:Wheat+Wheat+Wheat Line3:Wheat+Wheat+Wheat");
+    // The first draw of a level never ends it.
+    EXPECT_EQ(events, (std::vector<std::string>{"TileRefreshed " + Describe(supply.activeTiles)}));
+    events.clear();
+    PlaceOn({{0, 0, 0}});
+    EXPECT_EQ(events, (std::vector<std::string>{"LevelCompleted"}));
+}
+
+TEST_F(TileManagerTest, ThePoolsTilesAreOfferedInSequence) {
+    Board(TileTestBoard::Square(4, 4));
+    level.tileSelectionAmount = TileAvailable::TWO;
+    TileManager& supply = Supply("Single,Grass\nSingle,Water\nSingle,Wheat\nSingle,Snow", GameModes::Tutorial,
+                                 TileSelectionType::SEQUENCE);
+    EXPECT_EQ(Describe(supply.activeTiles), "Single:Grass Single:Water");
+    PlaceOn({{0, 0, 0}});
+    EXPECT_EQ(Describe(supply.activeTiles), "Single:Wheat Single:Snow");
+    PlaceOn({{1, -1, 0}});
+    EXPECT_EQ(Describe(supply.activeTiles), "Single:Snow Single:Snow");
+    PlaceOn({{2, -2, 0}});
+    EXPECT_EQ(Describe(supply.activeTiles), "Single:Snow Single:Snow");
+}
+
+TEST_F(TileManagerTest, TheRefreshRuleAlwaysOffersTheFirstTilesAndFillsTheRestWithSlotZero) {
+    Board(TileTestBoard::Square(3, 3));
+    TileManager& supply = Supply("Pair,Water,Grass", GameModes::Tutorial, TileSelectionType::REFRESH);
+    EXPECT_EQ(supply.activeTileNumber, 3);
+    EXPECT_EQ(Describe(supply.activeTiles), "Pair:Water+Grass Pair:Water+Grass Pair:Water+Grass");
+    PlaceOn({{0, 0, 0}, {1, -1, 0}});
+    EXPECT_EQ(Describe(supply.activeTiles), "Pair:Water+Grass Pair:Water+Grass Pair:Water+Grass");
+}
+
+TEST_F(TileManagerTest, AnOfferThatNoLongerFitsIsDrawnAgainOnceBeforeTheLevelEnds) {
+    // One slot, in sequence: the line comes up when only two cells are left.
+    Board(TileTestBoard::Lines({3}, {}));
+    level.tileSelectionAmount = TileAvailable::ONE;
+    TileManager& supply = Supply("Single,Grass\nLine3,Wheat,Wheat,Wheat\nPair,Water,Water\nLine3,Grass,Grass,Grass",
+                                 GameModes::Tutorial, TileSelectionType::SEQUENCE);
+    events.clear();
+    PlaceOn({{0, 0, 0}});
+    // The whole pool still holds a fitting tile: a nested draw offers the pair
+    // and raises its set, then the outer check raises it again.
+    EXPECT_EQ(events, (std::vector<std::string>{"TileRefreshed Pair:Water+Water", "TileRefreshed Pair:Water+Water"}));
+    EXPECT_EQ(Describe(supply.previousActiveTiles), "Line3:Wheat+Wheat+Wheat");
+    EXPECT_TRUE(supply.spaceChecked);
+    events.clear();
+    PlaceOn({{1, -1, 0}});
+    // Now the sequence offers a line again, the single still fits, and the
+    // nested draw fails too: the level ends, and the outer check still raises.
+    EXPECT_EQ(events, (std::vector<std::string>{"LevelCompleted", "TileRefreshed Line3:Grass+Grass+Grass"}));
+}
+
+TEST_F(TileManagerTest, AForcedShapeTakesSlotZero) {
+    Board(TileTestBoard::Square(4, 4));
+    TileManager& supply = Supply("Single,Grass,50\nPair,Water,Water,80\nPair,Wheat,Wheat,100");
+    runtime.GetRandom().SetSeed(11);
+    std::map<std::string, int> firsts;
+    for (int i = 0; i < 200; ++i) {
+        supply.RefreshTiles(Shape("Pair"));
+        ++firsts[Describe({supply.activeTiles[0]})];
+    }
+    EXPECT_EQ(firsts.size(), 2u);
+    EXPECT_GT(firsts["Pair:Water+Water"], 60);
+    EXPECT_GT(firsts["Pair:Wheat+Wheat"], 60);
+}
+
+TEST_F(TileManagerTest, WhileTheWeatherIsOnOfferedFieldsComeAsWater) {
+    Board(TileTestBoard::Square(4, 4));
+    level.weather = {&rain, 1};
+    WeatherManager::Init();
+    TileManager& supply = Supply("Pair,Wheat,Grass,100");
+    EXPECT_EQ(Describe(supply.activeTiles), "Pair:Wheat+Grass Pair:Wheat+Grass Pair:Wheat+Grass");
+    WeatherManager::CheckWeather();
+    ASSERT_TRUE(WeatherManager::isWeatherActive());
+    PlaceOn({{0, 0, 0}});
+    EXPECT_EQ(Describe(supply.activeTiles), "Pair:Water+Grass Pair:Water+Grass Pair:Water+Grass");
+    // The swap is made on the pool's tile itself.
+    EXPECT_EQ(supply.tilePoolParsed[0].tile->HexagonDatas()[0], Type("Water"));
+    WeatherManager::CheckWeather();
+    ASSERT_FALSE(WeatherManager::isWeatherActive());
+    PlaceOn({{1, -1, 0}});
+    EXPECT_EQ(Describe(supply.activeTiles), "Pair:Wheat+Grass Pair:Wheat+Grass Pair:Wheat+Grass");
+}
+
+TEST_F(TileManagerTest, ACompletedPermanentTransformChangesTheOfferedTypes) {
+    QuestData_Terraformer_Transform flood;
+    flood.surroundedRequired = {Type("Wheat")};
+    flood.transformedSurrounded = Type("Water");
+    flood.surroundedTransformsPermanently = true;
+    level.quests = {Quest(&flood, 3, false)};
+    Board(TileTestBoard::Square(4, 4));
+    TileManager& supply = Supply("Pair,Wheat,Grass,100");
+    EXPECT_EQ(Describe(supply.activeTiles), "Pair:Wheat+Grass Pair:Wheat+Grass Pair:Wheat+Grass");
+    progress[&level.quests[0]] = 1.5f; // complete, but not exactly 1
+    PlaceOn({{0, 0, 0}});
+    EXPECT_EQ(Describe(supply.activeTiles), "Pair:Wheat+Grass Pair:Wheat+Grass Pair:Wheat+Grass");
+    progress[&level.quests[0]] = 1.0f;
+    PlaceOn({{1, -1, 0}});
+    EXPECT_EQ(Describe(supply.activeTiles), "Pair:Water+Grass Pair:Water+Grass Pair:Water+Grass");
+}
+
+TEST_F(TileManagerTest, UndoRestoresTheOfferAndFreesTheCellsOnce) {
+    Board(TileTestBoard::Square(3, 3));
+    int effects = 0;
+    runtime.Templates().Register("VFX_Undo", [&effects](engine::GameObject&) { ++effects; });
+    TileManager& supply = Supply("Single,Grass,50\nPair,Water,Grass,100");
+    supply.VFX_Undo.name = "VFX_Undo";
+    std::vector<Tile*> offered = supply.activeTiles;
+    std::size_t free = grid->AvailableSlots().size();
+
+    Tile pair(*Shape("Pair"), {Type("Water"), Type("Grass")});
+    TileController& tile = *runtime.InstantiateNamed("Tile_Pair")->GetComponent<TileController>();
+    tile.Init(pair);
+    glm::vec3 above = grid->SlotAt({0, 0, 0})->GetTransform().Position() + supply.offset;
+    tile.GetTransform().SetPosition(above);
+    tile.SetTargetPos(above);
+    ASSERT_TRUE(tile.CanPlace());
+    tile.Place();
+    supply.previousTile = &tile;
+    ASSERT_EQ(grid->AvailableSlots().size(), free - 2);
+
+    std::vector<std::string> heard;
+    struct Listener {
+        std::vector<std::string>& heard;
+        void Removed() { heard.push_back("TileRemoved"); }
+    } listener{heard};
+    EventsManager::TileRemoved.Add(&listener, &Listener::Removed);
+    events.clear();
+    EventsManager::Undo.Raise();
+    EXPECT_EQ(supply.activeTiles, offered);
+    EXPECT_EQ(events, (std::vector<std::string>{"TileRefreshed " + Describe(offered)}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"TileRemoved"}));
+    EXPECT_EQ(effects, 2);
+    EXPECT_FALSE(supply.previousTile);
+    EXPECT_EQ(grid->SlotAt({0, 0, 0})->Hex(), nullptr);
+    EXPECT_EQ(grid->SlotAt({1, -1, 0})->Hex(), nullptr);
+    EXPECT_EQ(grid->AvailableSlots().size(), free);
+    EXPECT_EQ(grid->AvailableSlots().back(), grid->SlotAt({1, -1, 0}));
+
+    EventsManager::Undo.Raise();
+    EXPECT_EQ(events.size(), 1u);
+    EXPECT_EQ(heard.size(), 1u);
+}
+
+} // namespace
+} // namespace quillmere
