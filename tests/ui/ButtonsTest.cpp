@@ -1,7 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include "InterfaceFixture.h"
+#include <filesystem>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "core/MPlayerPrefs.h"
+#include "engine/Preferences.h"
+#include "engine/SpriteRegistry.h"
 #include "ui/Btn_ConfirmPlacement.h"
+#include "ui/UI_AudioSettingButton.h"
 #include "ui/UI_Button.h"
 #include "ui/UI_HoldableButton.h"
 #include "ui/UI_Page.h"
@@ -215,6 +226,79 @@ TEST_F(InterfaceFixture, AWokenPageIsShownAndTakesInputUntilItSleeps) {
     EXPECT_FALSE(page.InputEnabled());
     EXPECT_TRUE(object.ActiveSelf());
     EXPECT_FALSE(closed);
+}
+
+class AudioSettingButtonTest : public InterfaceFixture {
+protected:
+    AudioSettingButtonTest() {
+        file = std::filesystem::temp_directory_path() / ("quillmere-ui-prefs-" + std::to_string(::getpid()) + ".txt");
+        std::filesystem::remove(file);
+        runtime.Provide(std::make_shared<engine::Preferences>(file));
+        auto& sprites = runtime.Get<engine::SpriteRegistry>();
+        auto texture = sprites.AddTexture("atlas", {8, 8});
+        sprites.AddSprite("Music", texture);
+        sprites.AddSprite("MusicOff", texture);
+        EventsManager::VolumeSet.Add(this, &AudioSettingButtonTest::OnVolumeSet);
+        EventsManager::SFX_ButtonClick.Add(&clicks, &RaiseCounter::Hear);
+    }
+    ~AudioSettingButtonTest() override { std::filesystem::remove(file); }
+
+    UI_AudioSettingButton& MakeSwitch(SoundTypes type) {
+        auto& button = MakeElement(*canvas, "Switch", kCentre).AddComponent<UI_AudioSettingButton>();
+        button.type = type;
+        button.defaultSprite = "Music";
+        button.silencedSprite = "MusicOff";
+        Frames(1);
+        return button;
+    }
+    void Tap() {
+        Press(kCentre);
+        Frames(2);
+        Lift(kCentre);
+        Frames(2);
+    }
+    void OnVolumeSet(SoundTypes type, float volume) { volumes.emplace_back(type, volume); }
+    std::string Shown(UI_AudioSettingButton& button) { return button.Image()->sprite->name; }
+
+    std::filesystem::path file;
+    std::vector<std::pair<SoundTypes, float>> volumes;
+    RaiseCounter clicks;
+};
+
+TEST_F(AudioSettingButtonTest, TheMusicSwitchTurnsAnyVolumeOffAndThenFullyOn) {
+    MPlayerPrefs::SetBGMVolume(0.4f);
+    UI_AudioSettingButton& music = MakeSwitch(SoundTypes::BGM);
+    EXPECT_EQ(Shown(music), "Music");
+    Tap();
+    EXPECT_EQ(MPlayerPrefs::BGMVolume(), 0.0f);
+    EXPECT_TRUE(music.Silenced());
+    EXPECT_EQ(Shown(music), "MusicOff");
+    Tap();
+    EXPECT_EQ(MPlayerPrefs::BGMVolume(), 1.0f);
+    EXPECT_EQ(Shown(music), "Music");
+    using Volume = std::pair<SoundTypes, float>;
+    EXPECT_EQ(volumes, (std::vector<Volume>{{SoundTypes::BGM, 0.0f}, {SoundTypes::BGM, 1.0f}}));
+    EXPECT_EQ(clicks.count, 2);
+    EXPECT_EQ(MPlayerPrefs::SFXVolume(), 1.0f);
+}
+
+TEST_F(AudioSettingButtonTest, TheEffectsSwitchShowsTheStoredStateOnItsFirstFrame) {
+    MPlayerPrefs::SetSFXVolume(0.0f);
+    UI_AudioSettingButton& effects = MakeSwitch(SoundTypes::SFX);
+    EXPECT_EQ(Shown(effects), "MusicOff");
+    Tap();
+    EXPECT_EQ(MPlayerPrefs::SFXVolume(), 1.0f);
+    EXPECT_EQ(Shown(effects), "Music");
+}
+
+TEST_F(AudioSettingButtonTest, ASwitchOfNoKindChangesNothingAndReportsTheEffectsVolume) {
+    MPlayerPrefs::SetSFXVolume(0.7f);
+    UI_AudioSettingButton& none = MakeSwitch(SoundTypes::NONE);
+    EXPECT_TRUE(none.Silenced());
+    Tap();
+    EXPECT_EQ(MPlayerPrefs::SFXVolume(), 0.7f);
+    using Volume = std::pair<SoundTypes, float>;
+    EXPECT_EQ(volumes, (std::vector<Volume>{{SoundTypes::NONE, 0.7f}}));
 }
 
 } // namespace

@@ -1,0 +1,172 @@
+#include "ui/UI_Quests.h"
+
+#include <string>
+#include <vector>
+
+#include "core/EventsManager.h"
+#include "core/GameManager.h"
+#include "core/LevelData.h"
+#include "core/PlayerSaveData.h"
+#include "core/SaveManager.h"
+#include "engine/Runtime.h"
+#include "quests/Quest.h"
+#include "quests/QuestData_Placement.h"
+#include "quests/QuestData_Terraformer.h"
+#include "tween/ColorTweener.h"
+#include "ui/Btn_Quest.h"
+#include "ui/UI_QuestTooltip_HexLegend.h"
+
+namespace quillmere {
+
+namespace {
+
+const LevelData* CurrentLevel() {
+    GameManager* game = GameManager::Instance();
+    return game ? game->CurrentLevel() : nullptr;
+}
+
+// The first quest's tooltip leans right, the third's left, the second's sits centred.
+float TooltipSide(const Quest& quest) {
+    const LevelData* level = CurrentLevel();
+    if (!level) return 0.0f;
+    const auto& quests = level->Quests();
+    if (quests.size() > 0 && &quests[0] == &quest) return 1.0f;
+    if (quests.size() > 2 && &quests[2] == &quest) return -1.0f;
+    return 0.0f;
+}
+
+void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+// Words for a list of legend lines: the last one's, and "/" between the others.
+std::string LegendWord(std::size_t index, std::size_t count, const std::string& last) {
+    return index + 1 == count ? last : "/";
+}
+
+} // namespace
+
+void UI_Quests::Awake() {
+    EventsManager::QuestButtonClick.Add(this, &UI_Quests::OnQuestButtonClick);
+    EventsManager::GridSetup.Add(this, &UI_Quests::OnGridSetup);
+    EventsManager::WeatherTooltipUpdate.Add(this, &UI_Quests::OnWeatherTooltipUpdate);
+    DestroyChildren(questButtonsGrid.Get());
+    SetActive(cancelTooltipButton, false);
+    if (tooltipTweener) tooltipTweener->ResetTween(true);
+    if (questCompletedTextFeedback)
+        if (auto* fade = questCompletedTextFeedback->GetGameObject().GetComponent<ColorTweener>())
+            fade->ResetTween(true);
+}
+
+void UI_Quests::OnDestroy() {
+    EventsManager::QuestButtonClick.Remove(this, &UI_Quests::OnQuestButtonClick);
+    EventsManager::GridSetup.Remove(this, &UI_Quests::OnGridSetup);
+    EventsManager::WeatherTooltipUpdate.Remove(this, &UI_Quests::OnWeatherTooltipUpdate);
+}
+
+void UI_Quests::DestroyChildren(engine::GameObject* parent) {
+    if (!parent) return;
+    // Outside a frame a destroy happens at once, so the children are listed first.
+    std::vector<engine::Ref<engine::GameObject>> children;
+    for (const auto& child : parent->Children()) children.emplace_back(child.get());
+    engine::Runtime& runtime = engine::Runtime::Current();
+    for (const auto& child : children)
+        if (child) runtime.Destroy(*child);
+}
+
+// A player without a save has met no quest yet.
+void UI_Quests::OnGridSetup() {
+    const LevelData* level = CurrentLevel();
+    if (!level || !questButtonsGrid) return;
+    const PlayerSaveData player =
+        SaveManager().Load<PlayerSaveData>(SaveManager::PlayerFileName, "").value_or(PlayerSaveData());
+    engine::Runtime& runtime = engine::Runtime::Current();
+    for (const Quest& quest : level->Quests()) {
+        if (quest.IsHidden()) continue;
+        engine::GameObject& made = runtime.Instantiate(questButtonPrefab, &questButtonsGrid->GetTransform());
+        Btn_Quest* button = made.GetComponentInChildren<Btn_Quest>(true);
+        if (!button) continue;
+        button->Init(quest, questCompletedTextFeedback.Get(), !player.encounteredQuest.Contains(quest.QuestName()));
+        questButtons.emplace_back(button);
+    }
+}
+
+void UI_Quests::OnQuestButtonClick(Btn_Quest& button, const Quest& quest) {
+    if (tooltipTweener) tooltipTweener->Play();
+    SetActive(tilesGrid, false);
+    if (questTitle) questTitle->text = quest.QuestName();
+    if (questDescription) questDescription->text = quest.QuestDescription();
+    if (questTutorialIcon) questTutorialIcon->SetSprite(quest.QuestTutorialIcon());
+    FillLegends(quest);
+    SetTooltipPosition(button, quest);
+    if (tooltipActiveButton.Get() == &button) {
+        OnRemoveTooltipClicked();
+    } else {
+        tooltipActiveButton = &button;
+        if (EventsManager::QuestTooltipUpdate) EventsManager::QuestTooltipUpdate.Raise(true);
+    }
+    SetActive(cancelTooltipButton, static_cast<bool>(tooltipActiveButton));
+}
+
+void UI_Quests::FillLegends(const Quest& quest) {
+    for (const auto& panel :
+         {hexLegendPanel_ContiguousOnly, hexLegendPanel_Contiguous, hexLegendPanel_SurroundedAndAdjacent})
+        DestroyChildren(panel.Get());
+    const std::string size = "x" + std::to_string(quest.Size());
+    if (const QuestData_Terraformer* terraformer = quest.TerraformerQuestData()) {
+        const auto& group = terraformer->ContiguousRequired();
+        const auto& surrounded = terraformer->SurroundedRequired();
+        const auto& adjacent = terraformer->AdjacentsRequired();
+        engine::GameObject* groupPanel = surrounded.empty() && adjacent.empty() ? hexLegendPanel_ContiguousOnly.Get()
+                                                                                : hexLegendPanel_Contiguous.Get();
+        for (std::size_t i = 0; i < group.size(); ++i)
+            AddLegend(groupPanel, group[i], LegendWord(i, group.size(), size));
+        for (const auto* list : {&surrounded, &adjacent})
+            for (std::size_t i = 0; i < list->size(); ++i)
+                AddLegend(hexLegendPanel_SurroundedAndAdjacent.Get(), (*list)[i], LegendWord(i, list->size(), "any"));
+    } else if (const QuestData_Placement* placement = quest.PlacementQuestData()) {
+        AddLegend(hexLegendPanel_ContiguousOnly.Get(), placement->HexType(), size);
+    }
+}
+
+void UI_Quests::AddLegend(engine::GameObject* panel, const HexagonData* hex, const std::string& text) {
+    if (!panel || !hex) return;
+    engine::GameObject& line = engine::Runtime::Current().Instantiate(hexLegendPrefab, &panel->GetTransform());
+    if (auto* legend = line.GetComponent<UI_QuestTooltip_HexLegend>()) legend->Init(*hex, text);
+}
+
+void UI_Quests::SetTooltipPosition(const Btn_Quest& button, const Quest& quest) {
+    if (!tooltipPanel) return;
+    engine::Transform& tooltip = tooltipPanel->GetTransform();
+    const engine::Transform& tapped = button.GetTransform();
+    // The shift is authored in canvas units; world units are screen pixels.
+    const engine::Transform* parent = tooltip.Parent();
+    const float scale = parent ? parent->LossyScale().x : 1.0f;
+    const float x = tapped.Position().x + offsetTooltipPanel * scale * TooltipSide(quest);
+    tooltip.SetPosition({x, tooltip.Position().y, 0.0f});
+    if (!tooltipOrigin || tooltipOrigin->TweenDatas().empty()) return;
+    TransformTweenData& pointer = tooltipOrigin->GetPosition(0);
+    const float towardButton = button.GetTransform().LocalPosition().x - tooltipPanel->LocalPosition().x;
+    pointer.origin.x = towardButton;
+    pointer.target.x = towardButton;
+    pointer.target.z = pointer.origin.z;
+}
+
+void UI_Quests::OnRemoveTooltipClicked() {
+    if (!tooltipActiveButton) return;
+    SetActive(cancelTooltipButton, false);
+    SetActive(tilesGrid, true);
+    if (tooltipTweener) tooltipTweener->PlayReversed();
+    tooltipActiveButton = nullptr;
+    if (EventsManager::QuestTooltipUpdate) EventsManager::QuestTooltipUpdate.Raise(false);
+}
+
+void UI_Quests::OnWeatherTooltipUpdate(bool shown) {
+    if (shown) OnRemoveTooltipClicked();
+}
+
+void UI_Quests::OnCompleteLevelClicked() {
+    if (EventsManager::LevelCompleted) EventsManager::LevelCompleted.Raise();
+}
+
+} // namespace quillmere
