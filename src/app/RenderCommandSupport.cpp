@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "app/RenderDemoScene.h"
+#include "art/PictureLibrary.h"
 #include "engine/Runtime.h"
 #include "engine/SpriteRegistry.h"
 #include "platform/sdl/DesktopApp.h"
@@ -61,16 +62,26 @@ bool RenderCommandSupport::Read(const Arguments& arguments, bool withMenu, Scene
 std::unique_ptr<engine::sdl::DesktopApp> RenderCommandSupport::Open(engine::Runtime& runtime,
                                                                     const std::string& command, glm::ivec2 size,
                                                                     bool vsync, const SceneRequest& request,
-                                                                    std::string& shown) {
+                                                                    std::string& shown, bool fullscreen) {
     engine::sdl::WindowOptions options;
     options.width = size.x;
     options.height = size.y;
     options.vsync = vsync;
+    options.fullscreen = fullscreen;
     auto app = engine::sdl::DesktopApp::Open(runtime, options);
     if (!app) {
         std::cerr << "quillmere " << command << ": no window could be opened\n";
         return nullptr;
     }
+    // The game's pictures are painted when first drawn.
+    app->Renderer().Textures().SetSource(
+        [&runtime](int textureId, glm::ivec2& pictureSize, std::vector<std::uint8_t>& rgba) {
+            const art::Image* picture = runtime.Get<art::PictureLibrary>().PictureOf(textureId);
+            if (!picture) return false;
+            pictureSize = picture->Size();
+            rgba = picture->BottomUpPixels();
+            return true;
+        });
     // The scene is built against the window's real size.
     app->Poll();
     std::string error;

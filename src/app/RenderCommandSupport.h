@@ -31,7 +31,7 @@ public:
     // Opens the window and loads the scene; null after printing why not.
     static std::unique_ptr<engine::sdl::DesktopApp> Open(engine::Runtime& runtime, const std::string& command,
                                                          glm::ivec2 size, bool vsync, const SceneRequest& request,
-                                                         std::string& shown);
+                                                         std::string& shown, bool fullscreen = false);
 };
 
 } // namespace quillmere

@@ -61,11 +61,21 @@ void TextureStore::Upload(int textureId, glm::ivec2 size, const std::vector<std:
     auto found = m_Textures.find(textureId);
     if (found != m_Textures.end()) glDeleteTextures(1, &found->second);
     m_Textures[textureId] = Create(size, rgba.data(), false);
+    m_Missing.erase(textureId);
 }
 
 unsigned TextureStore::Resolve(int textureId) const {
     auto found = m_Textures.find(textureId);
-    return found != m_Textures.end() ? found->second : m_White;
+    if (found != m_Textures.end()) return found->second;
+    if (!m_Source || m_Missing.count(textureId)) return m_White;
+    glm::ivec2 size{0};
+    std::vector<std::uint8_t> rgba;
+    if (!m_Source(textureId, size, rgba) || size.x <= 0 || size.y <= 0 ||
+        rgba.size() < static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * 4) {
+        m_Missing.insert(textureId);
+        return m_White;
+    }
+    return m_Textures[textureId] = Create(size, rgba.data(), false);
 }
 
 unsigned TextureStore::Resolve(const Texture* texture) const {

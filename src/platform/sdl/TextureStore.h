@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -21,6 +23,12 @@ public:
     TextureStore(const TextureStore&) = delete;
     TextureStore& operator=(const TextureStore&) = delete;
 
+    // Paints the picture of an engine texture that was never uploaded: RGBA
+    // rows from the bottom up; false when it has none.
+    using Source = std::function<bool(int textureId, glm::ivec2& size, std::vector<std::uint8_t>& rgba)>;
+    // Textures are then fetched from the source the first time they are drawn.
+    void SetSource(Source source) { m_Source = std::move(source); }
+
     // Puts pictures in place of an engine texture: RGBA rows from the bottom up.
     void Upload(int textureId, glm::ivec2 size, const std::vector<std::uint8_t>& rgba);
     // The texture drawn for an engine texture: its uploaded picture, else white.
@@ -34,7 +42,10 @@ public:
     static unsigned Create(glm::ivec2 size, const std::uint8_t* pixels, bool singleChannel);
 
 private:
-    std::unordered_map<int, unsigned> m_Textures;
+    // Filled on first use from the source, hence from const look-ups.
+    mutable std::unordered_map<int, unsigned> m_Textures;
+    mutable std::unordered_set<int> m_Missing;
+    Source m_Source;
     unsigned m_White = 0;
     unsigned m_Disc = 0;
 };

@@ -1,0 +1,76 @@
+#include "app/GameSceneLoader.h"
+
+#include <memory>
+
+#include "content/Catalogue.h"
+#include "content/ContentLoader.h"
+#include "content/DataFolder.h"
+#include "content/GameTemplates.h"
+#include "content/LevelLook.h"
+#include "content/LevelScene.h"
+#include "engine/Runtime.h"
+
+namespace quillmere {
+
+namespace {
+
+// The loaded content, held by the runtime so it lives as long as the scenes
+// that refer to it.
+struct LoadedContent {
+    std::shared_ptr<Catalogue> catalogue;
+};
+
+const bool installed = [] {
+    RenderScenes::SetLoader(&GameSceneLoader::Load);
+    return true;
+}();
+
+} // namespace
+
+const Catalogue* GameSceneLoader::Content(engine::Runtime& runtime, std::string& error) {
+    LoadedContent& content = runtime.Get<LoadedContent>();
+    if (content.catalogue) return content.catalogue.get();
+    const auto folder = DataFolder::Default();
+    if (!DataFolder::HoldsContent(folder)) {
+        error = "no content folder found (looked for " + folder.generic_string() + ")";
+        return nullptr;
+    }
+    ContentLoadResult result = ContentLoader::Load(folder);
+    if (!result.Ok() || !result.catalogue) {
+        error = result.problems.empty() ? "the content could not be loaded" : result.problems.front().ToString();
+        return nullptr;
+    }
+    content.catalogue = std::shared_ptr<Catalogue>(std::move(result.catalogue));
+    const Catalogue& catalogue = *content.catalogue;
+    GameTemplates::Register(runtime, catalogue);
+    LevelScene::RegisterAll(runtime, catalogue, [&catalogue](engine::Runtime& rt, const LevelData& level) {
+        LevelLook::Dress(rt, level, catalogue);
+    });
+    return content.catalogue.get();
+}
+
+bool GameSceneLoader::Load(engine::Runtime& runtime, const SceneRequest& request, std::string& error) {
+    (void)installed;
+    if (request.menu) {
+        error = "the menu scene is not part of this build yet";
+        return false;
+    }
+    const Catalogue* catalogue = Content(runtime, error);
+    if (!catalogue) return false;
+    const auto& worlds = catalogue->Worlds().Worlds();
+    const int world = request.world.value_or(0);
+    const int level = request.level.value_or(0);
+    if (world < 0 || world >= static_cast<int>(worlds.size())) {
+        error = "there is no world " + std::to_string(world) + " (the game has " + std::to_string(worlds.size()) + ")";
+        return false;
+    }
+    const auto& levels = worlds[static_cast<std::size_t>(world)]->Levels();
+    if (level < 0 || level >= static_cast<int>(levels.size()) || !levels[static_cast<std::size_t>(level)]) {
+        error = "world " + std::to_string(world) + " has no level " + std::to_string(level);
+        return false;
+    }
+    runtime.LoadScene(levels[static_cast<std::size_t>(level)]->SceneInfo().SceneName());
+    return true;
+}
+
+} // namespace quillmere

@@ -1,0 +1,47 @@
+#include "art/PictureLibrary.h"
+
+#include "engine/SpriteRegistry.h"
+
+namespace quillmere::art {
+
+void PictureLibrary::Add(engine::SpriteRegistry& sprites, const std::string& name, glm::ivec2 size, Painter paint,
+                         glm::vec4 border) {
+    auto texture = sprites.AddTexture(name, size);
+    engine::Sprite sprite;
+    sprite.name = name;
+    sprite.texture = texture;
+    sprite.rect = {0.0f, 0.0f, static_cast<float>(size.x), static_cast<float>(size.y)};
+    sprite.border = border;
+    sprites.AddSprite(std::move(sprite));
+    m_ByName[name] = Entry{size, std::move(paint), nullptr};
+    m_NameOfTexture[texture->id] = name;
+}
+
+void PictureLibrary::Alias(engine::SpriteRegistry& sprites, const std::string& alias, const std::string& name) {
+    auto sprite = sprites.FindSprite(name);
+    if (!sprite || alias == name) return;
+    engine::Sprite copy = *sprite;
+    copy.name = alias;
+    sprites.AddSprite(std::move(copy));
+}
+
+const Image* PictureLibrary::Painted(Entry& entry) {
+    if (!entry.picture) {
+        entry.picture = std::make_unique<Image>(entry.paint(entry.size));
+        // A painter that ignored the size would upload past its pixels.
+        if (entry.picture->Size() != entry.size) *entry.picture = Image(entry.size.x, entry.size.y);
+    }
+    return entry.picture.get();
+}
+
+const Image* PictureLibrary::PictureOf(int textureId) {
+    auto found = m_NameOfTexture.find(textureId);
+    return found == m_NameOfTexture.end() ? nullptr : PictureOf(found->second);
+}
+
+const Image* PictureLibrary::PictureOf(const std::string& name) {
+    auto found = m_ByName.find(name);
+    return found == m_ByName.end() ? nullptr : Painted(found->second);
+}
+
+} // namespace quillmere::art

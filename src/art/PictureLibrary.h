@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "art/Image.h"
+
+namespace engine {
+class SpriteRegistry;
+}
+
+namespace quillmere::art {
+
+// The game's pictures by name, each painted by code the first time a
+// renderer asks for it, so starting the game costs no painting. Adding a
+// picture registers a texture and a sprite over it with the engine's sprite
+// registry; the renderer maps the texture's id back to the picture.
+class PictureLibrary {
+public:
+    using Painter = std::function<Image(glm::ivec2 size)>;
+
+    // The border (left, bottom, right, top, in pixels) keeps its size when an
+    // interface image slices the picture.
+    void Add(engine::SpriteRegistry& sprites, const std::string& name, glm::ivec2 size, Painter paint,
+             glm::vec4 border = glm::vec4(0.0f));
+    // Another sprite name for a picture already added.
+    void Alias(engine::SpriteRegistry& sprites, const std::string& alias, const std::string& name);
+    bool Has(const std::string& name) const { return m_ByName.count(name) != 0; }
+    std::size_t Count() const { return m_ByName.size(); }
+
+    // The painted picture of an engine texture id, or null when the id is not one of ours.
+    const Image* PictureOf(int textureId);
+    const Image* PictureOf(const std::string& name);
+
+private:
+    struct Entry {
+        glm::ivec2 size{0};
+        Painter paint;
+        std::unique_ptr<Image> picture;
+    };
+    const Image* Painted(Entry& entry);
+
+    std::map<std::string, Entry> m_ByName;
+    std::map<int, std::string> m_NameOfTexture;
+};
+
+} // namespace quillmere::art

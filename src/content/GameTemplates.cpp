@@ -1,0 +1,379 @@
+#include "content/GameTemplates.h"
+
+#include <map>
+#include <memory>
+
+#include "art/HexMetrics.h"
+#include "art/HexTypeArt.h"
+#include "art/JointShapes.h"
+#include "art/Meshes.h"
+#include "art/Palette.h"
+#include "art/PictureLibrary.h"
+#include "art/Pictures.h"
+#include "board/Hexagon.h"
+#include "content/Catalogue.h"
+#include "engine/GameObject.h"
+#include "engine/Material.h"
+#include "engine/MeshRegistry.h"
+#include "engine/MeshRenderer.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Runtime.h"
+#include "engine/SpriteRegistry.h"
+#include "engine/SpriteRenderer.h"
+#include "quests/QuestData_Pathfinder.h"
+#include "quests/QuestData_Placement.h"
+#include "quests/QuestData_Terraformer_Transform.h"
+#include "tween/PositionTweener.h"
+#include "tween/ScaleTweener.h"
+
+namespace quillmere {
+
+namespace {
+
+using art::HexMetrics;
+using art::Palette;
+using engine::GameObject;
+using MeshPtr = std::shared_ptr<const engine::Mesh>;
+
+// Relief changes settle in a short ease.
+constexpr float ReliefSeconds = 0.35f;
+constexpr int IconPixels = 128;
+
+// What every registration shares: the meshes, one white material (the
+// meshes carry their colours), and the registries.
+struct Kit {
+    engine::Runtime& runtime;
+    engine::MeshRegistry& meshes;
+    std::shared_ptr<engine::Material> material;
+
+    MeshPtr Mesh(const std::string& name) const { return meshes.Find(name); }
+
+    void Register(const std::string& name, std::function<void(GameObject&)> build) const {
+        if (!name.empty()) runtime.Templates().Register(name, std::move(build));
+    }
+};
+
+engine::MeshRenderer& Show(GameObject& object, const MeshPtr& mesh, const std::shared_ptr<engine::Material>& material,
+                           bool castShadows = true) {
+    auto& renderer = object.AddComponent<engine::MeshRenderer>();
+    renderer.SetMesh(mesh);
+    renderer.SetSharedMaterial(material);
+    renderer.castShadows = castShadows;
+    return renderer;
+}
+
+// A template whose root shows one mesh lifted by `lift`.
+void RegisterMesh(const Kit& kit, const std::string& name, const std::string& mesh, float lift = 0.0f,
+                  bool castShadows = true) {
+    const MeshPtr shared = kit.Mesh(mesh);
+    if (!shared) return;
+    auto material = kit.material;
+    kit.Register(name, [shared, material, lift, castShadows](GameObject& root) {
+        GameObject& shape = lift == 0.0f ? root : root.CreateChild("Mesh");
+        shape.GetTransform().SetLocalPosition({0.0f, lift, 0.0f});
+        Show(shape, shared, material, castShadows);
+    });
+}
+
+TransformTweenData Ease(glm::vec3 from, glm::vec3 to, float seconds) {
+    return TransformTweenData(seconds, engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f), from, to);
+}
+
+// The piece every hex stands on: a terrain body that stretches with the
+// relief and the cap parent that rises with it, a flat marker for the
+// placement preview, and a scale tweener for the little pop of a rotation.
+void RegisterPiece(const Kit& kit, const std::string& name) {
+    const MeshPtr terrain = kit.Mesh("HexTerrain");
+    const MeshPtr base = kit.Mesh("HexCapBase");
+    auto material = kit.material;
+    kit.Register(name, [terrain, base, material](GameObject& root) {
+        GameObject& terrainObject = root.CreateChild("Terrain");
+        const glm::vec3 terrainScale{1.0f, HexMetrics::TerrainScale, 1.0f};
+        terrainObject.GetTransform().SetLocalScale(terrainScale);
+        Show(terrainObject, terrain, material);
+        terrainObject.AddComponent<ScaleTweener>().SetTweenDatas({Ease(terrainScale, terrainScale, ReliefSeconds)});
+
+        GameObject& capParent = root.CreateChild("HexMesh");
+        const glm::vec3 capBase{0.0f, HexMetrics::CapBase, 0.0f};
+        capParent.GetTransform().SetLocalPosition(capBase);
+        auto& baseRenderer = Show(capParent, base, material);
+        capParent.AddComponent<PositionTweener>().SetTweenDatas({Ease(capBase, capBase, ReliefSeconds)});
+
+        GameObject& preview = root.CreateChild("PlacementPreview");
+        preview.GetTransform().SetLocalPosition({0.0f, 0.03f, 0.0f});
+        preview.GetTransform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
+        auto& marker = preview.AddComponent<engine::SpriteRenderer>();
+        marker.sprite = GameTemplates::PreviewSprite;
+        marker.size = {2.0f, 2.0f};
+        marker.color = Palette::previewValid;
+        marker.sortingOrder = 1;
+        preview.SetActive(false);
+
+        root.AddComponent<ScaleTweener>().SetTweenDatas({Ease(glm::vec3(0.92f), glm::vec3(1.0f), 0.18f)});
+        Hexagon& hex = root.AddComponent<Hexagon>();
+        hex.hexMesh = &baseRenderer;
+    });
+}
+
+void RegisterHexLooks(const Kit& kit, const HexagonData& type) {
+    const art::HexTypeArt& look = GameTemplates::ArtFor(type);
+    const auto& caps = type.Prefabs();
+    for (std::size_t i = 0; i < caps.size(); ++i)
+        RegisterMesh(kit, caps[i].hexCap.name, art::Meshes::CapName(look.name, static_cast<int>(i) % look.looks));
+    for (const TemplateRef& cap : type.PathfinderHexCapPrefabs())
+        RegisterMesh(kit, cap.name, art::Meshes::PathfinderCapName(look.name));
+    const auto& pawns = type.PathfinderPawnPrefabs();
+    for (std::size_t i = 0; i < pawns.size(); ++i) {
+        // A pawn's root stands on its cell's ground, wherever it was
+        // instanced: the figure is lifted onto the cap's top.
+        const MeshPtr figure = kit.Mesh(art::Meshes::PawnName(look.name, static_cast<int>(i) % look.pawns));
+        auto material = kit.material;
+        kit.Register(pawns[i].name, [figure, material](GameObject& root) {
+            root.GetTransform().SetLocalPosition({0.0f, -HexMetrics::CapBase, 0.0f});
+            GameObject& body = root.CreateChild("Figure");
+            body.GetTransform().SetLocalPosition({0.0f, HexMetrics::CapTop, 0.0f});
+            Show(body, figure, material);
+        });
+    }
+}
+
+art::JointShapes::Family FamilyOf(const std::string& recordName) {
+    if (recordName.find("Rail") != std::string::npos) return art::JointShapes::Family::Rail;
+    if (recordName.find("Water") != std::string::npos || recordName.find("River") != std::string::npos)
+        return art::JointShapes::Family::Water;
+    return art::JointShapes::Family::Path;
+}
+
+void RegisterJoints(const Kit& kit, const HexJointDatabase& joints) {
+    using Piece = art::JointShapes::Piece;
+    const std::string family = art::JointShapes::FamilyName(FamilyOf(joints.recordName));
+    auto piece = [&](const TemplateRef& ref, Piece kind, int count = 1) {
+        RegisterMesh(kit, ref.name, art::Meshes::JointName(family, art::JointShapes::PieceName(kind, count)),
+                     HexMetrics::CapPlate, false);
+    };
+    for (std::size_t k = 0; k < joints.JointPrefabs().size() && k < 6; ++k)
+        piece(joints.JointPrefabs()[k], Piece::Run, static_cast<int>(k) + 1);
+    piece(joints.StandaloneJointPrefab(), Piece::Standalone);
+    piece(joints.OneToOneWayJointPrefab(), Piece::OneToOneWay);
+    piece(joints.OneToOneWayJointPrefab_Flipped(), Piece::OneToOneWayFlipped);
+    piece(joints.OneToTwoWayJointPrefab(), Piece::OneToTwoWay);
+    piece(joints.OneToTwoWayJointPrefab_Flipped(), Piece::OneToTwoWayFlipped);
+    piece(joints.OneToThreeWayJointPrefab(), Piece::OneToThreeWay);
+}
+
+struct Effect {
+    bool looping = false;
+    float duration = 0.4f;
+    float rate = 50.0f;
+    float lifetime = 1.0f;
+    float speed = 1.0f;
+    float size = 0.15f;
+    engine::Color color = Palette::sparkle;
+    float gravity = 0.0f;
+    float spread = 60.0f;
+    float radius = 0.5f;
+    int burst = 0;
+    glm::vec3 offset{0.0f};
+};
+
+void RegisterEffect(const Kit& kit, const std::string& name, const Effect& effect) {
+    kit.Register(name, [effect](GameObject& root) {
+        GameObject& emitter = root.CreateChild("Particles");
+        emitter.GetTransform().SetLocalPosition(effect.offset);
+        emitter.GetTransform().SetLocalEulerAngles({-90.0f, 0.0f, 0.0f});
+        auto& particles = emitter.AddComponent<engine::ParticleSystem>();
+        particles.looping = effect.looping;
+        particles.duration = effect.duration;
+        particles.emissionRate = effect.rate;
+        particles.startLifetime = effect.lifetime;
+        particles.startSpeed = effect.speed;
+        particles.startSize = effect.size;
+        particles.startColor = effect.color;
+        particles.gravity = effect.gravity;
+        particles.spreadDegrees = effect.spread;
+        particles.shapeRadius = effect.radius;
+        particles.maxParticles = 400;
+        if (effect.burst > 0) particles.Emit(effect.burst);
+        // A one-shot effect leaves nothing behind once its last particle is gone.
+        if (!effect.looping) {
+            GameObject* owner = &root;
+            particles.AddStoppedListener([owner] { engine::Runtime::Current().Destroy(*owner); });
+        }
+    });
+}
+
+// Rain, snow, or the warm motes of a dry spell, by the type the weather brings.
+Effect WeatherEffect(const WeatherData& weather) {
+    using Kind = art::HexTypeArt::Kind;
+    const art::HexTypeArt* on = weather.HexWeatherOn() ? &GameTemplates::ArtFor(*weather.HexWeatherOn()) : nullptr;
+    struct Fall {
+        float rate, lifetime, speed, gravity, size;
+        engine::Color color;
+    };
+    Fall fall{10.0f, 4.0f, 0.2f, -0.1f, 0.2f, Palette::sparkle.WithAlpha(0.35f)};
+    if (on && on->kind == Kind::Water) fall = {120.0f, 0.9f, 1.0f, 14.0f, 0.06f, Palette::waterShallow.WithAlpha(0.7f)};
+    if (on && on->kind == Kind::Snow) fall = {30.0f, 5.0f, 0.3f, 0.5f, 0.12f, Palette::snow.WithAlpha(0.9f)};
+    Effect effect;
+    effect.looping = true;
+    effect.duration = 5.0f;
+    effect.spread = 180.0f;
+    effect.radius = 7.0f;
+    // Under the camera, a little in front of it: above the middle of the board.
+    effect.offset = {0.0f, 4.0f, 9.0f};
+    effect.rate = fall.rate;
+    effect.lifetime = fall.lifetime;
+    effect.speed = fall.speed;
+    effect.gravity = fall.gravity;
+    effect.size = fall.size;
+    effect.color = fall.color;
+    return effect;
+}
+
+art::Pictures::Weather WeatherKind(const WeatherData& weather) {
+    using Kind = art::HexTypeArt::Kind;
+    const HexagonData* on = weather.HexWeatherOn();
+    if (!on) return art::Pictures::Weather::Fair;
+    switch (GameTemplates::ArtFor(*on).kind) {
+    case Kind::Water:
+        return art::Pictures::Weather::Rain;
+    case Kind::Snow:
+        return art::Pictures::Weather::Snowfall;
+    case Kind::Sand:
+        return art::Pictures::Weather::Drought;
+    default:
+        return art::Pictures::Weather::Fair;
+    }
+}
+
+void RegisterEffects(const Kit& kit, const Catalogue& catalogue) {
+    Effect terraform;
+    terraform.burst = 14;
+    terraform.offset = {0.0f, HexMetrics::CapTop, 0.0f};
+    terraform.gravity = -0.4f;
+    for (const auto& quest : catalogue.QuestRecords())
+        if (auto* terraformer = dynamic_cast<const QuestData_Terraformer*>(quest.get()))
+            RegisterEffect(kit, terraformer->VFX_OnTerraform().name, terraform);
+    for (const WeatherData& weather : catalogue.Weathers())
+        RegisterEffect(kit, weather.WeatherVFX().name, WeatherEffect(weather));
+    Effect motes;
+    motes.looping = true;
+    motes.duration = 5.0f;
+    motes.rate = 3.0f;
+    motes.lifetime = 5.0f;
+    motes.speed = 0.25f;
+    motes.size = 0.16f;
+    motes.radius = 3.0f;
+    motes.color = Palette::sparkle.WithAlpha(0.6f);
+    for (const WorldData& world : catalogue.worlds) RegisterEffect(kit, world.VFX().name, motes);
+}
+
+using Painter = art::PictureLibrary::Painter;
+
+void Picture(engine::Runtime& runtime, const std::string& name, glm::ivec2 size, Painter paint,
+             glm::vec4 border = glm::vec4(0.0f)) {
+    if (name.empty()) return;
+    runtime.Get<art::PictureLibrary>().Add(runtime.Get<engine::SpriteRegistry>(), name, size, std::move(paint), border);
+}
+
+void RegisterHexSprites(engine::Runtime& runtime, const HexagonData& type) {
+    const art::HexTypeArt* look = &GameTemplates::ArtFor(type);
+    const std::string icon = type.Sprite().empty() ? type.HexName() : type.Sprite();
+    Picture(runtime, icon, glm::ivec2(IconPixels),
+            [look](glm::ivec2 size) { return art::Pictures::HexIcon(size, *look); });
+    // Texts show the type inline under its own name.
+    runtime.Get<art::PictureLibrary>().Alias(runtime.Get<engine::SpriteRegistry>(), type.HexName(), icon);
+}
+
+void RegisterQuestSprites(engine::Runtime& runtime, const QuestData& quest) {
+    using Kind = art::Pictures::QuestKind;
+    Kind kind = Kind::Placement;
+    const HexagonData* type = nullptr;
+    if (auto* placement = dynamic_cast<const QuestData_Placement*>(&quest)) {
+        type = placement->HexType();
+        kind = type ? Kind::Placement : Kind::Fill;
+    } else if (auto* path = dynamic_cast<const QuestData_Pathfinder*>(&quest)) {
+        type = path->HexType();
+        kind = Kind::Pathfinder;
+    } else if (auto* terraformer = dynamic_cast<const QuestData_Terraformer*>(&quest)) {
+        kind = dynamic_cast<const QuestData_Terraformer_Transform*>(&quest) ? Kind::Transform : Kind::Terraformer;
+        if (!terraformer->ContiguousRequired().empty()) type = terraformer->ContiguousRequired().front();
+    }
+    const art::HexTypeArt* look = type ? &GameTemplates::ArtFor(*type) : nullptr;
+    for (bool tutorial : {false, true})
+        Picture(
+            runtime, tutorial ? quest.QuestTutorialIcon() : quest.QuestIcon(), glm::ivec2(IconPixels),
+            [look, kind, tutorial](glm::ivec2 size) { return art::Pictures::QuestIcon(size, look, kind, tutorial); });
+}
+
+void RegisterWorldSprites(engine::Runtime& runtime, const WorldData& world) {
+    const engine::Color ground = world.LevelColorBackground();
+    Picture(runtime, world.ImageBalloon(), {128, 160},
+            [](glm::ivec2 size) { return art::Pictures::Balloon(size, Palette::houseRoof); });
+    Picture(runtime, world.ImageSky(), {128, 256}, [](glm::ivec2 size) { return art::Pictures::Sky(size); });
+    Picture(runtime, world.ImageTerrain(), {256, 128},
+            [ground](glm::ivec2 size) { return art::Pictures::Terrain(size, ground); });
+    Picture(runtime, world.WorldImageBackground(), {270, 480},
+            [ground](glm::ivec2 size) { return art::Pictures::MapBackground(size, ground); });
+    Picture(runtime, world.path, {128, 64}, [](glm::ivec2 size) { return art::Pictures::Path(size); });
+}
+
+void RegisterSprites(engine::Runtime& runtime, const Catalogue& catalogue) {
+    Picture(runtime, GameTemplates::CellSprite, {128, 128}, [](glm::ivec2 size) { return art::Pictures::Cell(size); });
+    Picture(runtime, GameTemplates::PreviewSprite, {128, 128},
+            [](glm::ivec2 size) { return art::Pictures::PreviewMarker(size); });
+    for (const HexagonData& type : catalogue.hexes) RegisterHexSprites(runtime, type);
+    for (const auto& quest : catalogue.QuestRecords()) RegisterQuestSprites(runtime, *quest);
+    for (const WeatherData& weather : catalogue.Weathers()) {
+        const art::Pictures::Weather kind = WeatherKind(weather);
+        for (bool active : {true, false})
+            Picture(runtime, active ? weather.WeatherOnIcon() : weather.WeatherOffIcon(), glm::ivec2(IconPixels),
+                    [kind, active](glm::ivec2 size) { return art::Pictures::WeatherIcon(size, kind, active); });
+    }
+    for (const WorldData& world : catalogue.worlds) RegisterWorldSprites(runtime, world);
+    for (const std::string& shape : art::Pictures::InterfaceNames()) {
+        const glm::ivec2 size{128, 128};
+        Picture(
+            runtime, GameTemplates::InterfaceSprite(shape), size,
+            [shape](glm::ivec2 s) { return art::Pictures::Interface(s, shape); },
+            art::Pictures::InterfaceBorder(size, shape));
+    }
+}
+
+} // namespace
+
+const art::HexTypeArt& GameTemplates::ArtFor(const std::string& hexName) {
+    static const std::map<std::string, std::string> aliases = {{"Road", "Path"},     {"Railway", "Rail"},
+                                                               {"Lake", "Water"},    {"Field", "Wheat"},
+                                                               {"Village", "House"}, {"Desert", "Sand"}};
+    auto alias = aliases.find(hexName);
+    if (const art::HexTypeArt* found = art::HexTypeArt::Find(alias == aliases.end() ? hexName : alias->second))
+        return *found;
+    return *art::HexTypeArt::Find("Grass");
+}
+
+const art::HexTypeArt& GameTemplates::ArtFor(const HexagonData& type) {
+    return ArtFor(type.HexName());
+}
+
+std::string GameTemplates::ObstacleTemplate(int look) {
+    return art::Meshes::ObstacleName(look);
+}
+
+void GameTemplates::Register(engine::Runtime& runtime, const Catalogue& catalogue) {
+    auto& meshes = runtime.Get<engine::MeshRegistry>();
+    if (!meshes.Has("HexTerrain")) art::Meshes::RegisterAll(meshes);
+    auto material = std::make_shared<engine::Material>("Art");
+    material->SetColor(engine::Material::BaseColor, engine::Color::White());
+    const Kit kit{runtime, meshes, material};
+
+    RegisterPiece(kit, catalogue.HexPieceTemplate().name);
+    for (const HexagonData& type : catalogue.hexes) RegisterHexLooks(kit, type);
+    for (const HexJointDatabase& joints : catalogue.JointDatabases()) RegisterJoints(kit, joints);
+    for (int look = 0; look < ObstacleLooks; ++look)
+        RegisterMesh(kit, ObstacleTemplate(look), art::Meshes::ObstacleName(look));
+    RegisterMesh(kit, "Cart_0", "Cart_0", HexMetrics::CapTop - HexMetrics::CapBase);
+    RegisterEffects(kit, catalogue);
+    RegisterSprites(runtime, catalogue);
+}
+
+} // namespace quillmere
