@@ -1,21 +1,108 @@
 #include "board/Hexagon.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "board/GridManager.h"
 #include "board/GridSlot.h"
+#include "board/HexCapToppings.h"
+#include "core/EventsManager.h"
+#include "core/HexagonData.h"
 #include "engine/GameObject.h"
 #include "engine/LayerMask.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Physics.h"
 #include "engine/Ray.h"
+#include "engine/Runtime.h"
+#include "engine/SpriteRenderer.h"
+#include "quests/QuestData_Terraformer.h"
+#include "tween/PositionTweener.h"
+#include "tween/ScaleTweener.h"
 
 namespace quillmere {
+
+namespace {
+
+template <class T>
+bool IsOneOf(const T* item, const std::vector<const T*>& items) {
+    return std::find(items.begin(), items.end(), item) != items.end();
+}
+
+// A relief change: tweened when the piece's template authored a tween for
+// it, else applied at once.
+template <class Tweener, class Apply>
+void TweenOrSet(Tweener* tweener, glm::vec3 from, glm::vec3 to, Apply apply) {
+    if (tweener && !tweener->TweenDatas().empty()) {
+        if constexpr (std::is_same_v<Tweener, ScaleTweener>) {
+            tweener->SetScale(from, to);
+        } else {
+            tweener->SetPositions(from, to);
+        }
+        tweener->Play();
+        return;
+    }
+    apply(to);
+}
+
+} // namespace
+
+void Hexagon::Awake() {
+    if (engine::MeshRenderer* mesh = hexMesh.Get()) originHexPosition = mesh->GetTransform().LocalPosition();
+    if (engine::MeshRenderer* terrain = terrainMesh.Get()) originTerrainScale = terrain->GetTransform().LocalScale();
+    if (!data) return;
+    std::vector<int> spawnedHexsIndex;
+    Init(data, spawnedHexsIndex);
+    SetPlacementPreview(false, false);
+}
 
 void Hexagon::SetData(const HexagonData* hexData) {
     data = hexData;
     if (GridSlot* cell = m_HeldBy.Get(); cell && cell->Hex() == this) cell->m_LastHexData = hexData;
+}
+
+void Hexagon::Init(const HexagonData* hexData, std::vector<int>& spawnedHexsIndex) {
+    SetData(hexData);
+    if (engine::SpriteRenderer* marker = placementPreview.Get()) marker->color = previewColorWhenPlaceable;
+    if (engine::GameObject* cap = hexCap.Get()) engine::Runtime::Current().Destroy(*cap);
+    hexCap = nullptr;
+    if (hexData) DressCap(*hexData, spawnedHexsIndex);
+    if (engine::MeshRenderer* mesh = hexMesh.Get()) mesh->SetEnabled(false);
+    TurnToppings();
+    FindTweeners();
+    ResetElevation();
+}
+
+void Hexagon::DressCap(const HexagonData& hexData, std::vector<int>& spawnedHexsIndex) {
+    const GridSlot* cell = GetGameObject().GetComponentInParent<GridSlot>();
+    bool pathEnd = cell && cell->PathfinderType() == PathfinderTypes::End;
+    TemplateRef look = pathEnd ? hexData.PathfinderHexCapPrefab() : hexData.GetPrefabRoundRobin(spawnedHexsIndex);
+    // Unregistered looks leave the piece without a cap (headless boards).
+    if (const engine::Template* found = look.Resolve())
+        hexCap = &engine::Runtime::Current().Instantiate(*found, &CapParent());
+}
+
+void Hexagon::TurnToppings() {
+    int turns = engine::Runtime::Current().GetRandom().Range(0, 6);
+    for (const engine::Ref<HexCapToppings>& topping : Toppings()) {
+        HexCapToppings* live = topping.Get();
+        if (!live) continue;
+        live->GetTransform().Rotate({0.0f, static_cast<float>(turns) * 60.0f, 0.0f});
+        live->GetGameObject().SetActive(live->TerraformRequired().empty());
+    }
+}
+
+void Hexagon::FindTweeners() {
+    scaleTweener = GetGameObject().GetComponentInChildren<ScaleTweener>();
+    terrainTweener = terrainMesh ? terrainMesh->GetGameObject().GetComponent<ScaleTweener>() : nullptr;
+    hexTweener = hexMesh ? hexMesh->GetGameObject().GetComponent<PositionTweener>() : nullptr;
+}
+
+const std::vector<engine::Ref<HexCapToppings>>& Hexagon::Toppings() {
+    if (!m_Toppings) {
+        m_Toppings.emplace();
+        for (HexCapToppings* topping : GetGameObject().GetComponentsInChildren<HexCapToppings>())
+            m_Toppings->emplace_back(topping);
+    }
+    return *m_Toppings;
 }
 
 engine::Transform& Hexagon::CapParent() const {
@@ -41,14 +128,6 @@ std::vector<GridSlot*> Hexagon::GetNeighbours() const {
     return grid->GetNeighbors(cell->coords);
 }
 
-namespace {
-
-bool IsOneOf(const HexagonData* type, const std::vector<const HexagonData*>& types) {
-    return std::find(types.begin(), types.end(), type) != types.end();
-}
-
-} // namespace
-
 bool Hexagon::HasNeighbourOfType(const std::vector<const HexagonData*>* adjacentTypes) const {
     for (GridSlot* cell : GetNeighbours()) {
         const Hexagon* neighbour = cell->Hex();
@@ -72,6 +151,61 @@ bool Hexagon::IsOnEdge() const {
     std::vector<GridSlot*> neighbours = GetNeighbours();
     if (neighbours.size() < 6) return true;
     return std::any_of(neighbours.begin(), neighbours.end(), [](const GridSlot* cell) { return cell->IsObstable(); });
+}
+
+void Hexagon::SetPlacementPreview(bool visible, bool placeable) {
+    GridSlot* cell = GetGridSlotUnderneath();
+    engine::SpriteRenderer* marker = placementPreview.Get();
+    if (!marker) return;
+    marker->color = placeable ? previewColorWhenPlaceable : previewColorWhenNotPlaceable;
+    engine::GameObject& object = marker->GetGameObject();
+    if (!visible) {
+        object.SetActive(false);
+        return;
+    }
+    object.SetActive(cell != nullptr);
+    if (cell) marker->GetTransform().SetPosition(cell->GetTransform().Position());
+}
+
+void Hexagon::OnPlacement() {
+    for (GridSlot* cell : GetNeighbours()) {
+        const Hexagon* neighbour = cell->Hex();
+        if (!neighbour || neighbour == this || neighbour->Data() != data) continue;
+        for (const QuestData_Terraformer* terraform : neighbour->Terraforms()) Mark(terraform);
+    }
+}
+
+void Hexagon::Mark(const QuestData_Terraformer* terraform) {
+    if (!terraform || IsOneOf(terraform, terraforms)) return;
+    terraforms.push_back(terraform);
+    for (const engine::Ref<HexCapToppings>& topping : Toppings()) {
+        HexCapToppings* live = topping.Get();
+        if (live && IsOneOf(terraform, live->TerraformRequired())) live->GetGameObject().SetActive(true);
+    }
+}
+
+void Hexagon::Elevate(int isUp) {
+    elevation += static_cast<float>(isUp);
+    glm::vec3 offset = data ? data->ElevationOffset() : glm::vec3(0.0f);
+    if (engine::MeshRenderer* terrain = terrainMesh.Get()) {
+        engine::Transform& body = terrain->GetTransform();
+        TweenOrSet(terrainTweener.Get(), body.LocalScale(), originTerrainScale + elevation * (offset * 10.0f),
+                   [&body](glm::vec3 scale) { body.SetLocalScale(scale); });
+    }
+    if (engine::MeshRenderer* mesh = hexMesh.Get()) {
+        engine::Transform& capParent = mesh->GetTransform();
+        TweenOrSet(hexTweener.Get(), capParent.LocalPosition(), originHexPosition + offset * elevation,
+                   [&capParent](glm::vec3 position) { capParent.SetLocalPosition(position); });
+    }
+}
+
+void Hexagon::ResetElevation() {
+    elevation = -1.0f;
+    Elevate(1);
+}
+
+float Hexagon::Height() const {
+    return data ? data->ElevationOffset().y * elevation : 0.0f;
 }
 
 } // namespace quillmere

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,27 @@ public:
     TemplateRef PathfinderHexCapPrefab() const;
     TemplateRef PathfinderPawnPrefab(engine::Random& random) const;
     TemplateRef PathfinderPawnPrefab() const;
+
+    // The cap template of a new piece: the per-tile choice when useRoundRobin
+    // is set, else by spawnPercentage unless equalProbabilitySpawn is set,
+    // else a uniformly random look.
+    TemplateRef GetPrefab(std::vector<int>& spawnedHexsIndex, engine::Random& random) const;
+    TemplateRef GetPrefab(std::vector<int>& spawnedHexsIndex) const;
+    // The cap of a uniformly random look.
+    TemplateRef GetRandomPrefab(engine::Random& random) const;
+    TemplateRef GetRandomPrefab() const;
+    // The per-tile choice: spawnedHexsIndex, shared by the pieces of one tile,
+    // holds the looks used so far. With equal probability an unused look is
+    // drawn and recorded; by percentage the percentage choice decides and
+    // nothing is recorded. Once every look has been used, look 0.
+    TemplateRef GetPrefabRoundRobin(std::vector<int>& spawnedHexsIndex, engine::Random& random) const;
+    TemplateRef GetPrefabRoundRobin(std::vector<int>& spawnedHexsIndex) const;
+    // The look whose span of the cumulative scale holds a draw in [0, 1].
+    TemplateRef GetPrefabPercentage(engine::Random& random) const;
+    TemplateRef GetPrefabPercentage() const;
+    // Which look the percentage choice takes for the draw r: the first whose
+    // span [previous bound, its spawnPercentage] holds r, else look 0.
+    std::size_t PercentageIndex(float r) const;
 
     bool EqualProbabilitySpawn() const { return equalProbabilitySpawn; }
     bool UseRoundRobin() const { return useRoundRobin; }

@@ -65,8 +65,15 @@ protected:
         return *cell;
     }
 
-    // A hex piece of the type as a child of the cell (not yet set on it).
+    // A hex piece of the type as a child of the cell (not yet set on it):
+    // the piece template dressed for the type when one is given, else a bare piece.
     Hexagon& NewHex(GridSlot& cell, const HexagonData& type) {
+        if (const engine::Template* piece = runtime.Templates().Find(pieceTemplate)) {
+            Hexagon& hex = *runtime.Instantiate(*piece, &cell.GetTransform()).GetComponent<Hexagon>();
+            std::vector<int> spawnedHexsIndex;
+            hex.Init(&type, spawnedHexsIndex);
+            return hex;
+        }
         Hexagon& hex = cell.GetGameObject().CreateChild("Hex " + type.HexName()).AddComponent<Hexagon>();
         hex.SetData(&type);
         return hex;
@@ -88,6 +95,8 @@ protected:
     static std::vector<std::string> Names(const SlotSet& cells) { return Names(cells.Cells()); }
 
     engine::Runtime runtime;
+    // The template that dresses the hexes, when registered.
+    std::string pieceTemplate;
     GridManager* grid = nullptr;
     HexagonData grass, water, road, forest;
 };
