@@ -64,7 +64,7 @@ void GameObject::AdoptChild(std::unique_ptr<GameObject> child) {
 void GameObject::Reparent(GameObject* parent) {
     if (parent == m_Parent) return;
     for (GameObject* node = parent; node; node = node->m_Parent)
-        if (node == this) return;  // never under its own descendant
+        if (node == this) return; // never under its own descendant
     bool wasActive = ActiveInHierarchy();
     Scene* scene = GetScene();
     std::unique_ptr<GameObject> self = DetachFromOwner();
@@ -89,7 +89,9 @@ void GameObject::SetActive(bool active) {
     if (m_ActiveSelf == active) return;
     bool parentActive = !m_Parent || m_Parent->ActiveInHierarchy();
     m_ActiveSelf = active;
-    if (m_Live && parentActive && !m_Destroying) PropagateActivation(active);
+    if (!m_Live || !parentActive || m_Destroying) return;
+    Runtime::LifecycleCall call(Runtime::Current());
+    PropagateActivation(active);
 }
 
 void GameObject::AttachComponent(std::unique_ptr<Component> component) {
@@ -97,6 +99,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     added.m_GameObject = this;
     m_Components.push_back(std::move(component));
     if (!m_Live) return;
+    Runtime::LifecycleCall call(Runtime::Current());
     Runtime::Current().RegisterComponent(added);
     if (ActiveInHierarchy()) {
         added.m_Awoken = true;
@@ -109,6 +112,7 @@ void GameObject::GoLive(Scene* scene) {
     if (scene) m_Scene = scene;
     m_Live = true;
     Runtime& runtime = Runtime::Current();
+    Runtime::LifecycleCall call(runtime);
     for (std::size_t i = 0; i < m_Components.size(); ++i) runtime.RegisterComponent(*m_Components[i]);
     if (ActiveInHierarchy()) {
         for (std::size_t i = 0; i < m_Components.size(); ++i) {

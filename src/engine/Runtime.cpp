@@ -30,8 +30,12 @@ Runtime::~Runtime() {
     g_Current = (outer == this) ? m_Previous : outer;
 }
 
-Runtime& Runtime::Current() { return *g_Current; }
-bool Runtime::HasCurrent() { return g_Current != nullptr; }
+Runtime& Runtime::Current() {
+    return *g_Current;
+}
+bool Runtime::HasCurrent() {
+    return g_Current != nullptr;
+}
 
 void Runtime::Step(float unscaledDeltaSeconds) {
     Runtime* outer = g_Current;
@@ -102,14 +106,18 @@ void Runtime::RunLateUpdates() {
     }
 }
 
-void Runtime::RegisterComponent(Component& component) { m_Components.push_back(&component); }
+void Runtime::RegisterComponent(Component& component) {
+    m_Components.push_back(&component);
+}
 
 std::size_t Runtime::ComponentCount() const {
     return static_cast<std::size_t>(
         std::count_if(m_Components.begin(), m_Components.end(), [](Component* c) { return c->IsAlive(); }));
 }
 
-std::unique_ptr<GameObject> Runtime::MakeRoot(std::string name) { return std::make_unique<GameObject>(std::move(name)); }
+std::unique_ptr<GameObject> Runtime::MakeRoot(std::string name) {
+    return std::make_unique<GameObject>(std::move(name));
+}
 
 GameObject& Runtime::CreateObject(std::string name, Transform* parent) {
     if (parent) return parent->GameObjectRef().CreateChild(std::move(name));
@@ -174,13 +182,13 @@ void Runtime::Destroy(GameObject& object) {
     if (object.m_Destroying || !object.IsAlive()) return;
     object.m_Destroying = true;
     m_PendingObjectDestroys.push_back(Ref<GameObject>(&object));
-    if (!m_InFrame) FlushDestroys();
+    if (DestroysAtOnce()) FlushDestroys();
 }
 
 void Runtime::Destroy(Component& component) {
     if (component.m_Destroyed || !component.IsAlive()) return;
     m_PendingComponentDestroys.push_back(Ref<Component>(&component));
-    if (!m_InFrame) FlushDestroys();
+    if (DestroysAtOnce()) FlushDestroys();
 }
 
 void Runtime::FlushDestroys() {
@@ -220,7 +228,7 @@ void Runtime::DestroyImmediate(Component& component) {
         m_GraveyardComponents.push_back(std::move(*found));
         list.erase(found);
     }
-    if (!m_InFrame) FlushGraveyard();
+    if (DestroysAtOnce()) FlushGraveyard();
 }
 
 void Runtime::DestroyTree(GameObject& root) {
@@ -254,11 +262,21 @@ void Runtime::DestroyTree(GameObject& root) {
     }
     m_NeedsCompaction = true;
     if (std::unique_ptr<GameObject> owned = root.DetachFromOwner()) m_GraveyardObjects.push_back(std::move(owned));
-    if (!m_InFrame) {
+    if (DestroysAtOnce()) {
         std::erase_if(m_Components, [](Component* c) { return !c->IsAlive(); });
         m_NeedsCompaction = false;
         FlushGraveyard();
     }
+}
+
+Runtime::LifecycleCall::LifecycleCall(Runtime& runtime) : m_Runtime(runtime) {
+    ++m_Runtime.m_LifecycleDepth;
+}
+
+Runtime::LifecycleCall::~LifecycleCall() {
+    if (--m_Runtime.m_LifecycleDepth > 0 || m_Runtime.m_InFrame) return;
+    m_Runtime.FlushDestroys();
+    m_Runtime.FlushGraveyard();
 }
 
 void Runtime::FlushGraveyard() {
@@ -305,9 +323,13 @@ GameObject* Runtime::Find(const std::string& name) const {
     return visit(*m_PersistentScene);
 }
 
-void Runtime::RegisterScene(std::string name, SceneBuilder builder) { m_SceneBuilders[std::move(name)] = std::move(builder); }
+void Runtime::RegisterScene(std::string name, SceneBuilder builder) {
+    m_SceneBuilders[std::move(name)] = std::move(builder);
+}
 
-Scene& Runtime::ActiveScene() { return *m_Scenes.front(); }
+Scene& Runtime::ActiveScene() {
+    return *m_Scenes.front();
+}
 
 void Runtime::LoadScene(const std::string& name) {
     auto operation = std::make_shared<AsyncOperation>();
@@ -332,6 +354,7 @@ void Runtime::AdvanceSceneLoad() {
 }
 
 void Runtime::PerformSceneSwitch() {
+    LifecycleCall call(*this);
     std::unique_ptr<PendingLoad> load = std::move(m_PendingLoad);
     auto builder = m_SceneBuilders.find(load->name);
     if (builder == m_SceneBuilders.end()) {
@@ -365,9 +388,12 @@ int Runtime::AddSceneLoadedListener(std::function<void(const std::string&)> list
     return id;
 }
 
-void Runtime::RemoveSceneLoadedListener(int id) { m_SceneLoadedListeners.erase(id); }
+void Runtime::RemoveSceneLoadedListener(int id) {
+    m_SceneLoadedListeners.erase(id);
+}
 
 void Runtime::Quit() {
+    LifecycleCall call(*this);
     m_QuitRequested = true;
     std::size_t count = m_Components.size();
     for (std::size_t i = 0; i < count; ++i)

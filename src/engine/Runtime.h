@@ -54,6 +54,22 @@ public:
     void StepFrames(int frames, float frameSeconds = 1.0f / 60.0f);
     bool InFrame() const { return m_InFrame; }
 
+    // Outside a frame a destroy takes effect at once, except while the runtime
+    // is calling into components (waking a scene, an Awake run by AddComponent,
+    // an OnEnable run by SetActive): freeing an object whose lifecycle call is
+    // still on the stack would pull it out from under its caller. Such calls
+    // hold a LifecycleCall; the outermost one flushes the destroys it deferred.
+    class LifecycleCall {
+    public:
+        explicit LifecycleCall(Runtime& runtime);
+        ~LifecycleCall();
+        LifecycleCall(const LifecycleCall&) = delete;
+        LifecycleCall& operator=(const LifecycleCall&) = delete;
+
+    private:
+        Runtime& m_Runtime;
+    };
+
     Clock& GetClock() { return m_Clock; }
     const Clock& GetClock() const { return m_Clock; }
     Random& GetRandom() { return m_Random; }
@@ -63,7 +79,8 @@ public:
     // Objects.
     GameObject& CreateObject(std::string name = "GameObject", Transform* parent = nullptr);
     GameObject& Instantiate(const Template& source, Transform* parent = nullptr);
-    GameObject& Instantiate(const Template& source, glm::vec3 position, glm::quat rotation, Transform* parent = nullptr);
+    GameObject& Instantiate(const Template& source, glm::vec3 position, glm::quat rotation,
+                            Transform* parent = nullptr);
     // Instances the named template; null (and an error in the log) when it is not registered.
     GameObject* InstantiateNamed(const std::string& name, Transform* parent = nullptr);
     void Destroy(GameObject& object);
@@ -148,6 +165,8 @@ private:
     void RunLateUpdates();
     void FlushDestroys();
     void FlushGraveyard();
+    // Destroys take effect at once: outside a frame and outside any lifecycle call.
+    bool DestroysAtOnce() const { return !m_InFrame && m_LifecycleDepth == 0; }
     void PerformSceneSwitch();
     void AdvanceSceneLoad();
     void DestroyTree(GameObject& object);
@@ -182,6 +201,7 @@ private:
 
     Runtime* m_Previous = nullptr;
     bool m_InFrame = false;
+    int m_LifecycleDepth = 0;
     bool m_QuitRequested = false;
     bool m_NeedsCompaction = false;
     bool m_BuildingScene = false;

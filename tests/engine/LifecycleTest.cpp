@@ -28,6 +28,12 @@ private:
 
 using Log = std::vector<std::string>;
 
+// Destroys its own object as soon as it wakes, like a second instance of a service.
+class SelfDestroyer : public Component {
+public:
+    void Awake() override { Runtime::Current().Destroy(GetGameObject()); }
+};
+
 Template TwoLevelTree(Log& log) {
     return {"Tree", [&log](GameObject& root) {
                 root.AddComponent<Recorder>(log, "root");
@@ -38,18 +44,18 @@ Template TwoLevelTree(Log& log) {
 } // namespace
 
 TEST(Lifecycle, InstancingRunsCreatedThenEnabledThenFirstFrameBeforeUpdates) {
-    Log log;  // outlives the runtime, whose teardown still reports
+    Log log; // outlives the runtime, whose teardown still reports
     Runtime runtime;
     runtime.Instantiate(TwoLevelTree(log));
     EXPECT_EQ(log, (Log{"root:Awake", "root:OnEnable", "child:Awake", "child:OnEnable"}));
     log.clear();
     runtime.Step(0.016f);
-    EXPECT_EQ(log, (Log{"root:Start", "child:Start", "root:Update", "child:Update", "root:LateUpdate",
-                        "child:LateUpdate"}));
+    EXPECT_EQ(log,
+              (Log{"root:Start", "child:Start", "root:Update", "child:Update", "root:LateUpdate", "child:LateUpdate"}));
 }
 
 TEST(Lifecycle, DeactivatingAParentDisablesDescendantsAndReactivatingEnablesThem) {
-    Log log;  // outlives the runtime, whose teardown still reports
+    Log log; // outlives the runtime, whose teardown still reports
     Runtime runtime;
     GameObject& root = runtime.Instantiate(TwoLevelTree(log));
     runtime.Step(0.016f);
@@ -66,7 +72,7 @@ TEST(Lifecycle, DeactivatingAParentDisablesDescendantsAndReactivatingEnablesThem
 }
 
 TEST(Lifecycle, AnInactiveChildWakesOnlyWhenFirstActivated) {
-    Log log;  // outlives the runtime, whose teardown still reports
+    Log log; // outlives the runtime, whose teardown still reports
     Runtime runtime;
     Template tree{"Tree", [&log](GameObject& root) {
                       GameObject& child = root.CreateChild("child");
@@ -84,7 +90,7 @@ TEST(Lifecycle, AnInactiveChildWakesOnlyWhenFirstActivated) {
 }
 
 TEST(Lifecycle, DeferredDestroyWaitsForTheEndOfTheFrameImmediateDoesNot) {
-    Log log;  // outlives the runtime, whose teardown still reports
+    Log log; // outlives the runtime, whose teardown still reports
     Runtime runtime;
     GameObject& deferred = runtime.Instantiate(TwoLevelTree(log));
     Ref<GameObject> deferredRef(&deferred);
@@ -98,7 +104,7 @@ TEST(Lifecycle, DeferredDestroyWaitsForTheEndOfTheFrameImmediateDoesNot) {
         void Update() override {
             if (!target) return;
             Runtime::Current().Destroy(*target);
-            sawTargetAlive = static_cast<bool>(target);  // still there until the frame ends
+            sawTargetAlive = static_cast<bool>(target); // still there until the frame ends
         }
     };
     Destroyer& destroyer = runtime.CreateObject("destroyer").AddComponent<Destroyer>();
@@ -133,7 +139,7 @@ TEST(Lifecycle, ReferencesStayUsableAsKeysAfterTheirTargetDies) {
 }
 
 TEST(Lifecycle, ComponentAddedToALiveObjectWakesAtOnceAndStartsNextFrame) {
-    Log log;  // outlives the runtime, whose teardown still reports
+    Log log; // outlives the runtime, whose teardown still reports
     Runtime runtime;
     GameObject& object = runtime.CreateObject("object");
     object.AddComponent<Recorder>(log, "late");
@@ -146,7 +152,7 @@ TEST(Lifecycle, ComponentAddedToALiveObjectWakesAtOnceAndStartsNextFrame) {
 }
 
 TEST(Lifecycle, DisablingAComponentDuringUpdateSkipsItsLateUpdate) {
-    Log log;  // outlives the runtime, whose teardown still reports
+    Log log; // outlives the runtime, whose teardown still reports
     Runtime runtime;
     GameObject& object = runtime.CreateObject("object");
     Recorder& recorder = object.AddComponent<Recorder>(log, "r");
@@ -162,7 +168,7 @@ TEST(Lifecycle, DisablingAComponentDuringUpdateSkipsItsLateUpdate) {
 }
 
 TEST(Lifecycle, SceneLoadKeepsPersistentObjectsAndReportsItsName) {
-    Log log;  // outlives the runtime, whose teardown still reports
+    Log log; // outlives the runtime, whose teardown still reports
     Runtime runtime;
     std::vector<std::string> loaded;
     runtime.AddSceneLoadedListener([&](const std::string& name) { loaded.push_back(name); });
@@ -234,4 +240,23 @@ TEST(Transform, ReparentingKeepsTheWorldPose) {
     EXPECT_NEAR(child.Position().x, 12.0f, 1e-4f);
     child.RotateAround({0, 0, 0}, {0, 1, 0}, 90.0f);
     EXPECT_NEAR(child.Position().z, -12.0f, 1e-4f);
+}
+
+TEST(Lifecycle, AnObjectDestroyedWhileItsSceneWakesOutsideAFrameGoesAfterTheWake) {
+    Log log;
+    Runtime runtime;
+    runtime.RegisterScene("Busy", [&log](Runtime& rt, Scene&) {
+        GameObject& doomed = rt.CreateObject("doomed");
+        doomed.AddComponent<SelfDestroyer>();
+        doomed.AddComponent<Recorder>(log, "doomed");
+        rt.CreateObject("after").AddComponent<Recorder>(log, "after");
+    });
+    runtime.LoadScene("Busy");
+    // The doomed object finished waking before it was freed; the next one woke too.
+    EXPECT_EQ(log, (Log{"doomed:Awake", "doomed:OnEnable", "after:Awake", "after:OnEnable", "doomed:OnDisable",
+                        "doomed:OnDestroy"}));
+    EXPECT_EQ(runtime.Find("doomed"), nullptr);
+    GameObject& late = runtime.CreateObject("late");
+    late.AddComponent<SelfDestroyer>();
+    EXPECT_EQ(runtime.Find("late"), nullptr);
 }
