@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "board/GridManager.h"
 #include "core/EventsManager.h"
+#include "core/GPGSIds.h"
 #include "core/LevelData.h"
 #include "core/MPlayerPrefs.h"
+#include "core/PlayServiceManager.h"
 #include "core/PlayerSaveData.h"
 #include "core/ScenesManager.h"
 #include "core/WorldData.h"
@@ -28,6 +31,15 @@ const T* At(const std::vector<const T*>& items, std::int32_t index) {
 const LevelSaveData* StoredLevel(const WorldSaveData& world, std::size_t levelIndex) {
     if (levelIndex >= world.levelSaveData.size() || !world.levelSaveData[levelIndex]) return nullptr;
     return &*world.levelSaveData[levelIndex];
+}
+
+// The entry of a level to change; a file that lacks it (written for fewer
+// levels) gets locked, unscored entries up to it.
+LevelSaveData& LevelEntry(WorldSaveData& world, std::size_t levelIndex) {
+    if (levelIndex >= world.levelSaveData.size()) world.levelSaveData.resize(levelIndex + 1);
+    std::optional<LevelSaveData>& entry = world.levelSaveData[levelIndex];
+    if (!entry) entry = LevelSaveData(false, 0, false);
+    return *entry;
 }
 
 } // namespace
@@ -159,8 +171,94 @@ std::int32_t GameManager::GetStarCountPlayer() const {
 bool GameManager::IsWorldPlanet() const {
     std::optional<WorldSaveData> world = LoadWorld(currentWorldIndex);
     if (!world) return false;
-    return std::all_of(world->levelSaveData.begin(), world->levelSaveData.end(),
-                       [](const auto& level) { return level && level->platinum; });
+    const std::size_t count = std::max(LevelCountOf(currentWorldIndex), world->levelSaveData.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const LevelSaveData* level = StoredLevel(*world, i);
+        if (!level || !level->platinum) return false;
+    }
+    return true;
+}
+
+void GameManager::OnGridSetup() {
+    currentRank = 0;
+    currentHiddenQuest = 0;
+    const LevelData* level = CurrentLevel();
+    if (!level || level->Mode() != GameModes::Tutorial) return;
+    // In a tutorial the hidden quests count as achieved from the start.
+    currentHiddenQuest = HiddenQuestCount(*level);
+    currentRank = currentHiddenQuest;
+}
+
+void GameManager::OnLevelCompleted() {
+    const LevelData* level = CurrentLevel();
+    if (!level) return;
+    const GridManager* grid = GridManager::Instance();
+    isPlatinum = grid && grid->OccupiedGridPercentage() >= 1.0f && currentRank > 2;
+    RecordEncounteredQuests(*level);
+    std::optional<WorldSaveData> world = LoadWorld(currentWorldIndex);
+
+    PlayServiceManager* play = PlayServiceManager::Instance();
+    if (play && LastUnlockedWorld() >= 12 && !play->IsAchievementUnlocked(GPGSIds::achievement_star_master) &&
+        GetStarCountPlayer() >= 10)
+        play->UnlockAchievement(GPGSIds::achievement_star_master);
+
+    if (world) {
+        LevelSaveData& stored = LevelEntry(*world, static_cast<std::size_t>(currentLevelIndex));
+        if (stored.ShouldUpdateData(currentRank, isPlatinum)) {
+            if (play && isPlatinum && HiddenQuestCount(*level) > 0 &&
+                !play->IsAchievementUnlocked(GPGSIds::achievement_your_first_planet))
+                play->UnlockAchievement(GPGSIds::achievement_your_first_planet);
+            stored.UpdateData(currentRank, isPlatinum);
+            SaveWorld(*world, currentWorldIndex);
+        }
+    }
+    if (play && IsWorldPlanet()) play->UnlockAchievement(currentWorldIndex, true);
+    UnlockNextLevel();
+    EventsManager::SFX_LevelCleared.Raise();
+}
+
+void GameManager::UnlockNextLevel() {
+    // Hidden quests alone open nothing, unless all three are hidden.
+    if (currentRank == currentHiddenQuest && currentHiddenQuest < 3) return;
+    if (currentWorldIndex >= WorldCount()) return;
+    if (static_cast<std::size_t>(currentLevelIndex) + 1 >= WorldLevels().size()) {
+        if (CurrentWorld() != LastWorld()) StartCoroutine(UnlockNextWorld());
+        return;
+    }
+    std::optional<WorldSaveData> world = LoadWorld(currentWorldIndex);
+    if (!world) return;
+    LevelSaveData& next = LevelEntry(*world, static_cast<std::size_t>(currentLevelIndex) + 1);
+    if (next.isUnlocked) return;
+    next.isUnlocked = true;
+    SaveWorld(*world, currentWorldIndex);
+}
+
+engine::Routine GameManager::UnlockNextWorld() {
+    // The world opened here is the one announced, even if the player has
+    // moved on to it (and so changed the current world) before the menu shows.
+    const std::int32_t opened = NextWorldIndex();
+    std::optional<WorldSaveData> next = LoadWorld(opened);
+    if (!next || next->isUnlocked) co_return;
+    if (PlayServiceManager* play = PlayServiceManager::Instance()) play->UnlockAchievement(LastUnlockedWorld(), false);
+    LevelEntry(*next, 0);
+    next->UnlockWorld();
+    SaveWorld(*next, opened);
+    while (!IsMenuActive()) co_await engine::NextFrame{};
+    EventsManager::WorldUnlocked.Raise(opened);
+}
+
+bool GameManager::IsMenuActive() const {
+    const ScenesManager* scenes = ScenesManager::Instance();
+    return scenes && scenes->IsSceneOfType(SceneType::MENU);
+}
+
+void GameManager::RecordEncounteredQuests(const LevelData& level) const {
+    PlayerSaveData player = m_Saves.Load<PlayerSaveData>(SaveManager::PlayerFileName, "").value_or(PlayerSaveData());
+    for (const Quest& quest : level.Quests()) {
+        if (quest.IsHidden() || !quest.QuestData()) continue;
+        if (!player.encounteredQuest.Contains(quest.QuestName())) player.encounteredQuest.Add(quest.QuestName());
+    }
+    m_Saves.Save(player, SaveManager::PlayerFileName, "");
 }
 
 void GameManager::InitGame() {
@@ -272,6 +370,8 @@ void GameManager::OnEnable() {
     Singleton::OnEnable();
     if (Instance() != this || m_Listening) return;
     m_Listening = true;
+    EventsManager::GridSetup.Add(this, &GameManager::OnGridSetup);
+    EventsManager::LevelCompleted.Add(this, &GameManager::OnLevelCompleted);
     EventsManager::ProgressReset.Add(this, &GameManager::OnProgressReset);
     EventsManager::QuestProgressUpdate.Add(this, &GameManager::OnProgressQuestUpdate);
     EventsManager::WorldSelected.Add(this, &GameManager::OnWorldSelected);
@@ -280,6 +380,8 @@ void GameManager::OnEnable() {
 void GameManager::OnDisable() {
     if (!m_Listening) return;
     m_Listening = false;
+    EventsManager::GridSetup.Remove(this, &GameManager::OnGridSetup);
+    EventsManager::LevelCompleted.Remove(this, &GameManager::OnLevelCompleted);
     EventsManager::ProgressReset.Remove(this, &GameManager::OnProgressReset);
     EventsManager::QuestProgressUpdate.Remove(this, &GameManager::OnProgressQuestUpdate);
     EventsManager::WorldSelected.Remove(this, &GameManager::OnWorldSelected);

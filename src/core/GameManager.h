@@ -8,6 +8,7 @@
 #include "core/SaveManager.h"
 #include "core/Singleton.h"
 #include "core/WorldSaveData.h"
+#include "engine/Routine.h"
 
 namespace quillmere {
 
@@ -79,9 +80,15 @@ public:
     void InitGame();
 
     // Event handlers.
+    void OnGridSetup();
+    void OnLevelCompleted();
     void OnProgressReset();
     void OnWorldSelected(const WorldData& world, std::int32_t worldIndex);
     void OnProgressQuestUpdate(const Quest& quest, float progress);
+
+    // Opens the level after the current one, or at a world's end the next
+    // world, when a visible quest was completed (or every quest is hidden).
+    void UnlockNextLevel();
 
     // Hidden quests among the three quest positions of a level.
     static std::int32_t HiddenQuestCount(const LevelData& level);
@@ -96,6 +103,11 @@ protected:
     void OnDisable() override;
 
 private:
+    // Opens the next world at once, then waits for the menu to announce it.
+    engine::Routine UnlockNextWorld();
+    void RecordEncounteredQuests(const LevelData& level) const;
+    bool IsMenuActive() const;
+
     static std::string Suffix(std::int32_t worldIndex);
     std::size_t LevelCountOf(std::int32_t worldIndex) const;
     WorldSaveData FreshWorld(std::int32_t worldIndex, bool isUnlocked) const;

@@ -23,7 +23,7 @@ TEST(SceneInfo, TheSceneNameFallsBackToTheReferencedScene) {
     SceneInfo info = record.SceneInfo();
     info.ResetScene();
     EXPECT_TRUE(info.SceneName().empty());
-    EXPECT_EQ(record.SceneInfo().SceneName(), "Elsewhere");  // a copy was reset
+    EXPECT_EQ(record.SceneInfo().SceneName(), "Elsewhere"); // a copy was reset
 }
 
 TEST(WorldData, TheLevelCountCheckPadsOrCutsToSeven) {

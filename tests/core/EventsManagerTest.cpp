@@ -20,7 +20,9 @@ struct Listener {
 };
 
 Log* g_StaticLog = nullptr;
-void StaticHandler(std::int32_t value) { g_StaticLog->push_back("static:" + std::to_string(value)); }
+void StaticHandler(std::int32_t value) {
+    g_StaticLog->push_back("static:" + std::to_string(value));
+}
 
 class EventsManagerTest : public ::testing::Test {
 protected:
@@ -83,8 +85,8 @@ TEST_F(EventsManagerTest, AHandlerIsItsReceiverAndMethod) {
     slot.Add(&a, &Listener::OnValue);
     slot.Add(&a, &Listener::OnOther);
     slot.Add(&b, &Listener::OnValue);
-    slot.Remove(&a, &Listener::OnOther);  // not a's other method, not b's
-    slot.Remove(&b, &Listener::OnOther);  // never added: nothing changes
+    slot.Remove(&a, &Listener::OnOther); // not a's other method, not b's
+    slot.Remove(&b, &Listener::OnOther); // never added: nothing changes
     slot.Raise(5);
     EXPECT_EQ(log, (Log{"a:5", "b:5"}));
     slot.Remove(&a, &Listener::OnValue);

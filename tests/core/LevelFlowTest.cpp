@@ -1,0 +1,264 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ProgressFixture.h"
+#include "RecordingService.h"
+#include "board/GridManager.h"
+#include "board/GridSlot.h"
+#include "board/HexLayout.h"
+#include "core/GPGSIds.h"
+#include "core/PlayServiceManager.h"
+#include "core/SceneData.h"
+#include "core/ScenesManager.h"
+
+namespace quillmere {
+namespace {
+
+// What the bus carried during a test.
+struct Heard {
+    static inline std::vector<std::int32_t> worldsUnlocked;
+    static inline int levelsCleared = 0;
+    static void WorldUnlocked(std::int32_t index) { worldsUnlocked.push_back(index); }
+    static void LevelCleared() { ++levelsCleared; }
+};
+
+class LevelFlowTest : public testing::ProgressTest {
+protected:
+    explicit LevelFlowTest(int worldCount = 3) : ProgressTest(worldCount) {}
+
+    void SetUp() override {
+        ProgressTest::SetUp();
+        Heard::worldsUnlocked.clear();
+        Heard::levelsCleared = 0;
+        EventsManager::WorldUnlocked.Add(&Heard::WorldUnlocked);
+        EventsManager::SFX_LevelCleared.Add(&Heard::LevelCleared);
+        menu.sceneInfo = {"Menu", "Menu"};
+        runtime->RegisterScene("Menu", [](engine::Runtime&, engine::Scene&) {});
+    }
+
+    // Signs in to a recording games service.
+    PlayServiceManager& CreatePlayService() {
+        engine::GameObject& object = runtime->CreateObject("PlayServiceManager");
+        object.SetActive(false);
+        PlayServiceManager& play = object.AddComponent<PlayServiceManager>();
+        play.gamesService = &service;
+        play.IsPersistent = true;
+        object.SetActive(true);
+        runtime->Step(0.016f);
+        service.signIn(SignInStatus::Success);
+        return play;
+    }
+
+    ScenesManager& CreateScenes() {
+        engine::GameObject& object = runtime->CreateObject("ScenesManager");
+        object.SetActive(false);
+        ScenesManager& scenes = object.AddComponent<ScenesManager>();
+        scenes.scn_Menu = &menu;
+        scenes.IsPersistent = true;
+        object.SetActive(true);
+        return scenes;
+    }
+
+    // A fresh board of three cells; its set-up raises GridSetup.
+    GridManager& MakeBoard() {
+        if (m_Board) {
+            runtime->Destroy(*m_Board);
+            runtime->Step(0.016f);
+        }
+        engine::GameObject& board = runtime->CreateObject("Board");
+        m_Board = &board;
+        board.AddComponent<GridManager>();
+        HexLayout layout{false, 1.0f};
+        for (int i = 0; i < 3; ++i) {
+            engine::GameObject& cell = board.CreateChild("GridSlot " + std::to_string(i));
+            cell.GetTransform().SetLocalPosition(layout.ToWorld({i, -i, 0}));
+            cell.AddComponent<GridSlot>();
+        }
+        EXPECT_TRUE(
+            runtime->StepUntil([] { return GridManager::Instance() && GridManager::Instance()->IsSetUp(); }, 30));
+        return *GridManager::Instance();
+    }
+
+    // Plays a level: the quests at the given positions complete, and the
+    // board is filled completely or all but one cell.
+    void Play(GameManager& game, int level, const std::vector<int>& completed, bool fullBoard) {
+        game.SelectLevel(level);
+        GridManager& grid = MakeBoard();
+        for (int position : completed)
+            EventsManager::QuestProgressUpdate.Raise(worlds.QuestOf(game.CurrentWorldIndex(), level, position), 1.0f);
+        std::vector<GridSlot*> placed = grid.AvailableSlots();
+        if (!fullBoard) placed.pop_back();
+        grid.UpdateGrid(placed, true, false);
+        EventsManager::LevelCompleted.Raise();
+    }
+
+    LevelSaveData Stored(int world, int level) const {
+        return *World(world)->levelSaveData[static_cast<std::size_t>(level)];
+    }
+
+    SceneData menu{"Menu"};
+    testing::RecordingService service;
+    engine::GameObject* m_Board = nullptr;
+};
+
+TEST_F(LevelFlowTest, ALevelWithoutAVisibleQuestCompletedStoresNothingNewButRecordsTheQuestsMet) {
+    GameManager& game = CreateGame();
+    worlds.Hide(0, 0, 2);
+    Play(game, 0, {}, true);
+    EXPECT_EQ(Stored(0, 0), LevelSaveData(true, 0, false));
+    EXPECT_FALSE(Stored(0, 1).isUnlocked);
+    EXPECT_EQ(Player()->encounteredQuest.Items(), (std::vector<std::string>{"w0l0q0", "w0l0q1"}));
+    EXPECT_EQ(Heard::levelsCleared, 1);
+
+    Play(game, 0, {0}, false);
+    EXPECT_EQ(Stored(0, 0), LevelSaveData(true, 1, false));
+    EXPECT_TRUE(Stored(0, 1).isUnlocked);
+    EXPECT_EQ(Player()->encounteredQuest.Count(), 2u) << "no name is recorded twice";
+}
+
+TEST_F(LevelFlowTest, TutorialLevelsCountTheirHiddenQuestsAsAchieved) {
+    GameManager& game = CreateGame();
+    for (int level : {0, 1}) worlds.Level(0, level).mode = GameModes::Tutorial;
+    worlds.Hide(0, 0, 1);
+    Play(game, 0, {}, false);
+    EXPECT_EQ(game.CurrentRank(), 1);
+    EXPECT_EQ(Stored(0, 0).rank, 1) << "the rank is stored";
+    EXPECT_FALSE(Stored(0, 1).isUnlocked) << "but hidden quests alone open nothing";
+
+    for (int q = 0; q < 3; ++q) worlds.Hide(0, 1, q);
+    StoreWorld(
+        [&] {
+            WorldSaveData world = *World(0);
+            world.levelSaveData[1]->isUnlocked = true;
+            return world;
+        }(),
+        0);
+    Play(game, 1, {}, false);
+    EXPECT_EQ(game.CurrentRank(), 3);
+    EXPECT_EQ(game.CurrentHiddenQuest(), 3);
+    EXPECT_TRUE(Stored(0, 2).isUnlocked) << "three hidden quests do open the next level";
+    EXPECT_EQ(Player()->encounteredQuest.Items(), (std::vector<std::string>{"w0l0q0", "w0l0q2"}));
+
+    worlds.Level(0, 1).mode = GameModes::DefaultCSV;
+    game.SelectLevel(1);
+    MakeBoard();
+    EXPECT_EQ(game.CurrentRank(), 0) << "outside tutorials hidden quests count for nothing";
+}
+
+TEST_F(LevelFlowTest, AWorseResultChangesNothingAndTheCrownNeedsAFullBoardAndThreeStars) {
+    GameManager& game = CreateGame();
+    Play(game, 0, {0, 1, 2}, false);
+    EXPECT_FALSE(game.IsPlatinum());
+    EXPECT_EQ(Stored(0, 0), LevelSaveData(true, 3, false));
+
+    Play(game, 0, {0, 1}, true);
+    EXPECT_FALSE(game.IsPlatinum()) << "a full board with two stars";
+    EXPECT_EQ(Stored(0, 0), LevelSaveData(true, 3, false));
+
+    Play(game, 0, {0, 1, 2}, true);
+    EXPECT_TRUE(game.IsPlatinum());
+    EXPECT_EQ(Stored(0, 0), LevelSaveData(true, 3, true)) << "an equal rank stores the new crown";
+
+    Play(game, 0, {0, 1, 2}, false);
+    EXPECT_EQ(Stored(0, 0), LevelSaveData(true, 3, true)) << "and keeps it";
+}
+
+TEST_F(LevelFlowTest, TheLastLevelOpensTheNextWorldOnceAndTheMenuAnnouncesIt) {
+    PlayServiceManager& play = CreatePlayService();
+    GameManager& game = CreateGame();
+    Play(game, 6, {0}, false);
+    WorldSaveData expected = Scored(false, 0, false);
+    expected.UnlockWorld();
+    EXPECT_EQ(World(1), expected) << "the next world and its first level open at once";
+    EXPECT_EQ(service.reports, std::vector<std::string>{std::string(GPGSIds::achievement_wildlands)});
+    runtime->StepFrames(5);
+    EXPECT_TRUE(Heard::worldsUnlocked.empty()) << "the menu is not showing yet";
+
+    // The player goes straight on into the new world before returning.
+    EXPECT_EQ(game.GetNextLevel(), 0);
+    EXPECT_EQ(game.CurrentWorldIndex(), 1);
+    ScenesManager& scenes = CreateScenes();
+    scenes.ChangeScene(SceneType::MENU);
+    runtime->StepFrames(6);
+    EXPECT_TRUE(scenes.IsSceneOfType(SceneType::MENU));
+    EXPECT_EQ(Heard::worldsUnlocked, std::vector<std::int32_t>{1});
+    runtime->StepFrames(3);
+    EXPECT_EQ(Heard::worldsUnlocked.size(), 1u);
+
+    game.OnWorldSelected(*worlds.database.worlds[0], 0);
+    service.reports.clear();
+    Play(game, 6, {0, 1}, false);
+    runtime->StepFrames(3);
+    EXPECT_EQ(Heard::worldsUnlocked.size(), 1u) << "an open world is not opened again";
+    EXPECT_TRUE(service.reports.empty());
+    EXPECT_TRUE(play.IsPlayerSignedIn());
+}
+
+TEST_F(LevelFlowTest, TheLastLevelOfTheLastWorldOpensNothing) {
+    GameManager& game = CreateGame();
+    game.UnlockAllLevel();
+    game.OnWorldSelected(*worlds.database.worlds[2], 2);
+    CreateScenes().ChangeScene(SceneType::MENU);
+    Play(game, 6, {0, 1, 2}, false);
+    runtime->StepFrames(6);
+    EXPECT_TRUE(Heard::worldsUnlocked.empty());
+    EXPECT_EQ(Stored(2, 6).rank, 3);
+}
+
+TEST_F(LevelFlowTest, CrownsOnEveryLevelReportTheWorldsCrownAchievement) {
+    GameManager& game = CreateGame();
+    CreatePlayService();
+    game.UnlockAllLevel();
+    WorldSaveData almost = Scored(true, 3, true);
+    almost.levelSaveData[4] = LevelSaveData(true, 2, false);
+    StoreWorld(almost, 1);
+    game.OnWorldSelected(*worlds.database.worlds[1], 1);
+    worlds.Hide(1, 4, 0);
+
+    Play(game, 4, {1, 2}, true);
+    EXPECT_FALSE(game.IsPlatinum()) << "the hidden quest adds no star";
+    EXPECT_TRUE(service.reports.empty());
+
+    worlds.Level(1, 4).quests[0].isHidden = false;
+    worlds.Level(1, 4).quests[1].isHidden = true;
+    worlds.Level(1, 4).mode = GameModes::Tutorial;
+    Play(game, 4, {0, 2}, true);
+    EXPECT_TRUE(game.IsPlatinum());
+    EXPECT_EQ(service.reports, (std::vector<std::string>{std::string(GPGSIds::achievement_your_first_planet),
+                                                         std::string(GPGSIds::achievement_the_world_is_yours),
+                                                         std::string(GPGSIds::achievement_the_world_is_yours_2)}));
+
+    service.reports.clear();
+    service.list = {{std::string(GPGSIds::achievement_your_first_planet), true, 0},
+                    {std::string(GPGSIds::achievement_the_world_is_yours_2), true, 0}};
+    StoreWorld(almost, 1);
+    Play(game, 4, {0, 2}, true);
+    EXPECT_EQ(service.reports, std::vector<std::string>{std::string(GPGSIds::achievement_the_world_is_yours)})
+        << "achievements the service lists as complete are not reported again";
+}
+
+class ThirteenWorldsTest : public LevelFlowTest {
+protected:
+    ThirteenWorldsTest() : LevelFlowTest(13) {}
+};
+
+TEST_F(ThirteenWorldsTest, TheStarMasterNeedsTheThirteenthWorldAndTenStars) {
+    GameManager& game = CreateGame();
+    CreatePlayService();
+    for (int w = 1; w < 12; ++w) StoreWorld(Scored(true, 0, false), w);
+    Play(game, 0, {0}, false);
+    EXPECT_TRUE(service.reports.empty()) << "world 12 is still locked";
+
+    StoreWorld(Scored(true, 0, false), 12);
+    Play(game, 0, {0}, false);
+    EXPECT_TRUE(service.reports.empty()) << "one star so far";
+
+    StoreWorld(Scored(true, 2, false), 5);
+    Play(game, 0, {0}, false);
+    EXPECT_EQ(service.reports, std::vector<std::string>{std::string(GPGSIds::achievement_star_master)});
+}
+
+} // namespace
+} // namespace quillmere
