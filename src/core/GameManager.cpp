@@ -14,6 +14,9 @@
 #include "core/WorldData.h"
 #include "core/WorldDatabase.h"
 #include "engine/Log.h"
+#include "quests/LevelFlowSeams.h"
+#include "quests/WeatherManager.h"
+#include "tiles/TileManager.h"
 
 namespace quillmere {
 
@@ -180,13 +183,20 @@ bool GameManager::IsWorldPlanet() const {
 }
 
 void GameManager::OnGridSetup() {
+    const LevelData* level = CurrentLevel();
+    if (TileManager* tiles = TileManager::Instance(); tiles && level)
+        tiles->Init(level->Mode(), level->GetTileTypeSelection());
     currentRank = 0;
     currentHiddenQuest = 0;
-    const LevelData* level = CurrentLevel();
     if (!level || level->Mode() != GameModes::Tutorial) return;
     // In a tutorial the hidden quests count as achieved from the start.
     currentHiddenQuest = HiddenQuestCount(*level);
     currentRank = currentHiddenQuest;
+}
+
+void GameManager::OnTilePlaced(const std::vector<GridSlot*>& cells) {
+    if (GridManager* grid = GridManager::Instance()) grid->UpdateGrid(cells, true, false);
+    WeatherManager::CheckWeather();
 }
 
 void GameManager::OnLevelCompleted() {
@@ -363,7 +373,17 @@ void GameManager::Awake() {
     Singleton::Awake();
     // A second copy (the menu scene loaded again) removes itself at the end
     // of the frame and must not act meanwhile.
-    if (Instance() == this) InitGame();
+    if (Instance() != this) return;
+    InitGame();
+    LevelFlowSeams& flow = LevelFlowSeams::Current();
+    flow.currentLevel = [] {
+        const GameManager* game = Instance();
+        return game ? game->CurrentLevel() : nullptr;
+    };
+    flow.getQuestProgress = [](const Quest& quest) {
+        const GameManager* game = Instance();
+        return game ? game->GetQuestProgress(quest) : -1.0f;
+    };
 }
 
 void GameManager::OnEnable() {
@@ -374,6 +394,7 @@ void GameManager::OnEnable() {
     EventsManager::LevelCompleted.Add(this, &GameManager::OnLevelCompleted);
     EventsManager::ProgressReset.Add(this, &GameManager::OnProgressReset);
     EventsManager::QuestProgressUpdate.Add(this, &GameManager::OnProgressQuestUpdate);
+    EventsManager::TilePlaced.Add(this, &GameManager::OnTilePlaced);
     EventsManager::WorldSelected.Add(this, &GameManager::OnWorldSelected);
 }
 
@@ -384,6 +405,7 @@ void GameManager::OnDisable() {
     EventsManager::LevelCompleted.Remove(this, &GameManager::OnLevelCompleted);
     EventsManager::ProgressReset.Remove(this, &GameManager::OnProgressReset);
     EventsManager::QuestProgressUpdate.Remove(this, &GameManager::OnProgressQuestUpdate);
+    EventsManager::TilePlaced.Remove(this, &GameManager::OnTilePlaced);
     EventsManager::WorldSelected.Remove(this, &GameManager::OnWorldSelected);
 }
 

@@ -12,6 +12,7 @@
 
 namespace quillmere {
 
+class GridSlot;
 class LevelData;
 class Quest;
 class WorldData;
@@ -85,6 +86,9 @@ public:
     void OnProgressReset();
     void OnWorldSelected(const WorldData& world, std::int32_t worldIndex);
     void OnProgressQuestUpdate(const Quest& quest, float progress);
+    // Board update, quest evaluation and weather step, before anything else
+    // hears of the placement.
+    void OnTilePlaced(const std::vector<GridSlot*>& cells);
 
     // Opens the level after the current one, or at a world's end the next
     // world, when a visible quest was completed (or every quest is hidden).

@@ -12,6 +12,8 @@
 #include "core/PlayServiceManager.h"
 #include "core/SceneData.h"
 #include "core/ScenesManager.h"
+#include "core/WeatherData.h"
+#include "quests/WeatherManager.h"
 
 namespace quillmere {
 namespace {
@@ -237,6 +239,25 @@ TEST_F(LevelFlowTest, CrownsOnEveryLevelReportTheWorldsCrownAchievement) {
     Play(game, 4, {0, 2}, true);
     EXPECT_EQ(service.reports, std::vector<std::string>{std::string(GPGSIds::achievement_the_world_is_yours)})
         << "achievements the service lists as complete are not reported again";
+}
+
+TEST_F(LevelFlowTest, APlacementUpdatesTheBoardAndStepsTheWeatherBeforeOthersHearOfIt) {
+    GameManager& game = CreateGame();
+    WeatherData rain("Rain");
+    worlds.Level(0, 3).weather = Weather{&rain, 2};
+    game.SelectLevel(3);
+    GridManager& grid = MakeBoard();
+    WeatherManager::Init();
+    static std::size_t availableWhenHeard = 0;
+    auto later =
+        +[](const std::vector<GridSlot*>&) { availableWhenHeard = GridManager::Instance()->AvailableSlots().size(); };
+    EventsManager::TilePlaced.Add(later);
+    std::vector<GridSlot*> placed{grid.AvailableSlots().front()};
+    EventsManager::TilePlaced.Raise(placed);
+    EXPECT_EQ(availableWhenHeard, 2u);
+    EXPECT_EQ(WeatherManager::CurrentCountDown(), 1);
+    EventsManager::TilePlaced.Remove(later);
+    WeatherManager::ResetForTests();
 }
 
 class ThirteenWorldsTest : public LevelFlowTest {
