@@ -42,23 +42,27 @@ TEST(SaveKillTest, AKilledSaveLeavesTheOldOrTheNewRecord) {
     for (int save = 0; save < 10; ++save)
         ASSERT_TRUE(saves.Save(save % 2 ? small : large, SaveManager::WorldFileName, "0"));
     const auto perSave = (std::chrono::steady_clock::now() - start) / 10;
-    const auto longest = std::chrono::duration_cast<std::chrono::microseconds>(perSave * 6).count() + 200;
+    auto longest = std::chrono::duration_cast<std::chrono::microseconds>(perSave * 6).count() + 200;
 
     std::mt19937 random(20240611);
-    std::uniform_int_distribution<long> delay(0, longest);
-    int seenSmall = 0;
-    int seenLarge = 0;
+    int seenOld = 0;
+    int seenNew = 0;
+    WorldSaveData onDisk = small;
     for (int round = 0; round < Rounds; ++round) {
+        // A busy machine saves more slowly than measured: when no save has
+        // got through for a while, wait longer.
+        if (round % 25 == 24 && seenNew == 0) longest *= 2;
+        const WorldSaveData& next = onDisk == small ? large : small;
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             engine::LogCapture quiet;
             for (;;) {
-                saves.Save(large, SaveManager::WorldFileName, "0");
-                saves.Save(small, SaveManager::WorldFileName, "0");
+                saves.Save(next, SaveManager::WorldFileName, "0");
+                saves.Save(onDisk, SaveManager::WorldFileName, "0");
             }
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
+        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<long>(0, longest)(random)));
         kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -66,10 +70,11 @@ TEST(SaveKillTest, AKilledSaveLeavesTheOldOrTheNewRecord) {
         const auto read = saves.Read<WorldSaveData>(SaveManager::WorldFileName, "0");
         ASSERT_EQ(read.status, SaveFileStatus::Loaded) << "round " << round << ": " << read.problem;
         ASSERT_TRUE(*read.record == small || *read.record == large) << "round " << round;
-        ++(*read.record == small ? seenSmall : seenLarge);
+        ++(*read.record == onDisk ? seenOld : seenNew);
+        onDisk = *read.record;
     }
-    EXPECT_GT(seenLarge, 0) << "some kills came after a whole save";
-    EXPECT_GT(seenSmall, 0);
+    EXPECT_GT(seenNew, 0) << "some kills came after a whole save";
+    EXPECT_GT(seenOld, 0) << "some came before one was through";
     fs::remove_all(folder);
 }
 
