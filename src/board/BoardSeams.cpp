@@ -1,9 +1,15 @@
 #include "board/BoardSeams.h"
 
+#include "board/Pawn.h"
+
 #include "engine/Runtime.h"
 
 namespace quillmere {
 
-BoardSeams& BoardSeams::Current() { return engine::Runtime::Current().Get<BoardSeams>(); }
+BoardSeams::BoardSeams() : pawnPathFound(&Pawn::HandOverPath) {}
+
+BoardSeams& BoardSeams::Current() {
+    return engine::Runtime::Current().Get<BoardSeams>();
+}
 
 } // namespace quillmere

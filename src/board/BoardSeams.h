@@ -16,6 +16,9 @@ class HexagonData;
 // evaluation, level flow, relief and joints, pawns). One set per runtime
 // (`Runtime::Get<BoardSeams>()`); a hook left unset does nothing.
 struct BoardSeams {
+    // The pawn hand-over is the board's own.
+    BoardSeams();
+
     // Initialises the weather for the level, before `GridSetup` is raised.
     std::function<void()> initialiseWeather;
     // Initialises the quest evaluation, after `GridSetup` has been raised.
