@@ -9,19 +9,26 @@ namespace quillmere {
 
 namespace {
 
-Weather CurrentLevelWeather() {
-    if (!engine::Runtime::HasCurrent()) return {};
-    const LevelData* level = LevelFlowSeams::Current().CurrentLevel();
-    return level ? level->Weather() : Weather{};
+struct WeatherState {
+    Weather weather;
+    std::int32_t currentCountDown = 0;
+    bool isWeatherActive = false;
+};
+
+WeatherState* State() {
+    return engine::Runtime::HasCurrent() ? &engine::Runtime::Current().Get<WeatherState>() : nullptr;
 }
 
 } // namespace
 
 void WeatherManager::Init() {
-    const Weather record = CurrentLevelWeather();
-    s_IsWeatherActive = false;
-    s_CurrentCountDown = record.countDown;
-    s_Weather = record.data ? record : Weather{};
+    WeatherState* state = State();
+    if (!state) return;
+    const LevelData* level = LevelFlowSeams::Current().CurrentLevel();
+    const Weather record = level ? level->Weather() : Weather{};
+    state->isWeatherActive = false;
+    state->currentCountDown = record.countDown;
+    state->weather = record.data ? record : Weather{};
     RaiseUpdate(false);
     if (!s_ListensToUndo) {
         EventsManager::Undo.Add(&WeatherManager::OnUndo);
@@ -30,35 +37,52 @@ void WeatherManager::Init() {
 }
 
 void WeatherManager::CheckWeather() {
-    if (!s_Weather.data) return;
+    const WeatherState* state = State();
+    if (!state || !state->weather.data) return;
     RaiseUpdate(UpdateCountDown());
 }
 
 void WeatherManager::OnUndo() {
-    if (!s_Weather.data) return;
+    WeatherState* state = State();
+    if (!state || !state->weather.data) return;
     // A weather that never counts down has no step to take back: stepping it
     // up would make the next placement flip it.
-    if (s_Weather.countDown > 0) ++s_CurrentCountDown;
+    if (state->weather.countDown > 0) ++state->currentCountDown;
     RaiseUpdate(false);
 }
 
+bool WeatherManager::isWeatherActive() {
+    const WeatherState* state = State();
+    return state && state->isWeatherActive;
+}
+
+Weather WeatherManager::CurrentWeather() {
+    const WeatherState* state = State();
+    return state ? state->weather : Weather{};
+}
+
+std::int32_t WeatherManager::CurrentCountDown() {
+    const WeatherState* state = State();
+    return state ? state->currentCountDown : 0;
+}
+
 bool WeatherManager::UpdateCountDown() {
-    if (s_CurrentCountDown <= 0) return false;
-    if (--s_CurrentCountDown != 0) return false;
-    s_CurrentCountDown = s_Weather.countDown;
-    s_IsWeatherActive = !s_IsWeatherActive;
+    WeatherState& state = *State();
+    if (state.currentCountDown <= 0) return false;
+    if (--state.currentCountDown != 0) return false;
+    state.currentCountDown = state.weather.countDown;
+    state.isWeatherActive = !state.isWeatherActive;
     return true;
 }
 
 void WeatherManager::RaiseUpdate(bool changed) {
-    if (EventsManager::WeatherUpdate) EventsManager::WeatherUpdate.Raise(s_Weather, s_CurrentCountDown, changed);
+    const WeatherState& state = *State();
+    if (EventsManager::WeatherUpdate)
+        EventsManager::WeatherUpdate.Raise(state.weather, state.currentCountDown, changed);
 }
 
 void WeatherManager::ResetForTests() {
     if (s_ListensToUndo) EventsManager::Undo.Remove(&WeatherManager::OnUndo);
-    s_Weather = Weather{};
-    s_CurrentCountDown = 0;
-    s_IsWeatherActive = false;
     s_ListensToUndo = false;
 }
 

@@ -10,6 +10,7 @@ namespace quillmere {
 // weather on and off and steps back on undo, telling the rest of the game
 // through WeatherUpdate. With a count-down of c the weather is off for the
 // first c placements, turns on with the c-th, off with the 2c-th, and so on.
+// The state lives from one Init to the next, kept by the current runtime.
 class WeatherManager {
 public:
     WeatherManager() = delete;
@@ -24,12 +25,12 @@ public:
     static void OnUndo();
 
     // True while the weather is on. Written only here.
-    static bool isWeatherActive() { return s_IsWeatherActive; }
+    static bool isWeatherActive();
     // The level's weather; its data is null when the level has none.
-    static const Weather& CurrentWeather() { return s_Weather; }
-    static std::int32_t CurrentCountDown() { return s_CurrentCountDown; }
+    static Weather CurrentWeather();
+    static std::int32_t CurrentCountDown();
 
-    // Forgets the level and the undo subscription, for tests that empty the bus.
+    // Forgets the undo subscription, for tests that empty the bus.
     static void ResetForTests();
 
 private:
@@ -37,9 +38,6 @@ private:
     static bool UpdateCountDown();
     static void RaiseUpdate(bool changed);
 
-    static inline Weather s_Weather;
-    static inline std::int32_t s_CurrentCountDown = 0;
-    static inline bool s_IsWeatherActive = false;
     static inline bool s_ListensToUndo = false;
 };
 

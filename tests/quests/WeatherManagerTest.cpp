@@ -1,8 +1,10 @@
+#include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "LevelStandIn.h"
+#include "LevelInPlay.h"
+#include "QuestBoard.h"
 #include "core/EventsManager.h"
 #include "core/WeatherData.h"
 #include "engine/Runtime.h"
@@ -23,10 +25,12 @@ protected:
     WeatherManagerTest() {
         EventsManager::ClearAllForTests();
         WeatherManager::ResetForTests();
+        level = std::make_unique<testing::LevelInPlay>(runtime);
         EventsManager::WeatherUpdate.Add(this, &WeatherManagerTest::OnWeatherUpdate);
         rain.name = "Rain";
     }
     ~WeatherManagerTest() override {
+        level.reset();
         WeatherManager::ResetForTests();
         EventsManager::ClearAllForTests();
     }
@@ -36,7 +40,7 @@ protected:
     }
 
     void StartLevel(const WeatherData* data, std::int32_t countDown) {
-        level.level.weather = {data, countDown};
+        level->level.weather = {data, countDown};
         WeatherManager::Init();
     }
 
@@ -55,7 +59,7 @@ protected:
     }
 
     engine::Runtime runtime;
-    testing::LevelStandIn level;
+    std::unique_ptr<testing::LevelInPlay> level;
     WeatherData rain;
     std::vector<WeatherReport> reports;
 };
@@ -138,6 +142,21 @@ TEST_F(WeatherManagerTest, SeveralLevelsInOneRunListenToUndoOnce) {
     WeatherReport undone = Undo();
     EXPECT_EQ(undone.countDown, 4);
     EXPECT_EQ(EventsManager::Undo.Count(), 1u);
+}
+
+TEST_F(WeatherManagerTest, TheBoardStartsTheWeatherBeforeItsSetUpIsAnnounced) {
+    level->level.weather = {&rain, 2};
+    struct Listener {
+        std::vector<WeatherReport>& reports;
+        std::size_t seenAtSetUp = 0;
+        void OnGridSetup() { seenAtSetUp = reports.size(); }
+    } listener{reports};
+    EventsManager::GridSetup.Add(&listener, &Listener::OnGridSetup);
+    testing::QuestBoard board(runtime, ". . .");
+    EXPECT_EQ(listener.seenAtSetUp, 1u);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].data, &rain);
+    EXPECT_EQ(reports[0].countDown, 2);
 }
 
 } // namespace

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "board/SlotSet.h"
+
+namespace quillmere {
+
+class GridManager;
+class GridSlot;
+class HexagonData;
+class Quest;
+class QuestData_Pathfinder;
+class QuestData_Placement;
+class QuestData_Terraformer;
+
+// Measures the level's quests after every change of the board. It keeps an
+// index of the board's cells by the type of the hex they held when entered,
+// reports each open quest's progress with QuestProgressUpdate (1 or more is
+// complete), terraforms the group that completes a terraformer quest and
+// raises PathFound while a pathfinder quest's path stands.
+//
+// Re-entrant: a transforming terraform updates the quests from inside an
+// evaluation, and that nested evaluation runs to its end before the outer one
+// goes on. Nothing here blocks it, and no loop walks a collection that the
+// nested run changes.
+class QuestManager {
+public:
+    QuestManager() = delete;
+
+    using HexIndex = std::unordered_map<const HexagonData*, std::vector<GridSlot*>>;
+
+    // Cells by the type of their hex when entered, in order of entry; null
+    // until Init. A list that empties stays in the map. The state lives from
+    // one Init to the next, kept by the current runtime.
+    static const HexIndex* HexesOnGrid();
+
+    // Takes the current level's quests, indexes the board's starting hexes
+    // and evaluates once (called by the board after GridSetup).
+    static void Init();
+    // Enters (or removes) each cell in order, then evaluates once.
+    static void UpdateQuests(const std::vector<GridSlot*>& occupiedSlots, bool isAdded);
+
+    // At least one hex of the group stands on the board's edge.
+    static bool IsOnEdge(const SlotSet& group);
+    // Every neighbour cell of the group's hexes outside the group holds a hex
+    // of one of the types; cells beyond the rim are not looked at.
+    static bool IsSurrounded(const SlotSet& group, const std::vector<const HexagonData*>& types);
+    // No cell of the group has three or more neighbours holding a group type:
+    // chains, bent or straight, and rings are lines; forks and blobs are not.
+    static bool IsLine(const SlotSet& group, const std::vector<const HexagonData*>& groupTypes);
+
+private:
+    static void UpdateHexDictionary(GridSlot& cell, bool isAdded);
+    static void CheckQuest();
+    static void CheckOneQuest(const Quest& quest, GridManager& grid);
+
+    static float PlacementProgress(const Quest& quest, const QuestData_Placement& placement, const HexIndex& index,
+                                   const GridManager& grid);
+    // The progress of a terraformer quest; when it completes, completing holds
+    // the group that did it.
+    static float TerraformerProgress(const Quest& quest, const QuestData_Terraformer& terraformer,
+                                     const HexIndex& index, const GridManager& grid, SlotSet& completing);
+    // Applies the quest's edge rule to one connected group: raises progress,
+    // or returns true when the group completes the quest.
+    static bool MeasureGroup(const Quest& quest, const QuestData_Terraformer& terraformer, const SlotSet& group,
+                             float& progress);
+    static void TerraformGroup(const Quest& quest, const SlotSet& group, GridManager& grid);
+    static float PathfinderProgress(const QuestData_Pathfinder& pathfinder, const HexIndex& index,
+                                    const GridManager& grid);
+
+    static std::size_t EdgeCount(const SlotSet& group);
+    static std::vector<GridSlot*> Candidates(const HexIndex& index, const std::vector<const HexagonData*>& groupTypes);
+};
+
+} // namespace quillmere
