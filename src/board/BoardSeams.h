@@ -16,7 +16,7 @@ class HexagonData;
 // evaluation, level flow, relief and joints, pawns). One set per runtime
 // (`Runtime::Get<BoardSeams>()`); a hook left unset does nothing.
 struct BoardSeams {
-    // The pawn hand-over is the board's own.
+    // The weather, quest and pawn hooks start out calling those services.
     BoardSeams();
 
     // Initialises the weather for the level, before `GridSetup` is raised.
