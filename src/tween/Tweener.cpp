@@ -125,7 +125,12 @@ void Tweener<TData>::Advance(float deltaTime) {
 template <class TData>
 void Tweener<TData>::FinishSegment(const TData& tween) {
     const unsigned moves = m_Moves;
-    tween.onTweenEndAction.Invoke();
+    if (!tween.onTweenEndAction.Empty()) {
+        // Run from a copy: a callback may replace or extend the segment list,
+        // which would free the list it is running from.
+        const CallbackList callbacks = tween.onTweenEndAction;
+        callbacks.Invoke();
+    }
     if (Interrupted(moves)) return;
     // Time beyond the segment's end is dropped: the next one starts from 0 next frame.
     m_TweenDataIndex += m_Reversed ? -1 : 1;

@@ -294,6 +294,24 @@ TEST_F(TweenerTest, APlayStartedFromTheSequenceCallbackTakesOver) {
     EXPECT_FLOAT_EQ(tweener.Last(), 0.0f);
 }
 
+TEST_F(TweenerTest, ASegmentCallbackMayReplaceTheSegmentsItRunsFrom) {
+    auto& tweener = runtime.CreateObject("tweened").AddComponent<RecordingTweener>();
+    CallbackList onEnd{[&] {
+                           std::vector<FloatTweenData> next;
+                           next.emplace_back(0.2f, LinearCurve(), 5.0f, 6.0f, CallbackList{});
+                           tweener.SetTweenDatas(std::move(next));
+                       },
+                       [&] { log.push_back("after"); }};
+    std::vector<FloatTweenData> first;
+    first.emplace_back(0.2f, LinearCurve(), 0.0f, 1.0f, onEnd);
+    tweener.SetTweenDatas(std::move(first));
+    tweener.Play(SequenceEnd());
+    runtime.Step(0.2f);
+    EXPECT_EQ(log, (std::vector<std::string>{"after"}));
+    runtime.Step(0.2f);
+    EXPECT_FLOAT_EQ(tweener.Last(), 6.0f);
+}
+
 TEST_F(TweenerTest, AStopFromALoopingSequenceCallbackIsHonoured) {
     auto& tweener = Make({0.2f});
     tweener.Play([&] { tweener.Stop(); }, false, TweenLoopTypes::Looping);
