@@ -123,9 +123,10 @@ int RunBenchRender(std::span<const std::string> args) {
         app->Frame(FrameSeconds);
         app->Present();
     }
-    const int redrawsBefore = app->Renderer().Stats().sceneRedraws;
+    const engine::sdl::RenderStats before = app->Renderer().Stats();
     const Figures game = Summarise(TimeFrames(*app, frames));
-    const int redraws = app->Renderer().Stats().sceneRedraws - redrawsBefore;
+    const int redraws = app->Renderer().Stats().sceneRedraws - before.sceneRedraws;
+    const int layers = app->Renderer().Stats().layerRedraws - before.layerRedraws;
 
     app->Renderer().SetAlwaysRedraw(true);
     const Figures moving = Summarise(TimeFrames(*app, frames));
@@ -136,7 +137,9 @@ int RunBenchRender(std::span<const std::string> args) {
     std::printf("video driver %s; %s\n", driver.c_str(), app->Window().GlRenderer().c_str());
     std::printf("%d x %d pixels, %s, %d mesh instances; %d frames after %d warm-up frames\n", drawable.x, drawable.y,
                 shown.c_str(), app->Renderer().Stats().instances, frames, WarmUpFrames);
-    Print("frame", game, "   (scene drawn again in " + std::to_string(redraws) + " frames)");
+    Print("frame", game,
+          "   (scene drawn again in " + std::to_string(redraws) + " frames, its see-through layer in " +
+              std::to_string(layers) + ")");
     Print("frame, scene redrawn", moving, "   (scene and shadows drawn every frame)");
     Print("clear and swap", floor);
     if (floor.mean > 0.0 && floor.p95 > 0.0)

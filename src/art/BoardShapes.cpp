@@ -48,4 +48,13 @@ void BoardShapes::Quad(MeshBuilder& b) {
            engine::Color::White());
 }
 
+void BoardShapes::SkyBackdrop(MeshBuilder& b) {
+    b.ResetTransform();
+    const glm::vec3 lowLeft{-0.5f, -0.5f, 0.0f}, highLeft{-0.5f, 0.5f, 0.0f}, highRight{0.5f, 0.5f, 0.0f},
+        lowRight{0.5f, -0.5f, 0.0f};
+    const engine::Color top = Palette::skyZenith, bottom = Palette::skyHorizon;
+    b.Triangle(lowLeft, highLeft, highRight, bottom, top, top);
+    b.Triangle(lowLeft, highRight, lowRight, bottom, top, bottom);
+}
+
 } // namespace quillmere::art

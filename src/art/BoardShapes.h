@@ -23,6 +23,9 @@ public:
     static void OutlineRing(MeshBuilder& b, float inner, float outer, bool flatTopped);
     // A unit quad in the x-y plane facing +z.
     static void Quad(MeshBuilder& b);
+    // A unit quad in the x-y plane facing -z (toward a camera looking down +z),
+    // shading from the sky's zenith at its top to the warm horizon at its foot.
+    static void SkyBackdrop(MeshBuilder& b);
 };
 
 } // namespace quillmere::art

@@ -65,6 +65,7 @@ std::vector<engine::Mesh> Meshes::BuildAll() {
     meshes.push_back(Make("PreviewMarker", [](MeshBuilder& b) { BoardShapes::OutlineRing(b, 0.8f, 0.94f, false); }));
     meshes.push_back(Make("PreviewMarkerFlat", [](MeshBuilder& b) { BoardShapes::OutlineRing(b, 0.8f, 0.94f, true); }));
     meshes.push_back(Make("ParticleQuad", [](MeshBuilder& b) { BoardShapes::Quad(b); }));
+    meshes.push_back(Make("SkyBackdrop", [](MeshBuilder& b) { BoardShapes::SkyBackdrop(b); }));
     return meshes;
 }
 

@@ -23,6 +23,7 @@ namespace quillmere::art {
 //                                (entry k: a run of k + 1 directions) and the specials
 //   "PreviewMarker", "PreviewMarkerFlat"  hexagonal outline rings, white
 //   "ParticleQuad"               a unit quad facing +z, white
+//   "SkyBackdrop"                a unit quad facing -z, zenith to horizon
 class Meshes {
 public:
     static std::vector<engine::Mesh> BuildAll();

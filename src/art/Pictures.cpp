@@ -379,8 +379,17 @@ Image Pictures::Interface(glm::ivec2 size, const std::string& name) {
     } else if (name == "Button") {
         pen.Fill(pen.Box(2, 8, 98, 98, 26), Color(0.78f, 0.78f, 0.78f, 1.0f));
         pen.Fill(pen.Box(2, 2, 98, 90, 26), white);
-    } else if (name == "Circle") {
+    } else if (name == "Circle" || name == "Round") {
         pen.Fill(pen.Circle(50, 50, 48), white);
+    } else if (name == "Ring") {
+        pen.Fill(pen.Circle(50, 50, 48).Subtract(pen.Circle(50, 50, 36)), white);
+    } else if (name == "RoundGlow") {
+        pen.Soft(pen.Circle(50, 50, 34), white.WithAlpha(0.8f), 14);
+    } else if (name == "NewMark") {
+        pen.Fill(pen.Circle(50, 50, 44).Subtract(pen.Line(50, 26, 50, 56, 11)).Subtract(pen.Circle(50, 73, 6.5f)),
+                 white);
+    } else if (name == "Pointer") {
+        pen.Fill(pen.Poly({{10, 20}, {90, 20}, {50, 80}}).Rounded(pen.Len(4)), white);
     } else if (name == "Pill") {
         pen.Fill(pen.Box(1, 1, 99, 99, 49), white);
     } else if (name == "Shadow") {

@@ -32,8 +32,10 @@ public:
     // board for Fill, which has no type).
     static Image QuestIcon(glm::ivec2 size, const HexTypeArt* type, QuestKind kind, bool tutorial);
 
-    // Interface shapes (white): "Panel", "Button" (with a lip), "Circle",
-    // "Pill", "Shadow"; and glyphs: "Star", "StarEmpty" (coloured), "Crown"
+    // Interface shapes (white): "Panel", "Button" (with a lip), "Circle" and
+    // "Round" (discs), "Ring" (for radial fills), "RoundGlow" (a soft halo),
+    // "NewMark" (a disc with an exclamation cut out), "Pointer" (a tooltip's
+    // tip, pointing down), "Pill", "Shadow"; and glyphs: "Star", "StarEmpty" (coloured), "Crown"
     // (coloured), "Undo", "Rotate", "Menu", "Settings", "Info", "Lock",
     // "ArrowLeft", "ArrowRight", "Close", "Check", "Play", "Restart", "Next",
     // "Camera", "Share", "Music", "Sound".

@@ -105,6 +105,20 @@ glm::vec3 ViewDirection(const Catalogue& catalogue) {
     return {0.0f, -std::sin(pitch), std::cos(pitch)};
 }
 
+// The sky behind the board: a gradient hung far behind it under the camera,
+// drawn unlit and cached with the rest of the still scene.
+void Sky(engine::Runtime& runtime, engine::Camera& camera, float distance) {
+    engine::GameObject& sky = runtime.CreateObject("Sky", &camera.GetTransform());
+    const float height = 2.4f * distance * std::tan(glm::radians(camera.FieldOfView() * 0.5f));
+    sky.GetTransform().SetLocalPosition({0.0f, 0.0f, distance});
+    sky.GetTransform().SetLocalScale({height * 2.0f, height, 1.0f});
+    auto& renderer = sky.AddComponent<engine::MeshRenderer>();
+    renderer.SetMesh(runtime.Get<engine::MeshRegistry>().Find("SkyBackdrop"));
+    renderer.GetMaterial().SetShader("Unlit");
+    renderer.castShadows = false;
+    renderer.receiveShadows = false;
+}
+
 } // namespace
 
 float LevelLook::BoardRadius(engine::Runtime& runtime) {
@@ -148,6 +162,8 @@ void LevelLook::Dress(engine::Runtime& runtime, const LevelData& level, const Ca
     const engine::Screen& screen = engine::Screen::Current();
     Frame(camera, glm::vec3(0.0f), radius,
           static_cast<float>(screen.Width()) / static_cast<float>(std::max(1, screen.Height())));
+    const float toPivot = glm::length(cameraObject.GetTransform().Position());
+    Sky(runtime, camera, toPivot + radius * 3.0f);
 }
 
 } // namespace quillmere

@@ -155,8 +155,16 @@ void GlRenderer::Render(Runtime& runtime, glm::ivec2 drawableSize) {
     const RenderTarget* source = &m_Smoothed;
     if (camera) m_Overlay.Build(runtime, *m_Textures, view.position, view.right, view.up, view.mask);
     if (camera && (!m_List.Transparent().empty() || !m_Overlay.Empty())) {
-        DrawSeeThrough(runtime, view, settings);
+        // The see-through layer is kept as well while nothing in it or under it changed.
+        const std::uint64_t layered = LayeredHash();
+        if (m_AlwaysRedraw || layered != m_LayeredHash) {
+            DrawSeeThrough(runtime, view, settings);
+            m_LayeredHash = layered;
+            ++m_Stats.layerRedraws;
+        }
         source = &m_Layered;
+    } else {
+        m_LayeredHash = 0;
     }
     Composite(runtime, *source, drawableSize);
     m_Interface->Draw(runtime, drawableSize, *m_Textures);
@@ -168,18 +176,33 @@ void GlRenderer::Render(Runtime& runtime, glm::ivec2 drawableSize) {
     }
 }
 
+std::uint64_t GlRenderer::LayeredHash() const {
+    Fingerprint f;
+    f.Add(m_SceneHash);
+    for (const OverlayBatch& batch : m_Overlay.Batches()) {
+        f.Add(batch.texture);
+        f.Add(batch.vertices.data(), batch.vertices.size() * sizeof(float));
+    }
+    for (const TransparentMesh& item : m_List.Transparent()) {
+        f.Add(item.mesh.get());
+        f.Add(item.texture);
+        f.Add(item.instance);
+    }
+    return f.Value();
+}
+
 void GlRenderer::UpdateShadows(const RenderSettings& settings) {
     m_HasShadows = m_List.HasBounds() && !m_List.Casters().empty();
     if (!m_HasShadows) return;
     Fingerprint f;
     f.Add(m_List.CasterHash());
     f.Add(settings.SunDirection());
-    f.Add(m_List.BoundsMin());
-    f.Add(m_List.BoundsMax());
+    f.Add(m_List.CasterBoundsMin());
+    f.Add(m_List.CasterBoundsMax());
     if (f.Value() == m_ShadowHash && !m_AlwaysRedraw) return;
     m_ShadowHash = f.Value();
     ++m_Stats.shadowRedraws;
-    m_Shadow->Fit(settings.SunDirection(), m_List.BoundsMin(), m_List.BoundsMax());
+    m_Shadow->Fit(settings.SunDirection(), m_List.CasterBoundsMin(), m_List.CasterBoundsMax());
     m_Shadow->BeginDraw();
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);

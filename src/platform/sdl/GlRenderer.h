@@ -28,6 +28,8 @@ struct RenderStats {
     // Frames in which the opaque scene, and the sun's shadow map, were drawn again.
     int sceneRedraws = 0;
     int shadowRedraws = 0;
+    // Frames in which the see-through layer (sprites, lines, particles) was drawn again.
+    int layerRedraws = 0;
     int instances = 0;
 };
 
@@ -38,7 +40,8 @@ struct RenderStats {
 //      picture at the render scale, then a light edge smoothing; both only
 //      when something they show changed, as the board stands still most of
 //      the time;
-//   3. the see-through meshes, sprites, lines and particles over a copy of it;
+//   3. the see-through meshes, sprites, lines and particles over a copy of it,
+//      again only when they or the picture under them changed;
 //   4. the picture scaled to the window with the post-processing volume's grading;
 //   5. the interface on top.
 class GlRenderer {
@@ -59,6 +62,7 @@ public:
     void Invalidate() {
         m_SceneHash = 0;
         m_ShadowHash = 0;
+        m_LayeredHash = 0;
     }
 
     TextureStore& Textures() { return *m_Textures; }
@@ -76,6 +80,7 @@ private:
     };
     View MakeView(const Camera* camera, const RenderSettings& settings, glm::ivec2 sceneSize) const;
     void UpdateShadows(const RenderSettings& settings);
+    std::uint64_t LayeredHash() const;
     void DrawOpaque(Runtime& runtime, const View& view, const RenderSettings& settings);
     void DrawSeeThrough(Runtime& runtime, const View& view, const RenderSettings& settings);
     void SetLighting(const View& view, const RenderSettings& settings);
@@ -103,6 +108,7 @@ private:
     unsigned m_OverlayBuffer = 0;
     std::uint64_t m_SceneHash = 0;
     std::uint64_t m_ShadowHash = 0;
+    std::uint64_t m_LayeredHash = 0;
     bool m_HasShadows = false;
     bool m_AlwaysRedraw = false;
     bool m_ReportedError = false;

@@ -47,17 +47,18 @@ const RenderList::LocalBounds& RenderList::BoundsOf(const std::shared_ptr<const 
     return m_LocalBounds[mesh.get()] = bounds;
 }
 
-void RenderList::Encapsulate(const glm::mat4& model, const LocalBounds& local) {
+void RenderList::Encapsulate(const glm::mat4& model, const LocalBounds& local, bool& any, glm::vec3& min,
+                             glm::vec3& max) {
     for (int corner = 0; corner < 8; ++corner) {
         const glm::vec3 p{corner & 1 ? local.max.x : local.min.x, corner & 2 ? local.max.y : local.min.y,
                           corner & 4 ? local.max.z : local.min.z};
         const glm::vec3 world = glm::vec3(model * glm::vec4(p, 1.0f));
-        if (!m_HasBounds) {
-            m_BoundsMin = m_BoundsMax = world;
-            m_HasBounds = true;
+        if (!any) {
+            min = max = world;
+            any = true;
         }
-        m_BoundsMin = glm::min(m_BoundsMin, world);
-        m_BoundsMax = glm::max(m_BoundsMax, world);
+        min = glm::min(min, world);
+        max = glm::max(max, world);
     }
 }
 
@@ -66,6 +67,7 @@ void RenderList::Build(Runtime& runtime, std::uint32_t layerMask) {
     m_Casters.clear();
     m_Transparent.clear();
     m_HasBounds = false;
+    m_HasCasterBounds = false;
     m_InstanceCount = 0;
     Fingerprint casters;
     Fingerprint opaque;
@@ -83,7 +85,8 @@ void RenderList::Build(Runtime& runtime, std::uint32_t layerMask) {
         const std::string texture = material ? material->Texture() : std::string();
         const MeshInstance instance = MakeInstance(model, color, *renderer, material);
         const bool mirrored = glm::determinant(glm::mat3(model)) < 0.0f;
-        Encapsulate(model, BoundsOf(mesh));
+        const LocalBounds& local = BoundsOf(mesh);
+        Encapsulate(model, local, m_HasBounds, m_BoundsMin, m_BoundsMax);
         ++m_InstanceCount;
 
         if (color.a < OpaqueAlpha) {
@@ -100,6 +103,7 @@ void RenderList::Build(Runtime& runtime, std::uint32_t layerMask) {
         if (renderer->castShadows && color.a >= 0.5f) {
             auto [slot, added] = casterIndex.emplace(mesh.get(), m_Casters.size());
             if (added) m_Casters.push_back({mesh, {}, false, {}});
+            Encapsulate(model, local, m_HasCasterBounds, m_CasterMin, m_CasterMax);
             m_Casters[slot->second].instances.push_back(instance);
             casters.Add(mesh.get());
             casters.Add(instance.model);

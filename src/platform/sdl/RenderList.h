@@ -48,6 +48,7 @@ public:
     const std::vector<MeshBatch>& Opaque() const { return m_Opaque; }
     const std::vector<MeshBatch>& Casters() const { return m_Casters; }
     std::vector<TransparentMesh>& Transparent() { return m_Transparent; }
+    const std::vector<TransparentMesh>& Transparent() const { return m_Transparent; }
 
     // Changes when a shadow caster moves, turns, scales, appears, disappears or changes mesh.
     std::uint64_t CasterHash() const { return m_CasterHash; }
@@ -57,6 +58,9 @@ public:
     bool HasBounds() const { return m_HasBounds; }
     glm::vec3 BoundsMin() const { return m_BoundsMin; }
     glm::vec3 BoundsMax() const { return m_BoundsMax; }
+    // World box of the shadow casters alone, which is all the sun's map has to cover.
+    glm::vec3 CasterBoundsMin() const { return m_CasterMin; }
+    glm::vec3 CasterBoundsMax() const { return m_CasterMax; }
     int InstanceCount() const { return m_InstanceCount; }
 
     // The colour a material gives: "_BaseColor" (or "_Color") with its alpha times "_Alpha".
@@ -69,7 +73,9 @@ private:
         glm::vec3 max{0.0f};
     };
     const LocalBounds& BoundsOf(const std::shared_ptr<const Mesh>& mesh);
-    void Encapsulate(const glm::mat4& model, const LocalBounds& local);
+    // Grows the box by the mesh's box placed by the model; `any` tells whether the box holds anything yet.
+    static void Encapsulate(const glm::mat4& model, const LocalBounds& local, bool& any, glm::vec3& min,
+                            glm::vec3& max);
 
     std::vector<MeshBatch> m_Opaque;
     std::vector<MeshBatch> m_Casters;
@@ -80,6 +86,9 @@ private:
     bool m_HasBounds = false;
     glm::vec3 m_BoundsMin{0.0f};
     glm::vec3 m_BoundsMax{0.0f};
+    bool m_HasCasterBounds = false;
+    glm::vec3 m_CasterMin{0.0f};
+    glm::vec3 m_CasterMax{0.0f};
     int m_InstanceCount = 0;
 };
 
