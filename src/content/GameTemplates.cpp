@@ -1,5 +1,6 @@
 #include "content/GameTemplates.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -10,6 +11,7 @@
 #include "art/Palette.h"
 #include "art/PictureLibrary.h"
 #include "art/Pictures.h"
+#include "board/HexCapToppings.h"
 #include "board/Hexagon.h"
 #include "content/Catalogue.h"
 #include "engine/GameObject.h"
@@ -90,7 +92,7 @@ void RegisterPiece(const Kit& kit, const std::string& name) {
         GameObject& terrainObject = root.CreateChild("Terrain");
         const glm::vec3 terrainScale{1.0f, HexMetrics::TerrainScale, 1.0f};
         terrainObject.GetTransform().SetLocalScale(terrainScale);
-        Show(terrainObject, terrain, material);
+        auto& terrainRenderer = Show(terrainObject, terrain, material);
         terrainObject.AddComponent<ScaleTweener>().SetTweenDatas({Ease(terrainScale, terrainScale, ReliefSeconds)});
 
         GameObject& capParent = root.CreateChild("HexMesh");
@@ -112,14 +114,75 @@ void RegisterPiece(const Kit& kit, const std::string& name) {
         root.AddComponent<ScaleTweener>().SetTweenDatas({Ease(glm::vec3(0.92f), glm::vec3(1.0f), 0.18f)});
         Hexagon& hex = root.AddComponent<Hexagon>();
         hex.hexMesh = &baseRenderer;
+        hex.terrainMesh = &terrainRenderer;
+        hex.placementPreview = &marker;
+        hex.previewColorWhenPlaceable = Palette::previewValid;
+        hex.previewColorWhenNotPlaceable = Palette::previewInvalid;
     });
 }
 
-void RegisterHexLooks(const Kit& kit, const HexagonData& type) {
+// The extras a cap of the kind shows once terraformed, one per terraform
+// that can mark it, in the order the quests come.
+const std::vector<std::string>& ToppingsOf(art::HexTypeArt::Kind kind) {
+    using Kind = art::HexTypeArt::Kind;
+    static const std::map<Kind, std::vector<std::string>> toppings = {
+        {Kind::Grass, {"Flowers_0", "Sheep_0", "Tufts_0"}},
+        {Kind::Forest, {"Flowers_1", "Bushes_0", "Pebbles_0"}},
+        {Kind::Water, {"LilyPads_0", "Pebbles_0"}},
+        {Kind::Wheat, {"Haystack_0", "Fence_0"}},
+        {Kind::Mountain, {"Pebbles_0", "Snow_0"}},
+        {Kind::Sand, {"Pebbles_0", "Tufts_0"}},
+        {Kind::Snow, {"Snow_0", "Pebbles_0"}},
+        {Kind::House, {"Fence_0", "Flowers_1"}},
+        {Kind::Path, {"Flowers_0", "Tufts_0"}},
+        {Kind::Rail, {"Tufts_0", "Flowers_0"}},
+        {Kind::Flowers, {"Bushes_0", "Trees_0"}},
+    };
+    return toppings.at(kind);
+}
+
+struct Topping {
+    MeshPtr mesh;
+    const QuestData_Terraformer* terraform;
+};
+
+// A topping for every terraform whose group may hold the type.
+std::vector<Topping> ToppingsFor(const Kit& kit, const Catalogue& catalogue, const HexagonData& type) {
+    const std::vector<std::string>& looks = ToppingsOf(GameTemplates::ArtFor(type).kind);
+    std::vector<Topping> toppings;
+    for (const auto& quest : catalogue.QuestRecords()) {
+        auto* terraformer = dynamic_cast<const QuestData_Terraformer*>(quest.get());
+        if (!terraformer) continue;
+        const auto& types = terraformer->ContiguousRequired();
+        if (std::find(types.begin(), types.end(), &type) == types.end()) continue;
+        const std::string& look = looks[toppings.size() % looks.size()];
+        if (MeshPtr mesh = kit.Mesh(art::Meshes::ToppingName(look))) toppings.push_back({mesh, terraformer});
+    }
+    return toppings;
+}
+
+void RegisterCap(const Kit& kit, const std::string& name, const std::string& mesh, std::vector<Topping> toppings) {
+    const MeshPtr shared = kit.Mesh(mesh);
+    if (!shared) return;
+    auto material = kit.material;
+    kit.Register(name, [shared, material, toppings](GameObject& root) {
+        Show(root, shared, material);
+        for (const Topping& topping : toppings) {
+            GameObject& extra = root.CreateChild("Topping");
+            extra.GetTransform().SetLocalPosition({0.0f, HexMetrics::CapPlate, 0.0f});
+            Show(extra, topping.mesh, material);
+            extra.AddComponent<HexCapToppings>().terraformRequired = {topping.terraform};
+        }
+    });
+}
+
+void RegisterHexLooks(const Kit& kit, const Catalogue& catalogue, const HexagonData& type) {
     const art::HexTypeArt& look = GameTemplates::ArtFor(type);
     const auto& caps = type.Prefabs();
+    const std::vector<Topping> toppings = ToppingsFor(kit, catalogue, type);
     for (std::size_t i = 0; i < caps.size(); ++i)
-        RegisterMesh(kit, caps[i].hexCap.name, art::Meshes::CapName(look.name, static_cast<int>(i) % look.looks));
+        RegisterCap(kit, caps[i].hexCap.name, art::Meshes::CapName(look.name, static_cast<int>(i) % look.looks),
+                    toppings);
     for (const TemplateRef& cap : type.PathfinderHexCapPrefabs())
         RegisterMesh(kit, cap.name, art::Meshes::PathfinderCapName(look.name));
     const auto& pawns = type.PathfinderPawnPrefabs();
@@ -367,7 +430,7 @@ void GameTemplates::Register(engine::Runtime& runtime, const Catalogue& catalogu
     const Kit kit{runtime, meshes, material};
 
     RegisterPiece(kit, catalogue.HexPieceTemplate().name);
-    for (const HexagonData& type : catalogue.hexes) RegisterHexLooks(kit, type);
+    for (const HexagonData& type : catalogue.hexes) RegisterHexLooks(kit, catalogue, type);
     for (const HexJointDatabase& joints : catalogue.JointDatabases()) RegisterJoints(kit, joints);
     for (int look = 0; look < ObstacleLooks; ++look)
         RegisterMesh(kit, ObstacleTemplate(look), art::Meshes::ObstacleName(look));
