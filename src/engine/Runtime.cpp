@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "engine/Ref.h"
 
 namespace engine {
 
@@ -373,8 +374,12 @@ void Runtime::PerformSceneSwitch() {
     m_BuildingScene = true;
     builder->second(*this, scene);
     m_BuildingScene = false;
-    for (std::size_t i = 0; i < scene.m_Roots.size(); ++i)
-        if (!scene.m_Roots[i]->IsLive()) scene.m_Roots[i]->GoLive(&scene);
+    // An Awake may move a root out of the scene (a persistent service) or
+    // destroy one, so walk the roots as they were built.
+    std::vector<Ref<GameObject>> built;
+    for (const auto& root : scene.m_Roots) built.emplace_back(root.get());
+    for (const Ref<GameObject>& root : built)
+        if (root && !root->IsLive()) root->GoLive(&scene);
     load->operation->progress = 1.0f;
     load->operation->isDone = true;
     auto listeners = m_SceneLoadedListeners;

@@ -34,6 +34,12 @@ public:
     void Awake() override { Runtime::Current().Destroy(GetGameObject()); }
 };
 
+// Keeps its object across scene loads as soon as it wakes, like a persistent service.
+class Keeper : public Component {
+public:
+    void Awake() override { Runtime::Current().DontDestroyOnLoad(GetGameObject()); }
+};
+
 Template TwoLevelTree(Log& log) {
     return {"Tree", [&log](GameObject& root) {
                 root.AddComponent<Recorder>(log, "root");
@@ -201,6 +207,22 @@ TEST(Lifecycle, SceneLoadKeepsPersistentObjectsAndReportsItsName) {
     EXPECT_TRUE(keepRef);
     EXPECT_FALSE(dropRef);
     EXPECT_EQ(loaded, (std::vector<std::string>{"Menu", "Menu"}));
+}
+
+TEST(Lifecycle, EveryObjectOfASceneWakesWhenAnEarlierOneMovesItselfOutOfIt) {
+    Log log;
+    Runtime runtime;
+    runtime.RegisterScene("Menu", [&log](Runtime& rt, Scene&) {
+        for (const char* name : {"first", "second", "third"}) {
+            GameObject& object = rt.CreateObject(name);
+            object.AddComponent<Keeper>();
+            object.AddComponent<Recorder>(log, name);
+        }
+    });
+    runtime.LoadScene("Menu");
+    EXPECT_EQ(log, (Log{"first:Awake", "first:OnEnable", "second:Awake", "second:OnEnable", "third:Awake",
+                        "third:OnEnable"}));
+    EXPECT_EQ(runtime.PersistentScene().Roots().size(), 3u);
 }
 
 TEST(Transform, EulerAnglesRoundTripAndPositiveYawTurnsForwardTowardRight) {
