@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+
+#include "content/ContentLoader.h"
+#include "content/MenuScene.h"
+#include "core/EventsManager.h"
+#include "core/GameManager.h"
+#include "core/LocalGamesService.h"
+#include "core/PlayServiceManager.h"
+#include "core/SaveManager.h"
+#include "core/ScenesManager.h"
+#include "engine/Folders.h"
+#include "engine/Runtime.h"
+
+namespace quillmere {
+namespace {
+
+const std::filesystem::path kData = std::filesystem::path(QUILLMERE_SOURCE_DIR) / "data";
+
+class MenuSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        EventsManager::ClearAllForTests();
+        home = std::filesystem::temp_directory_path() / ("quillmere-menu-" + std::to_string(std::random_device{}()));
+        engine::Folders::SetHome(home);
+        content = ContentLoader::Load(kData);
+        ASSERT_TRUE(content.Ok()) << content.problems.front().ToString();
+        runtime = std::make_unique<engine::Runtime>();
+    }
+    void TearDown() override {
+        runtime.reset();
+        EventsManager::ClearAllForTests();
+        engine::Folders::SetHome(std::nullopt);
+        std::error_code ignored;
+        std::filesystem::remove_all(home, ignored);
+    }
+
+    std::filesystem::path home;
+    ContentLoadResult content;
+    std::unique_ptr<engine::Runtime> runtime;
+};
+
+TEST_F(MenuSceneTest, TheMenuHoldsTheLastingServicesOnce) {
+    ASSERT_TRUE(MenuScene::Register(*runtime, *content.catalogue, kData));
+    EXPECT_FALSE(runtime->Get<LocalGamesService>().Definitions().empty());
+    runtime->LoadScene("Menu");
+    runtime->StepFrames(2);
+    GameManager* game = GameManager::Instance();
+    ScenesManager* scenes = ScenesManager::Instance();
+    PlayServiceManager* play = PlayServiceManager::Instance();
+    ASSERT_TRUE(game);
+    ASSERT_TRUE(scenes);
+    ASSERT_TRUE(play);
+    EXPECT_EQ(game->worldDB, &content.catalogue->Worlds());
+    EXPECT_TRUE(scenes->IsSceneOfType(SceneType::MENU));
+    EXPECT_TRUE(play->IsPlayerSignedIn());
+    EXPECT_TRUE(std::filesystem::exists(SaveManager().PathOf(SaveManager::WorldFileName, "0")))
+        << "the first launch made the save files";
+    EXPECT_EQ(EventsManager::GridSetup.Count(), 1u);
+
+    runtime->LoadScene("Menu");
+    runtime->StepFrames(2);
+    EXPECT_EQ(GameManager::Instance(), game) << "returning to the menu keeps the first services";
+    EXPECT_EQ(ScenesManager::Instance(), scenes);
+    EXPECT_EQ(PlayServiceManager::Instance(), play);
+    EXPECT_EQ(runtime->FindObjectsOfType<GameManager>(true).size(), 1u);
+    EXPECT_EQ(EventsManager::GridSetup.Count(), 1u);
+    EXPECT_EQ(EventsManager::Undo.Count(), 1u);
+}
+
+} // namespace
+} // namespace quillmere
