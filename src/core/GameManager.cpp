@@ -14,7 +14,7 @@
 #include "core/WorldData.h"
 #include "core/WorldDatabase.h"
 #include "engine/Log.h"
-#include "quests/LevelFlowSeams.h"
+#include "quests/QuestManager.h"
 #include "quests/WeatherManager.h"
 #include "tiles/TileManager.h"
 
@@ -196,6 +196,7 @@ void GameManager::OnGridSetup() {
 
 void GameManager::OnTilePlaced(const std::vector<GridSlot*>& cells) {
     if (GridManager* grid = GridManager::Instance()) grid->UpdateGrid(cells, true, false);
+    QuestManager::UpdateQuests(cells, true);
     WeatherManager::CheckWeather();
 }
 
@@ -375,15 +376,6 @@ void GameManager::Awake() {
     // of the frame and must not act meanwhile.
     if (Instance() != this) return;
     InitGame();
-    LevelFlowSeams& flow = LevelFlowSeams::Current();
-    flow.currentLevel = [] {
-        const GameManager* game = Instance();
-        return game ? game->CurrentLevel() : nullptr;
-    };
-    flow.getQuestProgress = [](const Quest& quest) {
-        const GameManager* game = Instance();
-        return game ? game->GetQuestProgress(quest) : -1.0f;
-    };
 }
 
 void GameManager::OnEnable() {
