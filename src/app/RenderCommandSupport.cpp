@@ -7,6 +7,7 @@
 
 #include "app/RenderDemoScene.h"
 #include "art/PictureLibrary.h"
+#include "art/Pictures.h"
 #include "engine/Runtime.h"
 #include "engine/SpriteRegistry.h"
 #include "platform/sdl/DesktopApp.h"
@@ -68,6 +69,9 @@ std::unique_ptr<engine::sdl::DesktopApp> RenderCommandSupport::Open(engine::Runt
     options.height = size.y;
     options.vsync = vsync;
     options.fullscreen = fullscreen;
+    const art::Image icon = art::Pictures::AppIcon({64, 64});
+    options.iconSize = icon.Size();
+    options.iconRgba = icon.Pixels();
     auto app = engine::sdl::DesktopApp::Open(runtime, options);
     if (!app) {
         std::cerr << "quillmere " << command << ": no window could be opened\n";

@@ -49,6 +49,16 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options) {
         Log::Error(std::string("SDL could not open the window: ") + SDL_GetError());
         return nullptr;
     }
+    if (!options.iconRgba.empty() &&
+        options.iconRgba.size() == static_cast<std::size_t>(options.iconSize.x) * options.iconSize.y * 4) {
+        std::vector<std::uint8_t> pixels = options.iconRgba;
+        if (SDL_Surface* icon =
+                SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), options.iconSize.x, options.iconSize.y, 32,
+                                                   options.iconSize.x * 4, SDL_PIXELFORMAT_RGBA32)) {
+            SDL_SetWindowIcon(window->m_Window, icon);
+            SDL_FreeSurface(icon);
+        }
+    }
     window->m_Context = SDL_GL_CreateContext(window->m_Window);
     if (!window->m_Context) {
         Log::Error(std::string("SDL could not create an OpenGL 3.3 core context: ") + SDL_GetError());

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -19,6 +21,9 @@ struct WindowOptions {
     bool vsync = true;
     // Multisampling is off by default: software renderers pay for it in every swap.
     int samples = 0;
+    // The window's icon: RGBA rows from the top down, or none.
+    glm::ivec2 iconSize{0};
+    std::vector<std::uint8_t> iconRgba;
 };
 
 // The game's window with its OpenGL 3.3 core context (functions through
