@@ -46,7 +46,7 @@ void TileController::Init(const Tile& tile) {
     std::vector<int> usedLooks;
     const std::vector<Hexagon*>& hexes = Hexes();
     const auto& types = tile.HexagonDatas();
-    for (std::size_t i = 0; i < types.size() && i < hexes.size(); ++i) hexes[i]->SetData(types[i]);
+    for (std::size_t i = 0; i < types.size() && i < hexes.size(); ++i) hexes[i]->Init(types[i], usedLooks);
     if (auto* pivot = hexagonsPivotTweener.Get()) pivot->ResetTween(true);
 }
 
@@ -71,13 +71,13 @@ bool TileController::CanPlace() {
 
 void TileController::UpdatePlacementPreview() {
     bool placeable = CanPlace();
-    (void)placeable; // PENDING SetPlacementPreview
+    for (Hexagon* hex : Hexes()) hex->SetPlacementPreview(!m_IsPlaced, placeable);
 }
 
 void TileController::LateUpdate() {
     quillmere::PositionTweener* glide = PositionTweener();
     if (!glide || !glide->IsPlaying()) return;
-    // PENDING SetPlacementPreview(true, false)
+    for (Hexagon* hex : Hexes()) hex->SetPlacementPreview(true, false);
 }
 
 void TileController::Rotate(float delta) {
@@ -86,7 +86,7 @@ void TileController::Rotate(float delta) {
     glm::vec3 angles = GetTransform().EulerAngles();
     float step = delta >= 0.0f ? -60.0f : 60.0f;
     for (Hexagon* hex : Hexes())
-        if (auto* pop = hex->GetGameObject().GetComponentInChildren<ScaleTweener>(true)) pop->Play();
+        if (ScaleTweener* pop = hex->scaleTweener.Get()) pop->Play();
     if (quillmere::RotationTweener* turn = RotationTweener()) {
         turn->SetRotations(angles, angles + glm::vec3(0.0f, step, 0.0f));
         turn->Play([this] {
@@ -122,7 +122,8 @@ void TileController::Place() {
             replaceableHex.emplace_back(&covered);
         }
         if (cell) cell->SetHex(hexes[i]);
-        // PENDING SetPlacementPreview(false, false), OnPlacement
+        hexes[i]->SetPlacementPreview(false, false);
+        hexes[i]->OnPlacement();
     }
     if (auto* drop = hexagonsPivotTweener.Get()) drop->Play();
     m_IsPlaced = true;

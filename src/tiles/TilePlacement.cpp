@@ -150,8 +150,7 @@ glm::vec3 TilePlacement::SnapTarget(const GridSlot& cell) {
     if (TileController* placing = currentTile.Get()) {
         for (Hexagon* hex : placing->Hexes()) {
             GridSlot* under = hex->GetGridSlotUnderneath();
-            Hexagon* standing = under ? under->Hex() : nullptr;
-            (void)standing;
+            if (Hexagon* standing = under ? under->Hex() : nullptr) h = std::max(h, standing->Height());
         }
     }
     return cell.GetTransform().Position() + VectorUp * (2.0f * h);
