@@ -13,6 +13,7 @@
 #include "engine/Runtime.h"
 #include "quests/LevelFlowSeams.h"
 #include "quests/QuestData_Terraformer_Transform.h"
+#include "quests/QuestManager.h"
 #include "quests/WeatherManager.h"
 #include "tiles/ShapeFit.h"
 #include "tiles/TileController.h"
@@ -295,6 +296,8 @@ void TileManager::OnUndoButtonClick() {
     EventsManager::TileRemoved.Raise();
     std::erase(cells, nullptr);
     if (GridManager* grid = GridManager::Instance()) grid->UpdateGrid(cells, true, true);
+    // Each freed cell leaves the list of the type its hex had, which the cell still knows.
+    QuestManager::UpdateQuests(cells, false);
 }
 
 } // namespace quillmere
