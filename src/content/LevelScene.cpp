@@ -7,10 +7,16 @@
 #include "board/HexLayout.h"
 #include "board/Hexagon.h"
 #include "content/Catalogue.h"
+#include "engine/Camera.h"
 #include "engine/HexPrismCollider.h"
 #include "engine/Layers.h"
 #include "engine/Runtime.h"
 #include "engine/SpriteRenderer.h"
+#include "tiles/CameraManager.h"
+#include "tiles/InputManager.h"
+#include "tiles/TileControllerTemplate.h"
+#include "tiles/TileManager.h"
+#include "tiles/TilePlacement.h"
 
 namespace quillmere {
 
@@ -29,8 +35,8 @@ void AddStartingHex(engine::Runtime& runtime, engine::GameObject& cell, const He
     hex->data = &type;
 }
 
-void AddCell(engine::Runtime& runtime, engine::GameObject& boardObject, const LevelBoard& board,
-             const BoardCell& drawn, int layer, const TemplateRef& hexPiece) {
+void AddCell(engine::Runtime& runtime, engine::GameObject& boardObject, const LevelBoard& board, const BoardCell& drawn,
+             int layer, const TemplateRef& hexPiece) {
     engine::GameObject& cell =
         boardObject.CreateChild("GridSlot " + std::to_string(drawn.line) + ":" + std::to_string(drawn.column));
     cell.GetTransform().SetLocalPosition(drawn.position);
@@ -53,6 +59,19 @@ void AddCell(engine::Runtime& runtime, engine::GameObject& boardObject, const Le
     if (drawn.startingHex) AddStartingHex(runtime, cell, *drawn.startingHex, hexPiece);
 }
 
+// The tile supply, the placement driver and the touch reader; the camera
+// service joins the main camera when the dressing made one.
+void AddTileServices(engine::Runtime& runtime, const Catalogue& catalogue) {
+    TileManager& supply = runtime.CreateObject("TileManager").AddComponent<TileManager>();
+    supply.tileDatabase = &catalogue.Tiles();
+    supply.hexDatabase = &catalogue.Hexes();
+    runtime.CreateObject("TilePlacement").AddComponent<TilePlacement>();
+    if (engine::Camera* camera = engine::Camera::Main();
+        camera && !camera->GetGameObject().GetComponent<CameraManager>())
+        camera->GetGameObject().AddComponent<CameraManager>();
+    runtime.CreateObject("InputManager").AddComponent<InputManager>();
+}
+
 } // namespace
 
 engine::GameObject& LevelScene::BuildBoard(engine::Runtime& runtime, const LevelBoard& board,
@@ -65,14 +84,16 @@ engine::GameObject& LevelScene::BuildBoard(engine::Runtime& runtime, const Level
 }
 
 void LevelScene::RegisterAll(engine::Runtime& runtime, const Catalogue& catalogue, const Dresser& dress) {
+    TileControllerTemplate::RegisterAll(runtime.Templates(), catalogue.Tiles(), catalogue.HexPieceTemplate());
     for (const LevelData& level : catalogue.Levels()) {
         const LevelBoard* board = catalogue.BoardOf(level);
         if (!board) continue;
         const TemplateRef& hexPiece = catalogue.HexPieceTemplate();
         runtime.RegisterScene(level.SceneInfo().SceneName(),
-                              [board, &level, hexPiece, dress](engine::Runtime& rt, engine::Scene&) {
+                              [board, &level, &catalogue, hexPiece, dress](engine::Runtime& rt, engine::Scene&) {
                                   BuildBoard(rt, *board, hexPiece);
                                   if (dress) dress(rt, level);
+                                  AddTileServices(rt, catalogue);
                               });
     }
 }

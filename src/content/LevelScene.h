@@ -16,7 +16,9 @@ struct TemplateRef;
 
 // Builds level scenes from the content: the board object with its
 // GridManager, one GridSlot child per drawn cell (a hex prism collider on the
-// "GridSlot" layer and a flat "Cell" sprite) and the cells' starting hexes.
+// "GridSlot" layer and a flat "Cell" sprite) and the cells' starting hexes,
+// then the tile supply, the placement driver, the touch reader and the camera
+// service. The tile shapes' controller templates are registered with the scenes.
 class LevelScene {
 public:
     // Adds the rest of a level scene (services, camera, interface) after the board.
