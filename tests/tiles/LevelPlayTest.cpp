@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <random>
+
+#include "board/GridManager.h"
+#include "board/GridSlot.h"
+#include "board/Hexagon.h"
+#include "content/ContentLoader.h"
+#include "content/LevelScene.h"
+#include "core/EventsManager.h"
+#include "core/GameManager.h"
+#include "core/LevelData.h"
+#include "core/TileData.h"
+#include "core/WorldData.h"
+#include "engine/Folders.h"
+#include "engine/GameObject.h"
+#include "engine/Runtime.h"
+#include "quests/WeatherManager.h"
+#include "tiles/ShapeFit.h"
+#include "tiles/Tile.h"
+#include "tiles/TileController.h"
+#include "tiles/TileManager.h"
+#include "tiles/TilePlacement.h"
+
+namespace quillmere {
+namespace {
+
+const std::filesystem::path kData = std::filesystem::path(QUILLMERE_SOURCE_DIR) / "data";
+
+// A shipped level played with the real level flow, which, as in the game,
+// was created persistent before the level scene and so hears of every
+// placement before the tile supply does.
+class LevelPlayTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        EventsManager::ClearAllForTests();
+        home = std::filesystem::temp_directory_path() / ("quillmere-tiles-" + std::to_string(std::random_device{}()));
+        std::filesystem::create_directories(home);
+        engine::Folders::SetHome(home);
+        runtime = std::make_unique<engine::Runtime>();
+        content = ContentLoader::Load(kData);
+        ASSERT_TRUE(content.Ok());
+        engine::GameObject& object = runtime->CreateObject("GameManager");
+        object.SetActive(false);
+        game = &object.AddComponent<GameManager>();
+        game->worldDB = &content.catalogue->Worlds();
+        game->IsPersistent = true;
+        object.SetActive(true);
+        LevelScene::RegisterAll(*runtime, *content.catalogue);
+        EventsManager::TileRefreshed.Add(this, &LevelPlayTest::OnTileRefreshed);
+    }
+    void TearDown() override {
+        runtime.reset();
+        EventsManager::ClearAllForTests();
+        engine::Folders::SetHome(std::nullopt);
+        std::error_code ignored;
+        std::filesystem::remove_all(home, ignored);
+    }
+
+    void Play(int levelIndex) {
+        game->SelectLevel(levelIndex);
+        runtime->LoadScene(game->CurrentLevel()->SceneInfo().SceneName());
+        runtime->StepUntil([] { return GridManager::Instance() && GridManager::Instance()->IsSetUp(); }, 30);
+        grid = GridManager::Instance();
+        supply = TileManager::Instance();
+    }
+
+    // Lays the first offered tile that fits where it first fits, as a player would.
+    bool PlaceAnOfferedTile() {
+        std::vector<GridSlot*> cells = supply->GetAvailableSlots();
+        for (Tile* tile : supply->activeTiles) {
+            if (!tile) continue;
+            for (GridSlot* cell : cells)
+                for (int turns = 0; turns < 6; ++turns) {
+                    if (!ShapeFit::FitsAt(*grid, tile->TileData(), cell->coords, turns)) continue;
+                    engine::GameObject* object = runtime->InstantiateNamed(tile->TileData().ControllerPrefab().name);
+                    TileController& controller = *object->GetComponent<TileController>();
+                    controller.Init(*tile);
+                    glm::vec3 at = cell->GetTransform().Position() + supply->offset;
+                    object->GetTransform().SetPosition(at);
+                    object->GetTransform().SetEulerAngles({0.0f, 60.0f * static_cast<float>(turns), 0.0f});
+                    controller.SetTargetPos(at);
+                    EXPECT_TRUE(controller.CanPlace());
+                    placedCells.clear();
+                    for (Hexagon* hex : controller.Hexes()) placedCells.push_back(hex->GetGridSlotUnderneath());
+                    controller.Place();
+                    supply->previousTile = &controller;
+                    return true;
+                }
+        }
+        return false;
+    }
+
+    void OnTileRefreshed(const std::vector<Tile*>& tiles) {
+        // What the draw saw: the board and the weather as the level flow left them.
+        bool stillFree = false;
+        for (GridSlot* cell : placedCells)
+            stillFree |= std::find(grid->AvailableSlots().begin(), grid->AvailableSlots().end(), cell) !=
+                         grid->AvailableSlots().end();
+        refreshes.push_back({stillFree, WeatherManager::isWeatherActive(), Types(tiles)});
+    }
+    static std::vector<std::string> Types(const std::vector<Tile*>& tiles) {
+        std::vector<std::string> names;
+        for (const Tile* tile : tiles)
+            for (const HexagonData* type : tile->HexagonDatas()) names.push_back(type->HexName());
+        return names;
+    }
+
+    struct Refresh {
+        bool placedCellsStillFree;
+        bool weatherOn;
+        std::vector<std::string> types;
+    };
+
+    std::filesystem::path home;
+    std::unique_ptr<engine::Runtime> runtime;
+    ContentLoadResult content;
+    GameManager* game = nullptr;
+    GridManager* grid = nullptr;
+    TileManager* supply = nullptr;
+    std::vector<GridSlot*> placedCells;
+    std::vector<Refresh> refreshes;
+};
+
+TEST_F(LevelPlayTest, TheDrawAfterAPlacementSeesTheBoardAndWeatherTheLevelFlowUpdated) {
+    Play(4); // rain every four placements: fields are offered as water while it falls
+    ASSERT_EQ(game->CurrentLevel()->Weather().countDown, 4);
+    ASSERT_EQ(refreshes.size(), 1u);
+    for (int placement = 1; placement <= 4; ++placement) {
+        refreshes.clear();
+        ASSERT_TRUE(PlaceAnOfferedTile());
+        ASSERT_EQ(refreshes.size(), 1u);
+        EXPECT_FALSE(refreshes[0].placedCellsStillFree);
+        EXPECT_EQ(refreshes[0].weatherOn, placement == 4);
+        const std::vector<std::string>& types = refreshes[0].types;
+        const bool wheat = std::count(types.begin(), types.end(), "Wheat") > 0;
+        const bool water = std::count(types.begin(), types.end(), "Water") > 0;
+        if (placement < 4)
+            EXPECT_FALSE(water);
+        else
+            EXPECT_FALSE(wheat);
+    }
+}
+
+TEST_F(LevelPlayTest, ALevelSceneHasATileSupplyAndAPlacementDriverThatPlaceAndUndo) {
+    Play(0); // one single meadow tile at a time
+    ASSERT_NE(supply, nullptr);
+    ASSERT_NE(TilePlacement::Instance(), nullptr);
+    ASSERT_EQ(supply->activeTiles.size(), 1u);
+    std::size_t free = grid->AvailableSlots().size();
+    std::vector<Tile*> offered = supply->activeTiles;
+    TilePlacement& driver = *TilePlacement::Instance();
+    // Without a camera the tile starts at the board's centre, which is free here.
+    driver.OnTileSelected(*supply->activeTiles[0]);
+    runtime->StepFrames(20);
+    std::size_t hexes = static_cast<std::size_t>(offered[0]->TileData().HexCount());
+    ASSERT_TRUE(driver.CurrentTile()->CanPlace());
+    EventsManager::TouchInputUp.Raise();
+    EXPECT_EQ(grid->AvailableSlots().size(), free - hexes);
+    ASSERT_TRUE(supply->previousTile);
+    EventsManager::Undo.Raise();
+    EXPECT_EQ(grid->AvailableSlots().size(), free);
+    EXPECT_EQ(supply->activeTiles, offered);
+}
+
+} // namespace
+} // namespace quillmere
