@@ -1,5 +1,6 @@
 #include "content/DataFolder.h"
 
+#include <cstdlib>
 #include <system_error>
 
 namespace quillmere {
@@ -10,6 +11,8 @@ bool DataFolder::HoldsContent(const std::filesystem::path& folder) {
 }
 
 std::filesystem::path DataFolder::Default() {
+    // A launcher may name the folder (scripts/play names the checkout's own).
+    if (const char* named = std::getenv("QUILLMERE_DATA"); named && HoldsContent(named)) return named;
     if (HoldsContent("data")) return "data";
     std::error_code error;
     std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);

@@ -4,8 +4,9 @@
 
 namespace quillmere {
 
-// Where the game's content lives when no folder is given: "data" in the
-// current folder when it holds the content (running from a source checkout),
+// Where the game's content lives when no folder is given: the folder named by
+// the QUILLMERE_DATA environment variable when it holds the content, else
+// "data" in the current folder when it does (running from a source checkout),
 // else the installed "share/quillmere/data" beside the program's own folder.
 class DataFolder {
 public:
