@@ -15,7 +15,12 @@ namespace quillmere::art {
 // The terrain mesh is 0.1 tall at scale 1 and its object starts at scale
 // TerrainScale in y: the relief adds ten times the cap's lift to that scale,
 // so body and cap rise together.
+//
+// The content's boards stand their cells one unit apart: pieces, cell sprites
+// and obstacles are shown scaled by BoardScale (one over the square root of
+// three) to fit them.
 struct HexMetrics {
+    static constexpr float BoardScale = 0.57735027f;
     static constexpr float Circumradius = 1.0f;
     static constexpr float Apothem = 0.8660254f;
     static constexpr float Spacing = 1.7320508f;

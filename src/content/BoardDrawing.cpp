@@ -12,8 +12,8 @@ namespace quillmere {
 namespace {
 
 struct Drawn {
-    int textLine = 0;  // from the top, from 0
-    int textColumn = 0;  // from 0
+    int textLine = 0;   // from the top, from 0
+    int textColumn = 0; // from 0
     BoardLegendEntry entry;
     // The walk's view: lines in walk order, cells along a line in walk order.
     int lineKey = 0;
@@ -22,9 +22,9 @@ struct Drawn {
 
 // The words and steps of one layout, so rows and columns share one check.
 struct Layout {
-    const char* line;        // "row" or "column"
-    const char* previous;    // where the previous line lies
-    int lineStep;            // distance between the keys of neighbouring lines
+    const char* line;     // "row" or "column"
+    const char* previous; // where the previous line lies
+    int lineStep;         // distance between the keys of neighbouring lines
 };
 
 const Layout kPointy{"row", "the row below", 1};
@@ -69,8 +69,9 @@ public:
                 }
                 auto found = legend.find(symbol);
                 if (found == legend.end()) {
-                    Error(textLine, column, "unknown board character '" + std::string(1, symbol) +
-                                                "' (expected a character of the legend: " + Known(legend) + ")");
+                    Error(textLine, column,
+                          "unknown board character '" + std::string(1, symbol) +
+                              "' (expected a character of the legend: " + Known(legend) + ")");
                     continue;
                 }
                 cells.push_back({textLine, column, found->second, 0, 0});
@@ -107,7 +108,7 @@ public:
                 int lineGap = cell.lineKey - previousFirst->lineKey;
                 int shift = std::abs(cell.along - previousFirst->along);
                 if (lineGap != layout.lineStep) {
-                        if (lineGap > layout.lineStep && lineGap % layout.lineStep == 0) {
+                    if (lineGap > layout.lineStep && lineGap % layout.lineStep == 0) {
                         Error(cell, std::string("an empty ") + layout.line + " lies between this " + layout.line +
                                         " and " + layout.previous + "; a board has no gaps");
                     } else {
@@ -115,10 +116,10 @@ public:
                                         "s of a flat-topped board stand in every other character column");
                     }
                 } else if (shift % 2 == 0) {
-                        Error(cell, std::string("cell is off the lattice: each ") + layout.line +
+                    Error(cell, std::string("cell is off the lattice: each ") + layout.line +
                                     " is shifted by one place against " + layout.previous);
                 } else if (shift != 1) {
-                        Error(cell, std::string("the first cell of this ") + layout.line +
+                    Error(cell, std::string("the first cell of this ") + layout.line +
                                     " does not touch the first cell of " + layout.previous + " (at " +
                                     Where(*previousFirst) + "); fill the places between with obstacle cells '#'");
                 }

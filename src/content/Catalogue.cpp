@@ -36,7 +36,8 @@ const SceneData* Catalogue::FindScene(std::string_view recordName) const {
 }
 
 const HexJointDatabase* Catalogue::FindJointDatabase(std::string_view recordName) const {
-    return FindIn(jointDatabases, recordName, [](const HexJointDatabase& j) -> const std::string& { return j.recordName; });
+    return FindIn(jointDatabases, recordName,
+                  [](const HexJointDatabase& j) -> const std::string& { return j.recordName; });
 }
 
 CameraData* Catalogue::FindCamera(std::string_view recordName) {

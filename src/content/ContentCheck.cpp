@@ -37,8 +37,7 @@ LevelCheck ContentCheck::CheckLevel(const Catalogue& catalogue, const LevelData&
         engine::Runtime runtime;
         LevelScene::RegisterAll(runtime, catalogue);
         runtime.LoadScene(level.SceneInfo().SceneName());
-        runtime.StepUntil([] { return GridManager::Instance() && GridManager::Instance()->IsSetUp(); },
-                          kSetupFrames);
+        runtime.StepUntil([] { return GridManager::Instance() && GridManager::Instance()->IsSetUp(); }, kSetupFrames);
         if (GridManager* grid = GridManager::Instance()) {
             check.cells = static_cast<int>(grid->Grid().size());
             check.obstacles = grid->ObstacleSlotCount();
@@ -57,9 +56,9 @@ LevelCheck ContentCheck::CheckLevel(const Catalogue& catalogue, const LevelData&
 std::string ContentCheck::Describe(const LevelCheck& check) {
     std::string problems = check.problems.empty() ? "none" : std::to_string(check.problems.size());
     return "world " + std::to_string(check.world) + " level " + std::to_string(check.level) + " " + check.name +
-           ": cells " + std::to_string(check.cells) + ", obstacles " + std::to_string(check.obstacles) +
-           ", GridSize " + std::to_string(check.gridSize) + ", starting hexes " +
-           std::to_string(check.startingHexes) + ", problems " + problems;
+           ": cells " + std::to_string(check.cells) + ", obstacles " + std::to_string(check.obstacles) + ", GridSize " +
+           std::to_string(check.gridSize) + ", starting hexes " + std::to_string(check.startingHexes) + ", problems " +
+           problems;
 }
 
 int ContentCheck::Run(const std::filesystem::path& dataFolder, const engine::TemplateRegistry* templates,

@@ -21,7 +21,9 @@ namespace quillmere {
 
 namespace {
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
 
 bool SameWord(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -125,9 +127,9 @@ private:
         int line = node ? static_cast<int>(node->source().begin.line) : 0;
         auto [first, inserted] = seen.emplace(name, line);
         if (!inserted)
-            reader.Error(node ? node->source() : entry.source(),
-                         "duplicate " + std::string(what) + " name " + Quoted(name) + " (first given at line " +
-                             std::to_string(first->second) + ")");
+            reader.Error(node ? node->source() : entry.source(), "duplicate " + std::string(what) + " name " +
+                                                                     Quoted(name) + " (first given at line " +
+                                                                     std::to_string(first->second) + ")");
         return inserted;
     }
 
@@ -313,7 +315,8 @@ private:
             }
         }
         tile.hexCount = static_cast<std::int32_t>(tile.hexOffsets.size());
-        if (!Connected(tile.hexOffsets)) reader.Error(*hexes, "the hexes of tile shape " + Quoted(*name) + " do not all touch");
+        if (!Connected(tile.hexOffsets))
+            reader.Error(*hexes, "the hexes of tile shape " + Quoted(*name) + " do not all touch");
     }
 
     std::optional<glm::ivec3> Offset(TomlReader& reader, const toml::node& node) {
@@ -362,8 +365,8 @@ private:
         reader->CheckKeys(reader->Root(), {"weather"});
         std::map<std::string, int> seen;
         for (const toml::table* entry : reader->Tables(reader->Root(), "weather", "weather")) {
-            reader->CheckKeys(*entry, {"name", "description", "icon_on", "icon_off", "hex_off", "hex_on", "volume",
-                                       "vfx", "clip"});
+            reader->CheckKeys(
+                *entry, {"name", "description", "icon_on", "icon_off", "hex_off", "hex_on", "volume", "vfx", "clip"});
             auto name = reader->RequiredString(*entry, "name");
             if (!name || !Unique(*reader, *entry, "name", *name, seen, "weather")) continue;
             WeatherData& weather = m_Catalogue->weathers.emplace_back(*name);
@@ -466,9 +469,10 @@ private:
         quest->hexType = Hex(reader, entry, "hex", true, "pathfinder quest " + Quoted(name));
         if (quest->hexType &&
             (quest->hexType->pathfinderHexCapPrefabs.empty() || quest->hexType->pathfinderPawnPrefabs.empty()))
-            reader.Error(*TomlReader::Node(entry, "hex"),
-                         "hex type " + Quoted(quest->hexType->hexName) +
-                             " makes paths, so it needs at least one of \"pathfinder_caps\" and of \"pathfinder_pawns\"");
+            reader.Error(
+                *TomlReader::Node(entry, "hex"),
+                "hex type " + Quoted(quest->hexType->hexName) +
+                    " makes paths, so it needs at least one of \"pathfinder_caps\" and of \"pathfinder_pawns\"");
         quest->startName = reader.String(entry, "start_name");
         quest->endName = reader.String(entry, "end_name");
         return quest;
@@ -532,7 +536,8 @@ private:
             if (!name || !Unique(*reader, *entry, "name", *name, seen, "camera")) continue;
             CameraData& camera = m_Catalogue->cameras.emplace_back(*name);
             camera.cameraPos = reader->Vector3(*entry, "position").value_or(glm::vec3(0.0f));
-            camera.cameraRot = engine::Transform::EulerToQuaternion(reader->Vector3(*entry, "rotation").value_or(glm::vec3(0.0f)));
+            camera.cameraRot =
+                engine::Transform::EulerToQuaternion(reader->Vector3(*entry, "rotation").value_or(glm::vec3(0.0f)));
             camera.isOrtographic = reader->Bool(*entry, "orthographic", false);
         }
     }
@@ -602,8 +607,8 @@ private:
         std::size_t listed = world.levels.size();
         if (world.CheckLevelCount())
             reader->Error(list ? list->source() : root.source(),
-                          "a world holds exactly " + std::to_string(WorldData::levelsCount) + " levels; this one lists " +
-                              std::to_string(listed));
+                          "a world holds exactly " + std::to_string(WorldData::levelsCount) +
+                              " levels; this one lists " + std::to_string(listed));
     }
 
     engine::Color Colour(TomlReader& reader, const toml::table& table, std::string_view key) {
@@ -611,7 +616,8 @@ private:
         if (!node) return engine::Color::White();
         std::string text = node->is_string() ? node->as_string()->get() : std::string();
         bool valid = (text.size() == 7 || text.size() == 9) && text[0] == '#' &&
-                     std::all_of(text.begin() + 1, text.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
+                     std::all_of(text.begin() + 1, text.end(),
+                                 [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
         if (!valid) {
             reader.Error(*node, Quoted(key) + " must be a colour written \"#RRGGBB\" or \"#RRGGBBAA\"");
             return engine::Color::White();
@@ -631,18 +637,18 @@ private:
         auto reader = Open(file);
         if (!reader) return nullptr;
         const toml::table& root = reader->Root();
-        reader->CheckKeys(root, {"scene", "scene_name", "mode", "undo_disabled", "rotation_disabled",
-                                 "tile_selection_amount", "tile_selection_type", "tiles", "weather", "quests", "board"});
+        reader->CheckKeys(root,
+                          {"scene", "scene_name", "mode", "undo_disabled", "rotation_disabled", "tile_selection_amount",
+                           "tile_selection_type", "tiles", "weather", "quests", "board"});
         LevelData& level = m_Catalogue->levels.emplace_back(stem);
         level.sceneInfo.scene = reader->String(root, "scene", stem);
         level.sceneInfo.sceneName = reader->String(root, "scene_name");
         if (!m_SceneNames.insert(level.sceneInfo.SceneName()).second)
             reader->Error(TomlReader::Node(root, "scene") ? TomlReader::Node(root, "scene")->source() : root.source(),
                           "another level already uses the scene name " + Quoted(level.sceneInfo.SceneName()));
-        level.mode = Enum<GameModes>(*reader, root, "mode", GameModes::DefaultCSV,
-                                     {{"DefaultCSV", GameModes::DefaultCSV},
-                                      {"Puzzle", GameModes::Puzzle},
-                                      {"Tutorial", GameModes::Tutorial}});
+        level.mode = Enum<GameModes>(
+            *reader, root, "mode", GameModes::DefaultCSV,
+            {{"DefaultCSV", GameModes::DefaultCSV}, {"Puzzle", GameModes::Puzzle}, {"Tutorial", GameModes::Tutorial}});
         level.undoDisabled = reader->Bool(root, "undo_disabled", false);
         level.rotationDisabled = reader->Bool(root, "rotation_disabled", false);
         if (auto amount = reader->Integer(root, "tile_selection_amount")) {
@@ -652,11 +658,11 @@ private:
             else
                 level.tileSelectionAmount = static_cast<TileAvailable>(*amount);
         }
-        level.tileSelectionType = Enum<TileSelectionType>(*reader, root, "tile_selection_type",
-                                                          TileSelectionType::DEFAULT,
-                                                          {{"REFRESH", TileSelectionType::REFRESH},
-                                                           {"SEQUENCE", TileSelectionType::SEQUENCE},
-                                                           {"DEFAULT", TileSelectionType::DEFAULT}});
+        level.tileSelectionType =
+            Enum<TileSelectionType>(*reader, root, "tile_selection_type", TileSelectionType::DEFAULT,
+                                    {{"REFRESH", TileSelectionType::REFRESH},
+                                     {"SEQUENCE", TileSelectionType::SEQUENCE},
+                                     {"DEFAULT", TileSelectionType::DEFAULT}});
         LoadLevelWeather(*reader, root, level);
         LoadLevelQuests(*reader, root, level);
         LoadTileList(*reader, root, level);
@@ -675,7 +681,8 @@ private:
         reader.CheckKeys(*weather, {"name", "countdown"});
         if (auto name = reader.RequiredString(*weather, "name")) {
             level.weather.data = m_Catalogue->FindWeather(*name);
-            if (!level.weather.data) reader.Error(*TomlReader::Node(*weather, "name"), "unknown weather " + Quoted(*name));
+            if (!level.weather.data)
+                reader.Error(*TomlReader::Node(*weather, "name"), "unknown weather " + Quoted(*name));
         }
         auto countdown = reader.Integer(*weather, "countdown");
         if (!countdown || *countdown < 1) {
@@ -695,7 +702,8 @@ private:
             if (!name) continue;
             const QuestData* record = m_Catalogue->FindQuest(*name);
             if (!record) {
-                reader.Error(*TomlReader::Node(*entry, "quest"), "unknown quest " + Quoted(*name) + " (quests are defined in quests.toml)");
+                reader.Error(*TomlReader::Node(*entry, "quest"),
+                             "unknown quest " + Quoted(*name) + " (quests are defined in quests.toml)");
                 continue;
             }
             auto size = reader.Integer(*entry, "size");
@@ -703,9 +711,11 @@ private:
             bool needsSize = !dynamic_cast<const QuestData_Pathfinder*>(record) && !(placement && placement->fillAll);
             if (needsSize && (!size || *size < 1)) {
                 const toml::node* at = TomlReader::Node(*entry, "size");
-                reader.Error(at ? at->source() : entry->source(), "quest " + Quoted(*name) + " needs \"size\": the number of hexes it asks for (1 or more)");
+                reader.Error(at ? at->source() : entry->source(),
+                             "quest " + Quoted(*name) + " needs \"size\": the number of hexes it asks for (1 or more)");
             }
-            level.quests.emplace_back(record, static_cast<std::int32_t>(size.value_or(0)), reader.Bool(*entry, "hidden", false));
+            level.quests.emplace_back(record, static_cast<std::int32_t>(size.value_or(0)),
+                                      reader.Bool(*entry, "hidden", false));
         }
         if (level.quests.size() < 3) {
             const toml::node* at = TomlReader::Node(root, "quests");
@@ -734,7 +744,8 @@ private:
         const toml::node* node = TomlReader::Node(root, "board");
         const toml::table* board = node ? node->as_table() : nullptr;
         if (!board) {
-            reader.Error(node ? node->source() : root.source(), "a level needs a [board] with its \"cells\" drawn as text");
+            reader.Error(node ? node->source() : root.source(),
+                         "a level needs a [board] with its \"cells\" drawn as text");
             return;
         }
         reader.CheckKeys(*board, {"layout", "cells", "legend"});
@@ -790,10 +801,9 @@ private:
         reader.CheckKeys(*table, {"hex", "obstacle", "pathfinder"});
         entry.hex = Hex(reader, *table, "hex", false, "");
         entry.isObstacle = reader.Bool(*table, "obstacle", false);
-        entry.pathfinderType = Enum<PathfinderTypes>(reader, *table, "pathfinder", PathfinderTypes::None,
-                                                     {{"none", PathfinderTypes::None},
-                                                      {"start", PathfinderTypes::Start},
-                                                      {"end", PathfinderTypes::End}});
+        entry.pathfinderType = Enum<PathfinderTypes>(
+            reader, *table, "pathfinder", PathfinderTypes::None,
+            {{"none", PathfinderTypes::None}, {"start", PathfinderTypes::Start}, {"end", PathfinderTypes::End}});
         return entry;
     }
 

@@ -14,6 +14,7 @@
 #include "board/HexCapToppings.h"
 #include "board/Hexagon.h"
 #include "content/Catalogue.h"
+#include "content/PieceFacing.h"
 #include "engine/GameObject.h"
 #include "engine/Material.h"
 #include "engine/MeshRegistry.h"
@@ -89,19 +90,23 @@ void RegisterPiece(const Kit& kit, const std::string& name) {
     const MeshPtr base = kit.Mesh("HexCapBase");
     auto material = kit.material;
     kit.Register(name, [terrain, base, material](GameObject& root) {
-        GameObject& terrainObject = root.CreateChild("Terrain");
+        // The pieces are built for cells a square root of three apart.
+        GameObject& body = root.CreateChild("Body");
+        body.GetTransform().SetLocalScale(glm::vec3(HexMetrics::BoardScale));
+
+        GameObject& terrainObject = body.CreateChild("Terrain");
         const glm::vec3 terrainScale{1.0f, HexMetrics::TerrainScale, 1.0f};
         terrainObject.GetTransform().SetLocalScale(terrainScale);
         auto& terrainRenderer = Show(terrainObject, terrain, material);
         terrainObject.AddComponent<ScaleTweener>().SetTweenDatas({Ease(terrainScale, terrainScale, ReliefSeconds)});
 
-        GameObject& capParent = root.CreateChild("HexMesh");
+        GameObject& capParent = body.CreateChild("HexMesh");
         const glm::vec3 capBase{0.0f, HexMetrics::CapBase, 0.0f};
         capParent.GetTransform().SetLocalPosition(capBase);
         auto& baseRenderer = Show(capParent, base, material);
         capParent.AddComponent<PositionTweener>().SetTweenDatas({Ease(capBase, capBase, ReliefSeconds)});
 
-        GameObject& preview = root.CreateChild("PlacementPreview");
+        GameObject& preview = body.CreateChild("PlacementPreview");
         preview.GetTransform().SetLocalPosition({0.0f, 0.03f, 0.0f});
         preview.GetTransform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
         auto& marker = preview.AddComponent<engine::SpriteRenderer>();
@@ -112,6 +117,7 @@ void RegisterPiece(const Kit& kit, const std::string& name) {
         preview.SetActive(false);
 
         root.AddComponent<ScaleTweener>().SetTweenDatas({Ease(glm::vec3(0.92f), glm::vec3(1.0f), 0.18f)});
+        root.AddComponent<PieceFacing>().body = &body;
         Hexagon& hex = root.AddComponent<Hexagon>();
         hex.hexMesh = &baseRenderer;
         hex.terrainMesh = &terrainRenderer;

@@ -73,7 +73,7 @@ engine::GameObject& Slab(engine::Runtime& runtime, engine::Transform& parent, co
 // little wider than the board.
 void Island(engine::Runtime& runtime, bool flat, float radius, Color ground) {
     engine::GameObject& island = runtime.CreateObject("Island");
-    const float reach = radius + 0.9f;
+    const float reach = radius + 0.45f;
     Slab(runtime, island.GetTransform(), "Earth", flat, reach - 0.15f, -1.6f, -0.14f, Palette::earthBottom);
     Slab(runtime, island.GetTransform(), "Background", flat, reach, -0.14f, -0.05f, ground);
 }
@@ -84,15 +84,17 @@ void DressCells(engine::Runtime& runtime, bool flat) {
         engine::GameObject& cell = slot->GetGameObject();
         for (engine::SpriteRenderer* sprite : cell.GetComponentsInChildren<engine::SpriteRenderer>(true)) {
             if (sprite->sprite != GameTemplates::CellSprite) continue;
-            sprite->size = {2.0f, 2.0f};
+            sprite->size = glm::vec2(2.0f * art::HexMetrics::BoardScale);
             sprite->GetTransform().SetLocalPosition({0.0f, 0.004f, 0.0f});
             sprite->GetTransform().SetLocalEulerAngles({90.0f, flat ? 30.0f : 0.0f, 0.0f});
         }
         if (slot->isObstacle) {
             const int look = (index * 7 + 3) % GameTemplates::ObstacleLooks;
             if (engine::GameObject* rocks =
-                    runtime.InstantiateNamed(GameTemplates::ObstacleTemplate(look), &cell.GetTransform()))
+                    runtime.InstantiateNamed(GameTemplates::ObstacleTemplate(look), &cell.GetTransform())) {
                 rocks->GetTransform().SetLocalEulerAngles({0.0f, 60.0f * static_cast<float>(index % 6), 0.0f});
+                rocks->GetTransform().SetLocalScale(glm::vec3(art::HexMetrics::BoardScale));
+            }
         }
         ++index;
     }
@@ -127,7 +129,7 @@ float LevelLook::BoardRadius(engine::Runtime& runtime) {
         const glm::vec3 p = slot->GetTransform().Position();
         radius = std::max(radius, glm::length(glm::vec2(p.x, p.z)));
     }
-    return radius + art::HexMetrics::Circumradius;
+    return radius + art::HexMetrics::Circumradius * art::HexMetrics::BoardScale;
 }
 
 void LevelLook::Frame(engine::Camera& camera, glm::vec3 pivot, float radius, float aspect) {

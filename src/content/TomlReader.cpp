@@ -10,17 +10,26 @@ namespace {
 
 std::string TypeName(const toml::node& node) {
     switch (node.type()) {
-    case toml::node_type::table: return "a table";
-    case toml::node_type::array: return "an array";
-    case toml::node_type::string: return "a string";
-    case toml::node_type::integer: return "an integer";
-    case toml::node_type::floating_point: return "a number";
-    case toml::node_type::boolean: return "true or false";
-    default: return "a date or time";
+    case toml::node_type::table:
+        return "a table";
+    case toml::node_type::array:
+        return "an array";
+    case toml::node_type::string:
+        return "a string";
+    case toml::node_type::integer:
+        return "an integer";
+    case toml::node_type::floating_point:
+        return "a number";
+    case toml::node_type::boolean:
+        return "true or false";
+    default:
+        return "a date or time";
     }
 }
 
-std::string Quoted(std::string_view key) { return "\"" + std::string(key) + "\""; }
+std::string Quoted(std::string_view key) {
+    return "\"" + std::string(key) + "\"";
+}
 
 } // namespace
 
@@ -77,7 +86,9 @@ void TomlReader::CheckKeys(const toml::table& table, std::initializer_list<std::
     }
 }
 
-const toml::node* TomlReader::Node(const toml::table& table, std::string_view key) { return table.get(key); }
+const toml::node* TomlReader::Node(const toml::table& table, std::string_view key) {
+    return table.get(key);
+}
 
 void TomlReader::WrongType(const toml::node& node, std::string_view key, std::string_view expected) {
     Error(node, Quoted(key) + " must be " + std::string(expected) + ", not " + TypeName(node));
@@ -185,7 +196,8 @@ std::vector<const toml::table*> TomlReader::Tables(const toml::table& table, std
     if (!node) return tables;
     const toml::array* array = node->as_array();
     if (!array) {
-        WrongType(*node, key, "an array of tables (write each " + std::string(what) + " as [[" + std::string(key) + "]])");
+        WrongType(*node, key,
+                  "an array of tables (write each " + std::string(what) + " as [[" + std::string(key) + "]])");
         return tables;
     }
     for (const toml::node& item : *array) {
