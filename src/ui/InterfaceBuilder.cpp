@@ -29,7 +29,9 @@ engine::Image& InterfaceBuilder::Picture(engine::GameObject& parent, const std::
 engine::Image& InterfaceBuilder::Picture(engine::GameObject& object, engine::Color color, const std::string& sprite) {
     auto& image = object.AddComponent<engine::Image>();
     image.color = color;
-    if (!sprite.empty()) image.SetSprite(sprite);
+    // Shapes with a border stretch their middle and keep their rounded corners.
+    if (!sprite.empty() && image.SetSprite(sprite) && image.sprite->border != glm::vec4(0.0f))
+        image.type = engine::Image::Type::Sliced;
     return image;
 }
 

@@ -18,7 +18,7 @@ using B = InterfaceBuilder;
 ImageFillInterpolation& RingHalf(engine::GameObject& button, const char* name, bool clockwise) {
     engine::Image& ring =
         B::Fill(button, name, {{0.5f, 0.5f}, {0.0f, 10.0f}, {200.0f, 200.0f}}, B::kButton,
-                engine::Image::FillMethod::Radial360, static_cast<int>(engine::Image::Origin360::Bottom), "UI_Ring");
+                engine::Image::FillMethod::Radial360, static_cast<int>(engine::Image::Origin360::Bottom), "UI_Circle");
     ring.fillClockwise = clockwise;
     auto& half = ring.GetGameObject().AddComponent<ImageFillInterpolation>();
     half.SetFills(0.0f, 0.5f);
@@ -33,17 +33,20 @@ void BuildQuestButton(engine::GameObject& root) {
     auto& button = root.AddComponent<Btn_Quest>();
 
     engine::GameObject& glow = B::Element(root, "img_Glow", {{0.5f, 0.5f}, {0.0f, 10.0f}, {250.0f, 250.0f}});
-    B::Picture(glow, B::kAccent.WithAlpha(0.0f), "UI_RoundGlow").raycastTarget = false;
+    B::Picture(glow, B::kAccent.WithAlpha(0.0f), "UI_Circle").raycastTarget = false;
     auto& glowTween = glow.AddComponent<ColorTweener>();
     glowTween.SetTweenDatas(
         {ColorTweenData(0.3f, InterfaceMotion::EaseOut(), B::kAccent.WithAlpha(0.0f), B::kAccent),
          ColorTweenData(0.9f, InterfaceMotion::EaseOut(), B::kAccent, B::kAccent.WithAlpha(0.35f))});
     button.questCompletionGlowTweener = &glowTween;
 
-    engine::GameObject& face = B::Element(root, "img_Face", {{0.5f, 0.5f}, {0.0f, 10.0f}, {200.0f, 200.0f}});
-    button.SetImage(&B::Picture(face, B::kPanelSolid, "UI_Round"));
+    // The ring: a faint track, the two halves of the fill over it, and the face inside.
+    engine::GameObject& track = B::Element(root, "img_Track", {{0.5f, 0.5f}, {0.0f, 10.0f}, {200.0f, 200.0f}});
+    button.SetImage(&B::Picture(track, B::kInk.WithAlpha(0.12f), "UI_Circle"));
     button.questCompletionFillerLeft = &RingHalf(root, "img_FillLeft", false);
     button.questCompletionFillerRight = &RingHalf(root, "img_FillRight", true);
+    B::Picture(root, "img_Face", {{0.5f, 0.5f}, {0.0f, 10.0f}, {170.0f, 170.0f}}, B::kPanelSolid, "UI_Circle")
+        .raycastTarget = false;
     button.questIcon =
         &B::Picture(root, "img_Icon", {{0.5f, 0.5f}, {0.0f, 14.0f}, {130.0f, 130.0f}}, engine::Color::White());
     button.questIcon->raycastTarget = false;
@@ -54,7 +57,7 @@ void BuildQuestButton(engine::GameObject& root) {
                                      engine::Alignment::MiddleCenter, B::kPanelSolid);
 
     engine::Image& mark =
-        B::Picture(root, "img_NewQuest", {{1.0f, 1.0f}, {-34.0f, -30.0f}, {64.0f, 64.0f}}, B::kAccent, "UI_NewMark");
+        B::Picture(root, "img_NewQuest", {{1.0f, 1.0f}, {-34.0f, -30.0f}, {64.0f, 64.0f}}, B::kAccent, "UI_Circle");
     mark.raycastTarget = false;
     B::Label(mark.GetGameObject(), "txt_New", {{0.5f, 0.5f}, {0.0f, 0.0f}, {64.0f, 64.0f}}, "!", 44.0f,
              engine::Alignment::MiddleCenter, B::kPanelSolid);
@@ -94,7 +97,7 @@ void BuildTooltip(engine::GameObject& page, UI_Quests& quests) {
     quests.tooltipTweener = &InterfaceMotion::Pop(tooltip, 0.22f);
 
     engine::GameObject& pointer = B::Element(tooltip, "img_Pointer", {{0.5f, 1.0f}, {0.0f, 6.0f}, {56.0f, 56.0f}});
-    B::Picture(pointer, B::kPanelSolid, "UI_Pointer");
+    B::Picture(pointer, B::kPanelSolid);
     pointer.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 45.0f});
     auto& bob = InterfaceMotion::Slide(pointer, {0.0f, 6.0f, 0.0f}, {0.0f, 14.0f, 0.0f}, 0.8f);
     bob.SetLoopType(TweenLoopTypes::PingPong);
@@ -149,9 +152,9 @@ UI_Quests& QuestPanelLayout::Build(engine::GameObject& screen, engine::GameObjec
 
     engine::GameObject& complete =
         B::Element(page, "btn_CompleteLevel", {{1.0f, 1.0f}, {-80.0f, -80.0f}, {110.0f, 110.0f}});
-    B::Picture(complete, B::kPanel, "UI_Round");
-    B::Picture(complete, "img_Flag", {{0.5f, 0.5f}, {0.0f, 0.0f}, {70.0f, 70.0f}}, B::kInk, "Icon_Flag").raycastTarget =
-        false;
+    B::Picture(complete, B::kPanel, "UI_Circle");
+    B::Picture(complete, "img_Flag", {{0.5f, 0.5f}, {0.0f, 0.0f}, {70.0f, 70.0f}}, B::kButton, "UI_Check")
+        .raycastTarget = false;
 
     UI_Quests& quests = page.AddComponent<UI_Quests>();
     quests.questButtonsGrid = &grid;

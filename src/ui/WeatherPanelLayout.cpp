@@ -35,7 +35,7 @@ void BuildTooltip(engine::GameObject& panel, UI_Weather& weather) {
         &B::Label(tooltip, "txt_Description", {{0.5f, 1.0f}, {0.0f, -135.0f}, {560.0f, 110.0f}}, "", 32.0f);
     weather.hexDefault = &B::Picture(tooltip, "img_HexDefault", {{0.5f, 0.0f}, {-110.0f, 70.0f}, {96.0f, 96.0f}},
                                      engine::Color::White());
-    B::Label(tooltip, "txt_Arrow", {{0.5f, 0.0f}, {0.0f, 70.0f}, {80.0f, 80.0f}}, ">", 56.0f);
+    B::Picture(tooltip, "img_Arrow", {{0.5f, 0.0f}, {0.0f, 70.0f}, {64.0f, 64.0f}}, B::kInk, "UI_ArrowRight");
     weather.hexTransformed = &B::Picture(tooltip, "img_HexTransformed", {{0.5f, 0.0f}, {110.0f, 70.0f}, {96.0f, 96.0f}},
                                          engine::Color::White());
     for (engine::Image* image : tooltip.GetComponentsInChildren<engine::Image>(true)) image->raycastTarget = false;
@@ -51,12 +51,12 @@ UI_Weather& WeatherPanelLayout::Build(engine::GameObject& screen) {
     weather.cancelTooltipButton = &BuildCancelButton(screen, weather);
 
     engine::GameObject& badge = B::Element(panel, "btn_Weather", {{0.5f, 1.0f}, {0.0f, -75.0f}, {150.0f, 150.0f}});
-    B::Picture(badge, B::kPanel, "UI_Round");
+    B::Picture(badge, B::kPanel, "UI_Circle");
     badge.AddComponent<UI_Button>().OnClick.AddListener([owner = engine::Ref<UI_Weather>(&weather)] {
         if (owner) owner->OnWeatherPanelClick();
     });
     weather.highlight =
-        &B::Picture(badge, "img_Highlight", {{0.5f, 0.5f}, {0.0f, 0.0f}, {150.0f, 150.0f}}, B::kAccent, "UI_RoundGlow");
+        &B::Picture(badge, "img_Highlight", {{0.5f, 0.5f}, {0.0f, 0.0f}, {150.0f, 150.0f}}, B::kAccent, "UI_Circle");
     weather.highlight->raycastTarget = false;
     weather.icon =
         &B::Picture(badge, "img_Icon", {{0.5f, 0.5f}, {0.0f, 0.0f}, {104.0f, 104.0f}}, engine::Color::White());

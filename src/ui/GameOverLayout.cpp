@@ -1,0 +1,90 @@
+#include "ui/GameOverLayout.h"
+
+#include <string>
+
+#include "ui/InterfaceBuilder.h"
+#include "ui/InterfaceMotion.h"
+#include "ui/UI_Button.h"
+
+namespace quillmere {
+
+namespace {
+
+using B = InterfaceBuilder;
+
+constexpr float kStarSize = 210.0f;
+constexpr float kStarSpacing = 240.0f;
+
+// Panel k holds k + 1 slots, centred in a row.
+engine::GameObject& StarPanel(engine::GameObject& card, int k) {
+    engine::GameObject& panel = B::Element(card, "pnl_Stars" + std::to_string(k + 1),
+                                           {{0.5f, 1.0f}, {0.0f, -360.0f}, {3.0f * kStarSpacing, kStarSize}});
+    for (int i = 0; i <= k; ++i) {
+        const float x = (static_cast<float>(i) - static_cast<float>(k) * 0.5f) * kStarSpacing;
+        engine::GameObject& slot =
+            B::Element(panel, "Star" + std::to_string(i), {{0.5f, 0.5f}, {x, 0.0f}, {kStarSize, kStarSize}});
+        B::Picture(slot, B::kInk.WithAlpha(0.18f), "UI_StarEmpty").raycastTarget = false;
+        engine::Image& star = B::Picture(slot, "img_Star", {{0.5f, 0.5f}, {0.0f, 0.0f}, {kStarSize, kStarSize}},
+                                         engine::Color::White(), "UI_Star");
+        star.raycastTarget = false;
+        InterfaceMotion::Pop(star.GetGameObject(), 0.35f);
+        slot.AddComponent<UI_GameOverStar>().star = &star.GetGameObject();
+    }
+    return panel;
+}
+
+UI_Button& RoundButton(engine::GameObject& card, const char* name, float x, const char* glyph) {
+    engine::GameObject& object = B::Element(card, name, {{0.5f, 0.0f}, {x, 150.0f}, {190.0f, 190.0f}});
+    B::Picture(object, B::kButton, "UI_Button");
+    B::Picture(object, "img_Glyph", {{0.5f, 0.5f}, {0.0f, 8.0f}, {110.0f, 110.0f}}, B::kPanelSolid, glyph)
+        .raycastTarget = false;
+    return object.AddComponent<UI_Button>();
+}
+
+void BuildCrown(engine::GameObject& card, UI_GameOver& page) {
+    const Placement left{{0.5f, 1.0f}, {-200.0f, -610.0f}, {170.0f, 48.0f}};
+    const Placement right{{0.5f, 1.0f}, {200.0f, -610.0f}, {170.0f, 48.0f}};
+    // The two reinforcements grow toward the crown.
+    page.crownReinforcementLeft =
+        &B::Fill(card, "img_ReinforcementLeft", left, B::kAccent, engine::Image::FillMethod::Horizontal,
+                 static_cast<int>(engine::Image::OriginHorizontal::Left), "UI_Pill");
+    page.crownReinforcementRight =
+        &B::Fill(card, "img_ReinforcementRight", right, B::kAccent, engine::Image::FillMethod::Horizontal,
+                 static_cast<int>(engine::Image::OriginHorizontal::Right), "UI_Pill");
+    engine::Image& crown = B::Picture(card, "img_Crown", {{0.5f, 1.0f}, {0.0f, -610.0f}, {230.0f, 190.0f}},
+                                      engine::Color::White(), "UI_Crown");
+    crown.raycastTarget = false;
+    InterfaceMotion::Pop(crown.GetGameObject(), 0.4f).SetPlayType(TweenPlayTypes::PlayOnEnable);
+    page.crown = &crown.GetGameObject();
+}
+
+} // namespace
+
+UI_GameOver& GameOverLayout::Build(engine::GameObject& screen, bool withCaption) {
+    engine::GameObject& root = B::Stretched(screen, withCaption ? "pnl_EndGame" : "pnl_EndGameTutorial");
+    B::Picture(root, B::kShade);
+    UI_GameOver& page = root.AddComponent<UI_GameOver>();
+
+    engine::GameObject& card = B::Element(root, "pnl_Card", {{0.5f, 0.5f}, {0.0f, 60.0f}, {900.0f, 1000.0f}});
+    B::Picture(card, B::kPanelSolid, "UI_Panel");
+    if (withCaption) {
+        engine::Image& caption = B::Picture(card, "img_LevelResult", {{0.5f, 1.0f}, {0.0f, -110.0f}, {720.0f, 150.0f}},
+                                            B::kAccent, "UI_Pill");
+        B::Label(caption.GetGameObject(), "txt_LevelResult", {{0.5f, 0.5f}, {0.0f, 0.0f}, {680.0f, 130.0f}},
+                 "Level Complete", 72.0f, engine::Alignment::MiddleCenter, B::kPanelSolid);
+        page.img_LevelResultText = &caption;
+        page.img_LevelFailed = "UI_Pill";
+        page.levelFailedCaption = "Try Again";
+    } else {
+        B::Label(card, "txt_Well", {{0.5f, 1.0f}, {0.0f, -110.0f}, {720.0f, 150.0f}}, "Well Done", 72.0f);
+    }
+    for (int k = 0; k < 3; ++k) page.pnl_Stars.emplace_back(&StarPanel(card, k));
+    BuildCrown(card, page);
+
+    page.menuButton = &RoundButton(card, "btn_Menu", -260.0f, "UI_Menu");
+    page.restartButton = &RoundButton(card, "btn_Restart", 0.0f, "UI_Restart");
+    page.nextLevelButton = &RoundButton(card, "btn_NextLevel", 260.0f, "UI_Next");
+    return page;
+}
+
+} // namespace quillmere

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "LevelScreenFixture.h"
+#include "board/GridManager.h"
+#include "board/GridSlot.h"
+#include "board/HexLayout.h"
+#include "core/EventsManager.h"
+#include "core/GameModes.h"
+#include "engine/Text.h"
+#include "ui/GameOverLayout.h"
+#include "ui/UI_GameOver.h"
+
+using namespace quillmere;
+
+namespace {
+
+// The two end pages with the level flow in place; the page on screen is
+// chosen by the test, as the game screen would choose it.
+class GameOverTest : public LevelScreenFixture {
+protected:
+    GameOverTest() {
+        EventsManager::SFX_StarGained.Add(this, &GameOverTest::OnStar);
+        EventsManager::SFX_CrownObtained.Add(&crowns, &RaiseCounter::Hear);
+    }
+
+    void Open(int level = 0, bool tutorialPageShown = false) {
+        game = &StartGame(level);
+        Instance("GameScreen", [this](engine::GameObject& root) {
+            page = &GameOverLayout::Build(root, true);
+            tutorialPage = &GameOverLayout::Build(root, false);
+        });
+        (tutorialPageShown ? page : tutorialPage)->GetGameObject().SetActive(false);
+        Frames(1);
+    }
+    // Plays the level to its end as the level flow sees it: a board of three
+    // cells is set up, the first visible quests complete, and the board is
+    // filled when asked.
+    void End(int completed, bool fullBoard = false) {
+        engine::GameObject& board = runtime.CreateObject("Board");
+        board.AddComponent<GridManager>();
+        HexLayout layout{false, 1.0f};
+        for (int i = 0; i < 3; ++i) {
+            engine::GameObject& cell = board.CreateChild("GridSlot " + std::to_string(i));
+            cell.GetTransform().SetLocalPosition(layout.ToWorld({i, -i, 0}));
+            cell.AddComponent<GridSlot>();
+        }
+        ASSERT_TRUE(runtime.StepUntil([] { return GridManager::Instance() && GridManager::Instance()->IsSetUp(); }, 30,
+                                      kFrame));
+        for (const Quest& quest : game->CurrentLevel()->Quests()) {
+            if (completed == 0) break;
+            if (quest.IsHidden()) continue;
+            EventsManager::QuestProgressUpdate.Raise(quest, 1.0f);
+            --completed;
+        }
+        if (fullBoard) {
+            const std::vector<GridSlot*> every = GridManager::Instance()->AvailableSlots();
+            GridManager::Instance()->UpdateGrid(every, true, false);
+        }
+        endedAt = runtime.GetClock().unscaledTime;
+        EventsManager::LevelCompleted.Raise();
+    }
+    void Tutorial(int hidden) {
+        worlds.Level(0, 0).mode = GameModes::Tutorial;
+        for (int q = 0; q < hidden; ++q) worlds.Hide(0, 0, q);
+    }
+    void OnStar(std::int32_t index) { stars.push_back(index); }
+    bool Shown(const engine::Ref<UI_Button>& button) { return button->GetGameObject().ActiveInHierarchy(); }
+    std::vector<bool> StarsShown(const UI_GameOver& onPage) {
+        std::vector<bool> shown;
+        for (const auto& slot : onPage.Stars) shown.push_back(slot->star->ActiveSelf());
+        return shown;
+    }
+    // Frames of 1/64 s until the real time passed since the level ended.
+    void Until(float seconds) {
+        while (runtime.GetClock().unscaledTime < endedAt + seconds - 1e-6) Frames(1);
+    }
+
+    GameManager* game = nullptr;
+    UI_GameOver* page = nullptr;
+    UI_GameOver* tutorialPage = nullptr;
+    std::vector<std::int32_t> stars;
+    RaiseCounter crowns;
+    double endedAt = 0.0;
+};
+
+TEST_F(GameOverTest, RankZeroShowsTheFailedCaptionAndOnlyMenuAndRestart) {
+    Open();
+    End(0);
+    EXPECT_EQ(page->img_LevelResultText->sprite ? page->img_LevelResultText->sprite->name : page->img_LevelFailed,
+              page->img_LevelFailed);
+    EXPECT_EQ(page->img_LevelResultText->GetGameObject().GetComponentInChildren<engine::Text>()->text, "Try Again");
+    Until(0.29f);
+    EXPECT_FALSE(Shown(page->menuButton));
+    Until(0.31f);
+    EXPECT_TRUE(Shown(page->menuButton));
+    EXPECT_TRUE(Shown(page->restartButton));
+    EXPECT_FALSE(Shown(page->nextLevelButton));
+    EXPECT_TRUE(stars.empty());
+    EXPECT_FALSE(page->crown->ActiveSelf());
+}
+
+TEST_F(GameOverTest, RankThreePopsTheStarsInTurnAndShowsTheButtonsAfterOnePointEightSeconds) {
+    Open();
+    End(3);
+    EXPECT_EQ(StarsShown(*page), (std::vector<bool>{false, false, false}));
+    Until(0.31f);
+    EXPECT_EQ(StarsShown(*page), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(stars, std::vector<std::int32_t>{0});
+    Until(0.31f + 0.36f);
+    EXPECT_EQ(stars, (std::vector<std::int32_t>{0, 1}));
+    Until(1.79f);
+    EXPECT_EQ(stars, (std::vector<std::int32_t>{0, 1, 2}));
+    EXPECT_FALSE(Shown(page->menuButton));
+    Until(1.81f);
+    EXPECT_TRUE(Shown(page->menuButton));
+    EXPECT_TRUE(Shown(page->nextLevelButton));
+    EXPECT_EQ(crowns.count, 0);
+}
+
+TEST_F(GameOverTest, TheCrownFillsAfterTheLastStarWhenTheBoardIsComplete) {
+    Open();
+    End(3, true);
+    Until(1.5f);
+    EXPECT_TRUE(page->crownReinforcementLeft->GetGameObject().ActiveSelf());
+    const float halfway = page->crownReinforcementLeft->FillAmount();
+    EXPECT_GT(halfway, 0.0f);
+    EXPECT_LT(halfway, 1.0f);
+    EXPECT_FALSE(page->crown->ActiveSelf());
+    Frames(90);
+    EXPECT_TRUE(page->crown->ActiveSelf());
+    EXPECT_EQ(crowns.count, 1);
+    EXPECT_LT(page->crownReinforcementRight->FillAmount(), 1.0f);
+    EXPECT_GT(page->crownReinforcementRight->FillAmount(), 0.9f);
+}
+
+TEST_F(GameOverTest, TheLastLevelOfAWorldOffersNoNextLevel) {
+    Open(6);
+    End(3);
+    Until(1.81f);
+    EXPECT_TRUE(Shown(page->menuButton));
+    EXPECT_FALSE(Shown(page->nextLevelButton));
+}
+
+TEST_F(GameOverTest, OneHiddenQuestUsesTheTwoStarPanel) {
+    Tutorial(1);
+    Open();
+    End(2);
+    ASSERT_EQ(page->Stars.size(), 2u);
+    EXPECT_FALSE(page->pnl_Stars[0]->ActiveSelf());
+    EXPECT_TRUE(page->pnl_Stars[1]->ActiveSelf());
+    EXPECT_FALSE(page->pnl_Stars[2]->ActiveSelf());
+    Until(1.3f);
+    EXPECT_EQ(stars, (std::vector<std::int32_t>{0, 1}));
+    EXPECT_EQ(StarsShown(*page), (std::vector<bool>{true, true}));
+}
+
+TEST_F(GameOverTest, ThreeHiddenQuestsShowTheTutorialPageWithoutStars) {
+    Tutorial(3);
+    Open(0, true);
+    End(0, true);
+    for (const auto& panel : tutorialPage->pnl_Stars) EXPECT_FALSE(panel->ActiveSelf());
+    Until(0.31f);
+    EXPECT_TRUE(tutorialPage->crownReinforcementLeft->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(Shown(tutorialPage->menuButton));
+    EXPECT_TRUE(Shown(tutorialPage->nextLevelButton));
+    Frames(90);
+    EXPECT_TRUE(stars.empty());
+    // Only the page on screen shows the crown.
+    EXPECT_EQ(crowns.count, 1);
+    EXPECT_FALSE(Shown(page->menuButton));
+}
+
+} // namespace
