@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
+#include <random>
 #include <vector>
 
 #include "board/GridManager.h"
@@ -9,11 +11,19 @@
 #include "content/ContentLoader.h"
 #include "content/LevelScene.h"
 #include "core/EventsManager.h"
+#include "core/GameManager.h"
+#include "core/TileData.h"
+#include "core/WorldData.h"
+#include "engine/Folders.h"
+#include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Runtime.h"
 #include "tiles/ShapeFit.h"
+#include "tiles/Tile.h"
+#include "tiles/TileController.h"
 #include "tiles/TileControllerTemplate.h"
 #include "tiles/TileListParser.h"
+#include "tiles/TileManager.h"
 #include "tiles/TrialFit.h"
 
 using namespace quillmere;
@@ -88,5 +98,100 @@ void BM_FitTestTrialTile(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_FitTestTrialTile)->Arg(0)->Arg(1)->ArgName("crowded");
+
+// The largest shipped level played as in the game: the level flow created
+// first and kept across the scene load, the level scene with its board, tile
+// supply and quests, saves in a home folder of its own.
+struct PlayedLevel {
+    PlayedLevel() {
+        EventsManager::ClearAllForTests();
+        home = std::filesystem::temp_directory_path() / ("quillmere-bench-" + std::to_string(std::random_device{}()));
+        std::filesystem::create_directories(home);
+        engine::Folders::SetHome(home);
+        runtime = std::make_unique<engine::Runtime>();
+        content = ContentLoader::Load(kData);
+        const Catalogue& catalogue = *content.catalogue;
+        engine::GameObject& object = runtime->CreateObject("GameManager");
+        object.SetActive(false);
+        game = &object.AddComponent<GameManager>();
+        game->worldDB = &catalogue.Worlds();
+        game->IsPersistent = true;
+        object.SetActive(true);
+        LevelScene::RegisterAll(*runtime, catalogue);
+        const WorldData& world = *catalogue.Worlds().Worlds().front();
+        std::size_t largest = 0;
+        for (std::size_t i = 0; i < world.Levels().size(); ++i)
+            if (catalogue.BoardOf(*world.Levels()[i])->cells.size() >
+                catalogue.BoardOf(*world.Levels()[largest])->cells.size())
+                largest = i;
+        game->SelectLevel(static_cast<std::int32_t>(largest));
+        runtime->LoadScene(game->CurrentLevel()->SceneInfo().SceneName());
+        runtime->StepUntil([] { return GridManager::Instance() && GridManager::Instance()->IsSetUp(); }, 30);
+        grid = GridManager::Instance();
+        supply = TileManager::Instance();
+    }
+    ~PlayedLevel() {
+        runtime.reset();
+        EventsManager::ClearAllForTests();
+        engine::Folders::SetHome(std::nullopt);
+        std::error_code ignored;
+        std::filesystem::remove_all(home, ignored);
+    }
+
+    // The first offered tile that fits, made and set where it first fits.
+    TileController* Ready() {
+        std::vector<GridSlot*> cells = supply->GetAvailableSlots();
+        for (Tile* tile : supply->activeTiles)
+            for (GridSlot* cell : cells)
+                for (int turns = 0; tile && turns < 6; ++turns) {
+                    if (!ShapeFit::FitsAt(*grid, tile->TileData(), cell->coords, turns)) continue;
+                    engine::GameObject* object = runtime->InstantiateNamed(tile->TileData().ControllerPrefab().name);
+                    TileController* controller = object->GetComponent<TileController>();
+                    controller->Init(*tile);
+                    glm::vec3 at = cell->GetTransform().Position() + supply->offset;
+                    object->GetTransform().SetPosition(at);
+                    object->GetTransform().SetEulerAngles({0.0f, 60.0f * static_cast<float>(turns), 0.0f});
+                    controller->SetTargetPos(at);
+                    return controller;
+                }
+        return nullptr;
+    }
+
+    std::filesystem::path home;
+    std::unique_ptr<engine::Runtime> runtime;
+    ContentLoadResult content;
+    GameManager* game = nullptr;
+    GridManager* grid = nullptr;
+    TileManager* supply = nullptr;
+};
+
+// One placement round: TilePlaced, the level flow's board update, quest
+// evaluation and weather step, then the next draw with its fit tests, up to
+// TileRefreshed. Each round is undone, untimed; `filled` first lays that many
+// tiles for good.
+void BM_PlacementRound(benchmark::State& state) {
+    PlayedLevel level;
+    for (int i = 0; i < state.range(0); ++i) {
+        TileController* tile = level.Ready();
+        if (!tile) break;
+        tile->Place();
+    }
+    for (auto _ : state) {
+        TileController* tile = level.Ready();
+        if (!tile) {
+            state.SkipWithError("no offered tile fits");
+            break;
+        }
+        auto start = std::chrono::steady_clock::now();
+        tile->Place();
+        auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        level.supply->previousTile = tile;
+        EventsManager::Undo.Raise();
+    }
+    state.counters["free"] = static_cast<double>(level.grid->AvailableSlots().size());
+    state.SetLabel(level.game->CurrentLevel()->RecordName());
+}
+BENCHMARK(BM_PlacementRound)->Arg(0)->Arg(12)->ArgName("filled")->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace

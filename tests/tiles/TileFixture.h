@@ -133,6 +133,22 @@ protected:
         EventsManager::TilePlaced.Raise(cells);
     }
 
+    // Lays a real tile of the offer with its pivot on the cell, unturned, as
+    // the placement driver would, and tells the supply it was placed last.
+    TileController& PlaceTile(TileManager& supply, const Tile& tile, Coordinates at) {
+        TileController& controller =
+            *runtime.InstantiateNamed(tile.TileData().ControllerPrefab().name)->GetComponent<TileController>();
+        controller.Init(tile);
+        glm::vec3 above = grid->SlotAt(at)->GetTransform().Position() + supply.offset;
+        controller.GetTransform().SetPosition(above);
+        controller.SetTargetPos(above);
+        EXPECT_TRUE(controller.CanPlace());
+        EventsManager::TileSelected.Raise(tile);
+        controller.Place();
+        supply.previousTile = &controller;
+        return controller;
+    }
+
     void UpdateBoard(const std::vector<GridSlot*>& cells) { grid->UpdateGrid(cells, true, false); }
     void OnTileRefreshed(const std::vector<Tile*>& tiles) { events.push_back("TileRefreshed " + Describe(tiles)); }
     void OnLevelCompleted() { events.push_back("LevelCompleted"); }

@@ -176,14 +176,7 @@ TEST_F(TileManagerTest, UndoRestoresTheOfferAndFreesTheCellsOnce) {
     std::size_t free = grid->AvailableSlots().size();
 
     Tile pair(*Shape("Pair"), {Type("Water"), Type("Grass")});
-    TileController& tile = *runtime.InstantiateNamed("Tile_Pair")->GetComponent<TileController>();
-    tile.Init(pair);
-    glm::vec3 above = grid->SlotAt({0, 0, 0})->GetTransform().Position() + supply.offset;
-    tile.GetTransform().SetPosition(above);
-    tile.SetTargetPos(above);
-    ASSERT_TRUE(tile.CanPlace());
-    tile.Place();
-    supply.previousTile = &tile;
+    PlaceTile(supply, pair, {0, 0, 0});
     ASSERT_EQ(grid->AvailableSlots().size(), free - 2);
 
     std::vector<std::string> heard;
@@ -207,6 +200,46 @@ TEST_F(TileManagerTest, UndoRestoresTheOfferAndFreesTheCellsOnce) {
     EventsManager::Undo.Raise();
     EXPECT_EQ(events.size(), 1u);
     EXPECT_EQ(heard.size(), 1u);
+}
+
+TEST_F(TileManagerTest, APuzzleHandsOutItsListOnceThreeAtATime) {
+    Board(TileTestBoard::Square(3, 4));
+    TileManager& supply = Supply(
+        "Single,Grass,90\nSingle,Water,10\nPair,Wheat,Wheat\nSingle,Snow\nLine3,Grass,Grass,Grass", GameModes::Puzzle);
+    EXPECT_EQ(Describe(supply.activeTiles), "Single:Grass Single:Water Pair:Wheat+Wheat");
+    // The placed tile's slot takes the next line; the others stay.
+    Tile* water = supply.activeTiles[1];
+    PlaceTile(supply, *water, {0, 0, 0});
+    EXPECT_EQ(Describe(supply.activeTiles), "Single:Grass Single:Snow Pair:Wheat+Wheat");
+    // Undo puts the tile back and the line it drew back into the list.
+    EventsManager::Undo.Raise();
+    EXPECT_EQ(Describe(supply.activeTiles), "Single:Grass Single:Water Pair:Wheat+Wheat");
+    PlaceTile(supply, *supply.activeTiles[2], {1, -1, 0});
+    EXPECT_EQ(Describe(supply.activeTiles), "Single:Grass Single:Water Single:Snow");
+    PlaceTile(supply, *supply.activeTiles[0], {3, -3, 0});
+    EXPECT_EQ(Describe(supply.activeTiles), "Line3:Grass+Grass+Grass Single:Water Single:Snow");
+    PlaceTile(supply, *supply.activeTiles[1], {1, 0, -1});
+    EXPECT_EQ(Describe(supply.activeTiles), "Line3:Grass+Grass+Grass - Single:Snow");
+    events.clear();
+    PlaceTile(supply, *supply.activeTiles[2], {2, -1, -1});
+    EXPECT_EQ(Describe(supply.activeTiles), "Line3:Grass+Grass+Grass - -");
+    EXPECT_EQ(events, (std::vector<std::string>{"TileRefreshed Line3:Grass+Grass+Grass - -"}));
+    events.clear();
+    PlaceTile(supply, *supply.activeTiles[0], {2, 0, -2});
+    // Nothing is left to offer: the level ends without a whole-pool search.
+    EXPECT_EQ(Describe(supply.activeTiles), "- - -");
+    EXPECT_EQ(events, (std::vector<std::string>{"LevelCompleted"}));
+}
+
+TEST_F(TileManagerTest, APuzzleEndsWhenNoOfferedTileFitsEvenIfALaterOneWould) {
+    Board(TileTestBoard::Lines({3}, {}));
+    TileManager& supply =
+        Supply("Line3,Grass,Grass,Grass\nSingle,Water\nLine3,Wheat,Wheat,Wheat\nPair,Grass,Grass\nSingle,Grass",
+               GameModes::Puzzle);
+    events.clear();
+    PlaceTile(supply, *supply.activeTiles[1], {1, -1, 0});
+    EXPECT_EQ(Describe(supply.activeTiles), "Line3:Grass+Grass+Grass Pair:Grass+Grass Line3:Wheat+Wheat+Wheat");
+    EXPECT_EQ(events, (std::vector<std::string>{"LevelCompleted"}));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "tiles/TilePlacement.h"
+#include "board/Hexagon.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
@@ -228,6 +229,27 @@ TEST_F(TilePlacementTest, DuringAPlacementDragsMoveTheCursorAndNotTheCamera) {
     EventsManager::TouchInputUp.Raise();
     Drag({1.0f, 0.0f});
     EXPECT_TRUE(cameras.rotating);
+}
+
+TEST_F(TilePlacementTest, OverRaisedHexesTheGlideIsLiftedByTwiceTheirHeight) {
+    types[0].elevationRate = 0.25f; // Grass
+    LevelBoard drawn = TileTestBoard::Square(5, 5);
+    drawn.cells[7].startingHex = Type("Grass"); // (3, -2, -1)
+    Board(drawn);
+    Hexagon& hill = *grid->SlotAt({3, -2, -1})->Hex();
+    hill.Elevate(1);
+    ASSERT_FLOAT_EQ(hill.Height(), 0.25f);
+    TilePlacement& driver = Driver();
+    // The pair's second hex hangs over the hill: the tile rises.
+    Pick(driver, Offer("Pair", {"Water", "Water"}), {2, -1, -1});
+    runtime.StepFrames(20);
+    glm::vec3 cell = grid->SlotAt({2, -1, -1})->GetTransform().Position();
+    EXPECT_EQ(driver.CurrentTile()->targetPos, cell + glm::vec3(0.0f, 0.5f, 0.0f));
+    EXPECT_FALSE(driver.CurrentTile()->CanPlace());
+    // Over flat cells it comes down again.
+    Drag({0.5f, 0.866f});
+    runtime.StepFrames(20);
+    EXPECT_EQ(driver.CurrentTile()->targetPos, grid->SlotAt({3, -1, -2})->GetTransform().Position());
 }
 
 } // namespace
