@@ -32,11 +32,12 @@ QuestState* State() {
     return engine::Runtime::HasCurrent() ? &engine::Runtime::Current().Get<QuestState>() : nullptr;
 }
 
-// The type a cell is indexed under: its hex's, or, for a hex an undo has
-// just destroyed, the type that hex had.
-const HexagonData* IndexedType(const GridSlot& cell) {
+// The type a cell is entered or removed under: its hex's, or, when removing
+// a hex an undo has just destroyed, the type that hex had. A cell without a
+// hex is never entered, whatever stood on it before.
+const HexagonData* IndexedType(const GridSlot& cell, bool isAdded) {
     if (const Hexagon* hex = cell.Hex()) return hex->Data();
-    return cell.LastHexData();
+    return isAdded ? nullptr : cell.LastHexData();
 }
 
 bool IsOfType(const GridSlot& cell, const std::vector<const HexagonData*>& types) {
@@ -98,7 +99,7 @@ void QuestManager::UpdateHexDictionary(GridSlot& cell, bool isAdded) {
     QuestState* state = State();
     if (!state || !state->hexesOnGrid) return;
     HexIndex& index = *state->hexesOnGrid;
-    const HexagonData* type = IndexedType(cell);
+    const HexagonData* type = IndexedType(cell, isAdded);
     if (!type) return;
     if (isAdded) {
         index[type].push_back(&cell);

@@ -104,6 +104,17 @@ TEST_F(QuestManagerTest, AnUndoLowersAPlacementQuestAndLeavesACompleteOneAlone) 
     EXPECT_EQ(level->ReportsFor(four), (std::vector<float>{0.0f, 1.0f}));
 }
 
+TEST_F(QuestManagerTest, AnEmptyCellIsNeverEnteredWhateverStoodOnItBefore) {
+    QuestData_Placement haveGrass = Counting(grass);
+    const Quest& quest = AddQuest(haveGrass, 2);
+    Build(". . .");
+    std::vector<GridSlot*> placed = board->Place({{0, 0, 0}}, grass);
+    board->Undo(placed);
+    QuestManager::UpdateQuests(placed, true);
+    QuestManager::UpdateQuests(placed, false);
+    EXPECT_EQ(level->ReportsFor(quest), (std::vector<float>{0.0f, 0.5f, 0.0f, 0.0f, 0.0f}));
+}
+
 TEST_F(QuestManagerTest, FillingTheBoardReportsTheOccupiedShare) {
     QuestData_Placement fill("fill");
     fill.fillAll = true;
