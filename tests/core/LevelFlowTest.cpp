@@ -13,6 +13,7 @@
 #include "core/SceneData.h"
 #include "core/ScenesManager.h"
 #include "core/WeatherData.h"
+#include "engine/Ref.h"
 #include "quests/WeatherManager.h"
 
 namespace quillmere {
@@ -65,8 +66,8 @@ protected:
 
     // A fresh board of three cells; its set-up raises GridSetup.
     GridManager& MakeBoard() {
-        if (m_Board) {
-            runtime->Destroy(*m_Board);
+        if (engine::GameObject* old = m_Board.Get()) {
+            runtime->Destroy(*old);
             runtime->Step(0.016f);
         }
         engine::GameObject& board = runtime->CreateObject("Board");
@@ -102,7 +103,8 @@ protected:
 
     SceneData menu{"Menu"};
     testing::RecordingService service;
-    engine::GameObject* m_Board = nullptr;
+    // Read as absent once a scene change has taken the board away.
+    engine::Ref<engine::GameObject> m_Board;
 };
 
 TEST_F(LevelFlowTest, ALevelWithoutAVisibleQuestCompletedStoresNothingNewButRecordsTheQuestsMet) {
