@@ -13,7 +13,7 @@ class GridSlot;
 class HexagonData;
 
 // The board's calls into the services built on top of it (weather, quest
-// evaluation, level flow, relief and joints, pawns). One set per runtime
+// evaluation, pawns). One set per runtime
 // (`Runtime::Get<BoardSeams>()`); a hook left unset does nothing.
 struct BoardSeams {
     // The weather, quest and pawn hooks start out calling those services.
@@ -23,10 +23,6 @@ struct BoardSeams {
     std::function<void()> initialiseWeather;
     // Initialises the quest evaluation, after `GridSetup` has been raised.
     std::function<void()> initialiseQuestEvaluation;
-    // The relief and joint updates that follow the availability update when
-    // cells were added (or freed by an undo: isRemoved).
-    std::function<void(const std::vector<GridSlot*>& cells, bool isRemoved)> calculateElevation;
-    std::function<void(const std::vector<GridSlot*>& cells, bool isRemoved)> calculateJoints;
     // Hands a freshly instanced pawn its path (the pawn's `OnPathFound`).
     std::function<void(engine::GameObject& pawn, const HexagonData& type, const std::vector<GridSlot*>& path)>
         pawnPathFound;

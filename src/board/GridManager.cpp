@@ -5,6 +5,7 @@
 #include "board/BoardSeams.h"
 #include "board/CoordinateWalk.h"
 #include "board/GridSlot.h"
+#include "board/HexJointHandler.h"
 #include "board/Hexagon.h"
 #include "core/EventsManager.h"
 #include "core/GameManager.h"
@@ -129,11 +130,54 @@ void GridManager::UpdateGrid(const std::vector<GridSlot*>& occupiedSlots, bool i
 }
 
 void GridManager::CalculateElevation(const std::vector<GridSlot*>& occupiedSlots, bool isRemoved) {
-    if (auto& relief = BoardSeams::Current().calculateElevation) relief(occupiedSlots, isRemoved);
+    SlotSet region;
+    for (GridSlot* cell : occupiedSlots) {
+        // On undo the cell's hex is already gone; the type it had still counts.
+        const HexagonData* type = cell->Hex() ? cell->Hex()->Data() : cell->LastHexData();
+        if (!type) continue;
+        SlotSet visited;
+        GetAdjacentSlots(cell, visited, {type});
+        for (GridSlot* reached : visited) region.Add(reached);
+    }
+    for (GridSlot* cell : occupiedSlots) region.Remove(cell);
+    for (GridSlot* cell : region)
+        if (Hexagon* hex = cell->Hex()) hex->Elevate(isRemoved ? -1 : 1);
 }
 
 void GridManager::CalculateJoints(const std::vector<GridSlot*>& occupiedSlots, bool isRemoved) {
-    if (auto& joints = BoardSeams::Current().calculateJoints) joints(occupiedSlots, isRemoved);
+    SlotSet around;
+    for (GridSlot* cell : occupiedSlots)
+        for (GridSlot* neighbour : GetNeighbors(cell->coords)) around.Add(neighbour);
+    for (GridSlot* cell : around) {
+        Hexagon* hex = cell->Hex();
+        HexJointHandler* handler = hex ? hex->JointHandler() : nullptr;
+        if (!handler) continue;
+        const bool automatic = handler->JointsAutomaticallyOnPlacement();
+        for (GridSlot* neighbour : GetNeighbors(cell->coords)) {
+            if (!isRemoved) {
+                if (automatic && neighbour->Hex()) SetJoint(*cell, *neighbour, false);
+                continue;
+            }
+            for (GridSlot* changed : occupiedSlots) {
+                if (changed == neighbour) {
+                    SetJoint(*cell, *neighbour, true);
+                } else if (automatic && neighbour->Hex()) {
+                    SetJoint(*cell, *neighbour, false);
+                }
+            }
+        }
+    }
+}
+
+void GridManager::SetJoint(const GridSlot& start, const GridSlot& target, bool isRemoved) const {
+    Hexagon* hex = start.Hex();
+    HexJointHandler* handler = hex ? hex->JointHandler() : nullptr;
+    if (!handler) return;
+    glm::vec3 between = target.GetTransform().Position() - start.GetTransform().Position();
+    if (glm::length(between) <= 0.0f) return;
+    const Hexagon* targetHex = target.Hex();
+    const HexagonData* type = isRemoved ? hex->Data() : (targetHex ? targetHex->Data() : nullptr);
+    handler->SetJoint(glm::normalize(between), type);
 }
 
 bool GridManager::EnoughSpaceOnBoard(std::int32_t hexCount) const {

@@ -54,8 +54,16 @@ public:
     // The availability update, then (when cells were added or freed by an
     // undo) the relief and joint updates.
     void UpdateGrid(const std::vector<GridSlot*>& occupiedSlots, bool isAdded, bool isRemoved);
+    // The relief update: every hex joined through its own type to a changed
+    // cell rises one step (sinks one on undo), once however many changed
+    // cells touch its region; the changed cells themselves stay.
     void CalculateElevation(const std::vector<GridSlot*>& occupiedSlots, bool isRemoved);
+    // The joint update: every hex next to a changed cell is told again which
+    // of its neighbours it joins with, and of a neighbour an undo emptied.
     void CalculateJoints(const std::vector<GridSlot*>& occupiedSlots, bool isRemoved);
+    // One joint request from start's hex toward target: target's type, or on
+    // removal start's own type (the target's hex is gone).
+    void SetJoint(const GridSlot& start, const GridSlot& target, bool isRemoved) const;
 
     // Whether a tile of that many hexes could still fit: the available cells,
     // plus the replaceable ones while some quest is open, are enough.

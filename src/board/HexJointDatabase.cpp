@@ -6,6 +6,11 @@
 
 namespace quillmere {
 
+TemplateRef HexJointDatabase::GetJointPrefab(std::int32_t index) const {
+    if (index < 0 || index >= jointsAmount || static_cast<std::size_t>(index) >= jointPrefabs.size()) return {};
+    return jointPrefabs[static_cast<std::size_t>(index)];
+}
+
 bool HexJointDatabase::CheckJointPrefabs() {
     std::size_t amount = static_cast<std::size_t>(std::max(jointsAmount, 0));
     if (jointPrefabs.size() == amount) return false;

@@ -16,6 +16,8 @@ public:
     using ContentRecord::ContentRecord;
 
     const std::vector<TemplateRef>& JointPrefabs() const { return jointPrefabs; }
+    // The piece for a run of index + 1 directions; empty outside the list.
+    TemplateRef GetJointPrefab(std::int32_t index) const;
     const TemplateRef& StandaloneJointPrefab() const { return standaloneJointPrefab; }
     const TemplateRef& OneToOneWayJointPrefab() const { return oneToOneWayJointPrefab; }
     const TemplateRef& OneToOneWayJointPrefab_Flipped() const { return oneToOneWayJointPrefab_Flipped; }

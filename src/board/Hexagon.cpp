@@ -5,6 +5,7 @@
 #include "board/GridManager.h"
 #include "board/GridSlot.h"
 #include "board/HexCapToppings.h"
+#include "board/HexJointHandler.h"
 #include "core/EventsManager.h"
 #include "core/HexagonData.h"
 #include "engine/GameObject.h"
@@ -103,6 +104,11 @@ const std::vector<engine::Ref<HexCapToppings>>& Hexagon::Toppings() {
             m_Toppings->emplace_back(topping);
     }
     return *m_Toppings;
+}
+
+HexJointHandler* Hexagon::JointHandler() const {
+    if (!m_JointHandler) m_JointHandler = GetGameObject().GetComponentInChildren<HexJointHandler>();
+    return m_JointHandler.Get();
 }
 
 engine::Transform& Hexagon::CapParent() const {

@@ -22,6 +22,7 @@ namespace quillmere {
 class GridSlot;
 class HexagonData;
 class HexCapToppings;
+class HexJointHandler;
 class PositionTweener;
 class QuestData_Terraformer;
 class ScaleTweener;
@@ -96,6 +97,9 @@ public:
     float Height() const;
     float Elevation() const { return elevation; }
 
+    // The first joint handler on the piece or below it, looked for again
+    // while there is none.
+    HexJointHandler* JointHandler() const;
     // The piece's toppings, collected from the active ones at first use and
     // kept from then on.
     const std::vector<engine::Ref<HexCapToppings>>& Toppings();
@@ -128,6 +132,7 @@ private:
     glm::vec3 originHexPosition{0.0f};
     std::vector<const QuestData_Terraformer*> terraforms;
     std::optional<std::vector<engine::Ref<HexCapToppings>>> m_Toppings;
+    mutable engine::Ref<HexJointHandler> m_JointHandler;
     // The cell that holds this piece, told by GridSlot::SetHex.
     engine::Ref<GridSlot> m_HeldBy;
 };

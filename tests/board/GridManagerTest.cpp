@@ -180,13 +180,6 @@ TEST_F(GridManagerTest, PlacingAndUndoingATileGivesTheSameAvailableCells) {
     SetUpBoard();
     std::vector<std::string> before = Names(grid.AvailableSlots());
     std::vector<GridSlot*> tile{grid.SlotAt({1, -1, 0}), grid.SlotAt({3, -3, 0})};
-    std::vector<std::string> calls;
-    BoardSeams::Current().calculateElevation = [&](const std::vector<GridSlot*>& cells, bool removed) {
-        calls.push_back("relief " + std::to_string(cells.size()) + (removed ? " removed" : " added"));
-    };
-    BoardSeams::Current().calculateJoints = [&](const std::vector<GridSlot*>& cells, bool removed) {
-        calls.push_back("joints " + std::to_string(cells.size()) + (removed ? " removed" : " added"));
-    };
     grid.UpdateGrid(tile, true, false);
     EXPECT_EQ(Names(grid.AvailableSlots()), (std::vector<std::string>{"(0, 0, 0)", "(2, -2, 0)", "(4, -4, 0)"}));
     grid.UpdateGrid(tile, true, true);
@@ -195,13 +188,9 @@ TEST_F(GridManagerTest, PlacingAndUndoingATileGivesTheSameAvailableCells) {
     std::sort(before.begin(), before.end());
     std::sort(after.begin(), after.end());
     EXPECT_EQ(before, after);
-    EXPECT_EQ(calls,
-              (std::vector<std::string>{"relief 2 added", "joints 2 added", "relief 2 removed", "joints 2 removed"}));
     // Cells handed over by a terraform go to the replaceable list only.
-    calls.clear();
     grid.UpdateGrid(tile, false, false);
     EXPECT_EQ(Names(grid.ReplaceableSlots()), (std::vector<std::string>{"(1, -1, 0)", "(3, -3, 0)"}));
-    EXPECT_TRUE(calls.empty());
 }
 
 TEST_F(GridManagerTest, ReplaceableCellsCountAsSpaceOnlyWhileAQuestIsOpen) {
