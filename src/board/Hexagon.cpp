@@ -16,6 +16,8 @@
 #include "engine/Runtime.h"
 #include "engine/SpriteRenderer.h"
 #include "quests/QuestData_Terraformer.h"
+#include "quests/QuestData_Terraformer_Transform.h"
+#include "quests/QuestManager.h"
 #include "tween/PositionTweener.h"
 #include "tween/ScaleTweener.h"
 
@@ -177,17 +179,46 @@ void Hexagon::OnPlacement() {
     for (GridSlot* cell : GetNeighbours()) {
         const Hexagon* neighbour = cell->Hex();
         if (!neighbour || neighbour == this || neighbour->Data() != data) continue;
-        for (const QuestData_Terraformer* terraform : neighbour->Terraforms()) Mark(terraform);
+        for (const QuestData_Terraformer* terraform : neighbour->Terraforms()) Terraform(terraform, nullptr);
     }
 }
 
-void Hexagon::Mark(const QuestData_Terraformer* terraform) {
+void Hexagon::Terraform(const QuestData_Terraformer* terraform, const QuestData_Terraformer_Transform* questTransform) {
     if (!terraform || IsOneOf(terraform, terraforms)) return;
     terraforms.push_back(terraform);
     for (const engine::Ref<HexCapToppings>& topping : Toppings()) {
         HexCapToppings* live = topping.Get();
         if (live && IsOneOf(terraform, live->TerraformRequired())) live->GetGameObject().SetActive(true);
     }
+    if (questTransform) TransformAround(*terraform, *questTransform);
+}
+
+void Hexagon::TransformAround(const QuestData_Terraformer& terraform,
+                              const QuestData_Terraformer_Transform& questTransform) {
+    GridSlot* centre = GetGridSlotUnderneath();
+    GridManager* grid = GridManager::Instance();
+    if (!centre || !grid) return;
+    // The transforming quests surround their centre, but a neighbour cell
+    // may still be empty (or emptied by an undo): it is left out.
+    std::vector<GridSlot*> cells;
+    for (GridSlot* cell : grid->GetNeighbors(centre->coords))
+        if (cell->Hex()) cells.push_back(cell);
+    QuestManager::UpdateQuests(cells, false);
+    cells.push_back(centre);
+    std::vector<int> spawnedHexsIndex;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        Hexagon* hex = cells[i]->Hex();
+        if (!hex) continue;
+        bool isCentre = i + 1 == cells.size();
+        const HexagonData* type =
+            isCentre ? questTransform.TransformedContiguous() : questTransform.TransformedSurrounded();
+        if (type) hex->Init(type, spawnedHexsIndex);
+        if (EventsManager::HexTransformed) EventsManager::HexTransformed.Raise(*hex);
+        if (const engine::Template* vfx = terraform.VFX_OnTerraform().Resolve())
+            engine::Runtime::Current().Instantiate(*vfx, hex->GetTransform().Position(), glm::quat(1, 0, 0, 0));
+    }
+    QuestManager::UpdateQuests(cells, true);
+    grid->UpdateGrid(cells, false, false);
 }
 
 void Hexagon::Elevate(int isUp) {

@@ -25,6 +25,7 @@ class HexCapToppings;
 class HexJointHandler;
 class PositionTweener;
 class QuestData_Terraformer;
+class QuestData_Terraformer_Transform;
 class ScaleTweener;
 
 // One hex piece: a scene object showing one terrain type that, once placed,
@@ -83,8 +84,11 @@ public:
     // it takes on the terraforms of the neighbour pieces of its own type.
     void OnPlacement();
 
-    // Marks the piece with a terraform (once) and shows the toppings waiting for it.
-    void Mark(const QuestData_Terraformer* terraform);
+    // Marks the piece with a terraform (once) and shows the toppings waiting
+    // for it. A transforming terraform then turns this piece into the
+    // transform's contiguous type and the pieces around it into its
+    // surrounded type, telling the quests and the board.
+    void Terraform(const QuestData_Terraformer* terraform, const QuestData_Terraformer_Transform* questTransform);
     const std::vector<const QuestData_Terraformer*>& Terraforms() const { return terraforms; }
 
     // One relief step up (+1) or down (-1): the terrain body stretches by ten
@@ -124,6 +128,7 @@ private:
     void DressCap(const HexagonData& hexData, std::vector<int>& spawnedHexsIndex);
     void TurnToppings();
     void FindTweeners();
+    void TransformAround(const QuestData_Terraformer& terraform, const QuestData_Terraformer_Transform& questTransform);
     engine::Ref<engine::GameObject> hexCap;
     engine::Ref<ScaleTweener> terrainTweener;
     engine::Ref<PositionTweener> hexTweener;

@@ -216,7 +216,11 @@ bool QuestManager::MeasureGroup(const Quest& quest, const QuestData_Terraformer&
     return true;
 }
 
-void QuestManager::TerraformGroup(const Quest&, const SlotSet& group, GridManager& grid) {
+void QuestManager::TerraformGroup(const Quest& quest, const SlotSet& group, GridManager& grid) {
+    const QuestData_Terraformer* terraform = quest.TerraformerQuestData();
+    const QuestData_Terraformer_Transform* transform = quest.TerraformerTransformQuestData();
+    for (GridSlot* cell : group)
+        if (Hexagon* hex = cell->Hex()) hex->Terraform(terraform, transform);
     grid.UpdateGrid(group.Cells(), true, false);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/MeshRenderer.h"
 #include "engine/SpriteRenderer.h"
 #include "quests/QuestData_Terraformer.h"
+#include "quests/QuestData_Terraformer_Transform.h"
 
 namespace quillmere {
 namespace {
@@ -31,6 +32,7 @@ protected:
         road.pathfinderHexCapPrefabs.push_back({"Cap_Road_End_0"});
     }
 
+    Hexagon& Centre() { return *At({1, 0, -1}).Hex(); }
     static std::string CapOf(const Hexagon& hex) { return hex.HexCap() ? hex.HexCap()->Name() : "none"; }
 
     QuestData_Terraformer meadow, orchard;
@@ -50,7 +52,7 @@ TEST_F(HexagonTest, InitDressesThePieceAnewAndKeepsItsTerraforms) {
     EXPECT_EQ(hex.HexCap()->GetTransform().Parent(), &hex.HexCapMesh()->GetTransform());
     EXPECT_FALSE(hex.HexCapMesh()->Enabled()) << "the base mesh is only the cap's carrier";
     engine::Ref<engine::GameObject> oldCap(hex.HexCap());
-    hex.Mark(&meadow);
+    hex.Terraform(&meadow, nullptr);
     std::vector<int> tile;
     hex.Init(&water, tile);
     runtime.Step(1.0f / 60.0f);
@@ -91,9 +93,9 @@ TEST_F(HexagonTest, ToppingsTurnTogetherAndWaitForTheirTerraform) {
     float yaw = always->GetTransform().LocalEulerAngles().y;
     EXPECT_NEAR(std::fmod(yaw + 360.0f + 0.01f, 60.0f), 0.01f, 0.05f);
     EXPECT_NEAR(waiting->GetTransform().LocalEulerAngles().y, yaw, 0.01f);
-    hex.Mark(&meadow);
+    hex.Terraform(&meadow, nullptr);
     EXPECT_FALSE(waiting->ActiveSelf()) << "another terraform";
-    hex.Mark(&orchard);
+    hex.Terraform(&orchard, nullptr);
     EXPECT_TRUE(waiting->ActiveSelf());
 }
 
@@ -106,9 +108,9 @@ TEST_F(HexagonTest, AToppingCollectedBeforeItsTerraformShowsWhenThePieceReceives
     std::vector<int> tile;
     hex.Init(&grass, tile);
     EXPECT_FALSE(topping.ActiveSelf());
-    hex.Mark(&meadow);
+    hex.Terraform(&meadow, nullptr);
     EXPECT_TRUE(topping.ActiveSelf());
-    hex.Mark(&meadow);
+    hex.Terraform(&meadow, nullptr);
     EXPECT_EQ(hex.Terraforms().size(), 1u) << "each terraform at most once";
 }
 
@@ -134,14 +136,74 @@ TEST_F(HexagonTest, ThePreviewMarksTheCellUnderThePiece) {
 TEST_F(HexagonTest, APlacedPieceInheritsTheTerraformsOfLikeNeighbours) {
     Build(" g w\n"
           "g . .\n");
-    At({0, 0, 0}).Hex()->Mark(&meadow);
-    At({1, 0, -1}).Hex()->Mark(&meadow);
-    At({1, 0, -1}).Hex()->Mark(&orchard);
+    At({0, 0, 0}).Hex()->Terraform(&meadow, nullptr);
+    At({1, 0, -1}).Hex()->Terraform(&meadow, nullptr);
+    At({1, 0, -1}).Hex()->Terraform(&orchard, nullptr);
     QuestData_Terraformer lake("Lake");
-    At({2, -1, -1}).Hex()->Mark(&lake);
+    At({2, -1, -1}).Hex()->Terraform(&lake, nullptr);
     Hexagon& placed = Put({1, -1, 0}, grass);
     placed.OnPlacement();
     EXPECT_EQ(placed.Terraforms(), (std::vector<const QuestData_Terraformer*>{&meadow, &orchard}));
+}
+
+class TransformingTerraformTest : public HexagonTest {
+protected:
+    TransformingTerraformTest() : transform("Lakeside") {
+        transform.transformedContiguous = &forest;
+        transform.transformedSurrounded = &water;
+        transform.vfx_OnTerraform = {"VFX_Test"};
+        runtime.Templates().Register("VFX_Test", [](engine::GameObject&) {});
+        forest.prefabs.push_back({{"Cap_Water_0"}, 1.0f});
+        EventsManager::HexTransformed.Add(this, &TransformingTerraformTest::OnHexTransformed);
+    }
+    void OnHexTransformed(Hexagon& hex) { transformed.push_back(hex.GetGridSlotUnderneath()->coords.ToString()); }
+
+    // Where the effects stand; they are instanced at the top of the scene.
+    std::vector<glm::vec3> Effects() {
+        std::vector<glm::vec3> at;
+        for (const auto& root : runtime.ActiveScene().Roots())
+            if (root->Name() == "VFX_Test") at.push_back(root->GetTransform().Position());
+        return at;
+    }
+
+    QuestData_Terraformer_Transform transform;
+    std::vector<std::string> transformed;
+};
+
+TEST_F(TransformingTerraformTest, TheCentreTakesTheContiguousTypeAndItsNeighboursTheSurroundedType) {
+    Build(" g g\n"
+          "g g g\n"
+          " g g\n");
+    grass.elevationRate = 0.1f;
+    Hexagon& centre = Centre();
+    centre.Elevate(1);
+    centre.Terraform(&transform, &transform);
+    EXPECT_EQ(centre.Data(), &forest);
+    EXPECT_EQ(centre.Elevation(), 0.0f) << "dressed anew";
+    for (GridSlot* cell : centre.GetNeighbours()) EXPECT_EQ(cell->Hex()->Data(), &water);
+    EXPECT_EQ(transformed, (std::vector<std::string>{"(0, 0, 0)", "(0, 1, -1)", "(1, 1, -2)", "(2, 0, -2)",
+                                                     "(2, -1, -1)", "(1, -1, 0)", "(1, 0, -1)"}));
+    EXPECT_EQ(Names(grid->ReplaceableSlots()), transformed);
+    std::vector<glm::vec3> effects = Effects();
+    ASSERT_EQ(effects.size(), 7u);
+    EXPECT_NEAR(glm::distance(effects.back(), centre.GetTransform().Position()), 0.0f, 1e-5f);
+    EXPECT_EQ(centre.Terraforms(), (std::vector<const QuestData_Terraformer*>{&transform}));
+    EXPECT_TRUE(At({0, 0, 0}).Hex()->Terraforms().empty()) << "the neighbours are re-dressed, not marked";
+    // The same terraform again changes nothing.
+    centre.Terraform(&transform, &transform);
+    EXPECT_EQ(transformed.size(), 7u);
+    EXPECT_EQ(grid->ReplaceableSlots().size(), 7u);
+}
+
+TEST_F(TransformingTerraformTest, AnEmptyNeighbourCellIsLeftOut) {
+    Build(" g .\n"
+          "g g g\n"
+          " g g\n");
+    Centre().Terraform(&transform, &transform);
+    EXPECT_EQ(transformed.size(), 6u);
+    EXPECT_EQ(grid->ReplaceableSlots().size(), 6u);
+    EXPECT_EQ(At({2, 0, -2}).Hex(), nullptr);
+    EXPECT_EQ(Centre().Data(), &forest);
 }
 
 class ReliefTest : public HexagonTest {

@@ -10,6 +10,8 @@
 #include "LevelInPlay.h"
 #include "QuestBoard.h"
 #include "board/BoardSeams.h"
+#include "board/GridManager.h"
+#include "board/Hexagon.h"
 #include "core/EventsManager.h"
 #include "core/HexagonData.h"
 #include "engine/Runtime.h"
@@ -29,9 +31,6 @@ protected:
         EventsManager::ClearAllForTests();
         WeatherManager::ResetForTests();
         level = std::make_unique<LevelInPlay>(runtime);
-        BoardSeams::Current().calculateElevation = [this](const std::vector<GridSlot*>& cells, bool) {
-            reliefUpdates.push_back(cells);
-        };
         level->level.quests.reserve(kMostQuests);
         const std::pair<HexagonData*, const char*> names[] = {
             {&grass, "Grass"}, {&water, "Water"}, {&sand, "Sand"}, {&forest, "Forest"}, {&road, "Road"}};
@@ -74,9 +73,12 @@ protected:
         return seen.empty() ? -1.0f : seen.back();
     }
     std::size_t ReportCount(const Quest& quest) const { return level->ReportsFor(quest).size(); }
-    // The cells of the last relief update: after a terraform, its group.
-    std::vector<GridSlot*> LastReliefUpdate() const {
-        return reliefUpdates.empty() ? std::vector<GridSlot*>{} : reliefUpdates.back();
+    // The cells whose hexes have received a terraform: the groups of the completed quests.
+    std::vector<GridSlot*> TerraformedCells() const {
+        std::vector<GridSlot*> cells;
+        for (const auto& [coords, cell] : board->Grid().Grid())
+            if (const Hexagon* hex = cell->Hex(); hex && !hex->Terraforms().empty()) cells.push_back(cell);
+        return cells;
     }
 
     engine::Runtime runtime;
@@ -84,7 +86,6 @@ protected:
     std::unique_ptr<QuestBoard> board;
     HexagonData grass, water, sand, forest, road;
     std::map<char, const HexagonData*> paints;
-    std::vector<std::vector<GridSlot*>> reliefUpdates;
 };
 
 } // namespace quillmere::testing

@@ -144,7 +144,7 @@ TEST_F(QuestManagerTest, GroupsOfTwoAndThreeThenFourTerraformExactlyThatGroup) {
 . . . . . G
  . . . . .)");
     EXPECT_FLOAT_EQ(Last(quest), 1.0f);
-    EXPECT_TRUE(SameCells(LastReliefUpdate(), {first[2], first[3], first[4], fourth[0]}));
+    EXPECT_TRUE(SameCells(TerraformedCells(), {first[2], first[3], first[4], fourth[0]}));
 }
 
 TEST_F(QuestManagerTest, OneOnTheEdgeInALineRefusesAFork) {
@@ -321,7 +321,7 @@ TEST_F(QuestManagerTest, AdjacencyCountsTheHexesThatTouchAndMayPassOne) {
 . . . G . .
  . . G . .)");
     EXPECT_FLOAT_EQ(Last(quest), 1.5f);
-    EXPECT_TRUE(SameCells(LastReliefUpdate(), {first[0], more[0], more[1]}));
+    EXPECT_TRUE(SameCells(TerraformedCells(), {first[0], more[0], more[1]}));
 }
 
 TEST_F(QuestManagerTest, APathReportsOnceAndIsAnnouncedAtEveryLaterEvaluation) {
@@ -368,7 +368,7 @@ TEST_F(QuestManagerTest, TheGroupEnteredFirstIsTheOneTerraformed) {
     // The upper pair is entered first although the lower one comes first on the board.
     std::vector<GridSlot*> cells =
         board->Place({{{2, 2, -4}, &grass}, {{3, 1, -4}, &grass}, {{0, 0, 0}, &grass}, {{1, -1, 0}, &grass}});
-    EXPECT_TRUE(SameCells(LastReliefUpdate(), {cells[0], cells[1]}));
+    EXPECT_TRUE(SameCells(TerraformedCells(), {cells[0], cells[1]}));
 }
 
 TEST_F(QuestManagerTest, TheGroupTypesComeFirstInTheirOwnOrder) {
@@ -377,7 +377,7 @@ TEST_F(QuestManagerTest, TheGroupTypesComeFirstInTheirOwnOrder) {
     Build(kBoard);
     std::vector<GridSlot*> cells =
         board->Place({{{0, 0, 0}, &grass}, {{1, -1, 0}, &grass}, {{2, 2, -4}, &water}, {{3, 1, -4}, &water}});
-    EXPECT_TRUE(SameCells(LastReliefUpdate(), {cells[2], cells[3]}));
+    EXPECT_TRUE(SameCells(TerraformedCells(), {cells[2], cells[3]}));
 }
 
 class EdgeShareTest : public QuestManagerTest {
