@@ -6,14 +6,11 @@
 #include "core/GameManager.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
+#include "ui/ObjectSwitch.h"
 
 namespace quillmere {
 
 namespace {
-
-void SetActive(const engine::Ref<UI_Button>& button, bool active) {
-    if (button) button->GetGameObject().SetActive(active);
-}
 
 void ShowReinforcement(const engine::Ref<engine::Image>& image, bool shown) {
     if (!image) return;
@@ -41,13 +38,13 @@ void UI_GameOver::OnEnable() {
 }
 
 void UI_GameOver::ActivateButtons(bool isActive, std::int32_t rank) {
-    SetActive(menuButton, isActive);
-    SetActive(restartButton, isActive);
+    ObjectSwitch::SetActive(menuButton, isActive);
+    ObjectSwitch::SetActive(restartButton, isActive);
     if (isActive && screenShotButton) screenShotButton->Play();
     bool nextLevel = !img_LevelResultText;
     if (!nextLevel && rank > 0)
         if (GameManager* game = GameManager::Instance()) nextLevel = game->CurrentLevel() != game->LastLevel();
-    SetActive(nextLevelButton, isActive && nextLevel);
+    ObjectSwitch::SetActive(nextLevelButton, isActive && nextLevel);
 }
 
 // Every end page hears the level's end; only the one the game screen has

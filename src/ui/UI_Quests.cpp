@@ -14,6 +14,7 @@
 #include "quests/QuestData_Terraformer.h"
 #include "tween/ColorTweener.h"
 #include "ui/Btn_Quest.h"
+#include "ui/ObjectSwitch.h"
 #include "ui/UI_QuestTooltip_HexLegend.h"
 
 namespace quillmere {
@@ -35,10 +36,6 @@ float TooltipSide(const Quest& quest) {
     return 0.0f;
 }
 
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-
 // Words for a list of legend lines: the last one's, and "/" between the others.
 std::string LegendWord(std::size_t index, std::size_t count, const std::string& last) {
     return index + 1 == count ? last : "/";
@@ -51,7 +48,7 @@ void UI_Quests::Awake() {
     EventsManager::GridSetup.Add(this, &UI_Quests::OnGridSetup);
     EventsManager::WeatherTooltipUpdate.Add(this, &UI_Quests::OnWeatherTooltipUpdate);
     DestroyChildren(questButtonsGrid.Get());
-    SetActive(cancelTooltipButton, false);
+    ObjectSwitch::SetActive(cancelTooltipButton, false);
     if (tooltipTweener) tooltipTweener->ResetTween(true);
     if (questCompletedTextFeedback)
         if (auto* fade = questCompletedTextFeedback->GetGameObject().GetComponent<ColorTweener>())
@@ -93,7 +90,7 @@ void UI_Quests::OnGridSetup() {
 
 void UI_Quests::OnQuestButtonClick(Btn_Quest& button, const Quest& quest) {
     if (tooltipTweener) tooltipTweener->Play();
-    SetActive(tilesGrid, false);
+    ObjectSwitch::SetActive(tilesGrid, false);
     if (questTitle) questTitle->text = quest.QuestName();
     if (questDescription) questDescription->text = quest.QuestDescription();
     if (questTutorialIcon) questTutorialIcon->SetSprite(quest.QuestTutorialIcon());
@@ -105,7 +102,7 @@ void UI_Quests::OnQuestButtonClick(Btn_Quest& button, const Quest& quest) {
         tooltipActiveButton = &button;
         if (EventsManager::QuestTooltipUpdate) EventsManager::QuestTooltipUpdate.Raise(true);
     }
-    SetActive(cancelTooltipButton, static_cast<bool>(tooltipActiveButton));
+    ObjectSwitch::SetActive(cancelTooltipButton, static_cast<bool>(tooltipActiveButton));
 }
 
 void UI_Quests::FillLegends(const Quest& quest) {
@@ -154,8 +151,8 @@ void UI_Quests::SetTooltipPosition(const Btn_Quest& button, const Quest& quest) 
 
 void UI_Quests::OnRemoveTooltipClicked() {
     if (!tooltipActiveButton) return;
-    SetActive(cancelTooltipButton, false);
-    SetActive(tilesGrid, true);
+    ObjectSwitch::SetActive(cancelTooltipButton, false);
+    ObjectSwitch::SetActive(tilesGrid, true);
     if (tooltipTweener) tooltipTweener->PlayReversed();
     tooltipActiveButton = nullptr;
     if (EventsManager::QuestTooltipUpdate) EventsManager::QuestTooltipUpdate.Raise(false);

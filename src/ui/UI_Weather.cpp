@@ -7,19 +7,11 @@
 #include "core/WeatherData.h"
 #include "tween/ColorTweener.h"
 #include "tween/PositionTweener.h"
+#include "ui/ObjectSwitch.h"
 
 namespace quillmere {
 
 namespace {
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-
-template <class T>
-void SetActive(const engine::Ref<T>& component, bool active) {
-    if (component) component->GetGameObject().SetActive(active);
-}
 
 void ShowHex(const engine::Ref<engine::Image>& image, const HexagonData* hex) {
     if (image && hex) image->SetSprite(hex->Sprite());
@@ -43,9 +35,9 @@ void UI_Weather::OnDestroy() {
 
 // The weather service reports only once the board is built, after this.
 void UI_Weather::Start() {
-    SetActive(tooltipPanel, false);
-    SetActive(highlight, false);
-    SetActive(icon, false);
+    ObjectSwitch::SetActive(tooltipPanel, false);
+    ObjectSwitch::SetActive(highlight, false);
+    ObjectSwitch::SetActive(icon, false);
     if (countdownText) countdownText->text.clear();
     GetGameObject().SetActive(false);
 }
@@ -64,7 +56,7 @@ void UI_Weather::OnWeatherUpdate(const Weather& newWeather, std::int32_t countdo
         icon->GetGameObject().SetActive(true);
         icon->SetSprite(weatherOn ? weather.data->WeatherOnIcon() : weather.data->WeatherOffIcon());
     }
-    SetActive(highlight, weatherOn);
+    ObjectSwitch::SetActive(highlight, weatherOn);
     if (!countdownText) return;
     countdownText->text = std::to_string(countDown);
     if (auto* bounce = countdownText->GetGameObject().GetComponent<PositionTweener>()) bounce->Play();
@@ -93,7 +85,7 @@ void UI_Weather::WakeTooltip() {
         tooltipPanel->Play();
     }
     if (EventsManager::WeatherTooltipUpdate) EventsManager::WeatherTooltipUpdate.Raise(true);
-    SetActive(cancelTooltipButton, true);
+    ObjectSwitch::SetActive(cancelTooltipButton, true);
 }
 
 void UI_Weather::SleepTooltip() {
@@ -104,7 +96,7 @@ void UI_Weather::SleepTooltip() {
             if (panel) panel->GetGameObject().SetActive(false);
         },
         true, TweenLoopTypes::None);
-    SetActive(cancelTooltipButton, false);
+    ObjectSwitch::SetActive(cancelTooltipButton, false);
     if (EventsManager::WeatherTooltipUpdate) EventsManager::WeatherTooltipUpdate.Raise(false);
 }
 

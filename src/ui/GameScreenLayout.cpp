@@ -1,0 +1,69 @@
+#include "ui/GameScreenLayout.h"
+
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "ui/GameOverLayout.h"
+#include "ui/GameSettingsLayout.h"
+#include "ui/InterfaceBuilder.h"
+#include "ui/InterfaceMotion.h"
+#include "ui/QuestPanelLayout.h"
+#include "ui/TrayLayout.h"
+#include "ui/UI_FPSReader.h"
+#include "ui/UI_Game.h"
+#include "ui/WeatherPanelLayout.h"
+
+namespace quillmere {
+
+namespace {
+
+using B = InterfaceBuilder;
+
+UI_GameOver& EndPage(engine::GameObject& root, UI_Game& game, bool withCaption) {
+    UI_GameOver& page = GameOverLayout::Build(root, withCaption);
+    const engine::Ref<UI_Game> owner = &game;
+    page.menuButton->OnClick.AddListener([owner] {
+        if (owner) owner->OnMenuClicked();
+    });
+    page.restartButton->OnClick.AddListener([owner] {
+        if (owner) owner->OnRestartLevelClick();
+    });
+    page.nextLevelButton->OnClick.AddListener([owner] {
+        if (owner) owner->OnNextLevelClick();
+    });
+    return page;
+}
+
+void BuildScreen(engine::GameObject& root, bool showFrameRate) {
+    root.AddComponent<engine::RectTransform>();
+    root.AddComponent<engine::Canvas>();
+    UI_Game& game = root.AddComponent<UI_Game>();
+
+    engine::GameObject& page = B::Stretched(root, "pnl_Game");
+    game.gamePage = &page;
+    UI_TilesHandler& tray = TrayLayout::Build(page, game);
+    QuestPanelLayout::Build(page, tray.Grid() ? &tray.Grid()->GetGameObject() : nullptr);
+    WeatherPanelLayout::Build(page);
+    if (showFrameRate) {
+        B::Label(page, "txt_FPS", {{0.0f, 0.0f}, {70.0f, 470.0f}, {120.0f, 40.0f}}, "", 28.0f,
+                 engine::Alignment::MiddleLeft, B::kInk.WithAlpha(0.6f))
+            .GetGameObject()
+            .AddComponent<UI_FPSReader>();
+    }
+
+    game.gameSettingsPage = &GameSettingsLayout::Build(root, game).GetGameObject();
+    game.endGamePage = &EndPage(root, game, true);
+    game.endGamePageTutorial = &EndPage(root, game, false);
+
+    engine::GameObject& black = B::Stretched(root, "pnl_Black");
+    B::Picture(black, engine::Color::Black());
+    game.blackPanelTweener =
+        &InterfaceMotion::Fade(black, engine::Color::Black(), engine::Color::Black().WithAlpha(0.0f), 0.6f);
+}
+
+} // namespace
+
+engine::Template GameScreenLayout::Screen(bool showFrameRate) {
+    return {TemplateName, [showFrameRate](engine::GameObject& root) { BuildScreen(root, showFrameRate); }};
+}
+
+} // namespace quillmere

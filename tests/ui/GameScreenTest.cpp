@@ -1,0 +1,300 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "LevelScreenFixture.h"
+#include "core/HexagonData.h"
+#include "core/TileData.h"
+#include "core/TileDatabase.h"
+#include "engine/CanvasGroup.h"
+#include "engine/KeyCode.h"
+#include "tiles/CameraManager.h"
+#include "tiles/Tile.h"
+#include "tiles/TileControllerTemplate.h"
+#include "tiles/TilePlacement.h"
+#include "ui/Btn_Tile.h"
+#include "ui/GameScreenLayout.h"
+#include "ui/TrayTileLayout.h"
+#include "ui/UI_Game.h"
+#include "ui/UI_GameOver.h"
+#include "ui/UI_TilesHandler.h"
+
+using namespace quillmere;
+
+namespace {
+
+// The whole game screen over a level with the placement driver and the
+// camera service, offered tiles handed to it as the tile supply would.
+class GameScreenTest : public LevelScreenFixture {
+protected:
+    GameScreenTest() {
+        grass.sprite = "Icon_Grass";
+        water.sprite = "Icon_Water";
+        AddShape("Single", {{0, 0, 0}});
+        AddShape("Pair", {{0, 0, 0}, {1, -1, 0}});
+        AddShape("Triangle", {{0, 0, 0}, {1, -1, 0}, {1, 0, -1}});
+        TileControllerTemplate::RegisterAll(runtime.Templates(), shapeDatabase, {});
+    }
+
+    void AddShape(const std::string& name, std::vector<glm::ivec3> offsets) {
+        TileData& shape = shapes.emplace_back(name);
+        shape.tileName = name;
+        shape.tileControllerPrefab.name = "Tile_" + name;
+        shape.UITilePrefab.name = "UITile_" + name;
+        shape.hexOffsets = std::move(offsets);
+        shape.hexCount = static_cast<std::int32_t>(shape.hexOffsets.size());
+        shapeDatabase.tileDatas.push_back(&shape);
+        engine::Template tray = TrayTileLayout::ForShape(shape.UITilePrefab.name, shape.hexOffsets);
+        runtime.Templates().Register(tray.name, tray.build);
+    }
+
+    // Waits for the level's fade-in unless asked not to; the black panel takes taps until then.
+    void Open(bool fadedIn = true) {
+        game = &StartGame(0);
+        camera = &runtime.CreateObject("CameraManager").AddComponent<CameraManager>();
+        placement = &runtime.CreateObject("TilePlacement").AddComponent<TilePlacement>();
+        screen = runtime.Instantiate(GameScreenLayout::Screen()).GetComponent<UI_Game>();
+        tray = screen->TilesHandler();
+        Frames(fadedIn ? 45 : 1);
+    }
+
+    // The supply's offer: a tile per shape, all of grass but the last hex, which is water.
+    void Offer(const std::vector<std::string>& names) {
+        offered.clear();
+        for (const std::string& name : names) {
+            for (const TileData& shape : shapes) {
+                if (shape.tileName != name) continue;
+                std::vector<const HexagonData*> hexes(shape.hexOffsets.size(), &grass);
+                hexes.back() = &water;
+                pool.push_back(std::make_unique<Tile>(shape, hexes));
+                offered.push_back(pool.back().get());
+            }
+        }
+        EventsManager::TileRefreshed.Raise(offered);
+        Frames(1);
+    }
+
+    std::vector<Btn_Tile*> TrayTiles() {
+        std::vector<Btn_Tile*> buttons;
+        for (Btn_Tile* button : runtime.FindObjectsOfType<Btn_Tile>())
+            if (!button->GetGameObject().IsDestroying()) buttons.push_back(button);
+        return buttons;
+    }
+    float PivotZ(Btn_Tile& button) {
+        float z = button.pivot->GetTransform().LocalEulerAngles().z;
+        return z > 180.0f ? z - 360.0f : z;
+    }
+    glm::vec2 Centre(const engine::GameObject& object) {
+        const auto corners = object.GetComponent<engine::RectTransform>()->ScreenCorners();
+        return (corners[0] + corners[2]) * 0.5f;
+    }
+    float UndoAlpha() { return tray->btn_UndoColorTween->GetGameObject().GetComponent<engine::CanvasGroup>()->Alpha(); }
+    float TrayY() { return tray->GetGameObject().GetComponent<engine::RectTransform>()->AnchoredPosition().y; }
+    void Tap(glm::vec2 at, int settle = 2) {
+        Press(at);
+        Frames(2);
+        Lift(at);
+        Frames(settle);
+    }
+    void Key(engine::KeyCode key) {
+        Fingers().FeedKey(key, true);
+        Frames(1);
+        Fingers().FeedKey(key, false);
+        Frames(1);
+    }
+
+    HexagonData grass{"Grass"};
+    HexagonData water{"Water"};
+    std::deque<TileData> shapes;
+    TileDatabase shapeDatabase;
+    std::vector<std::unique_ptr<Tile>> pool;
+    std::vector<Tile*> offered;
+    GameManager* game = nullptr;
+    CameraManager* camera = nullptr;
+    TilePlacement* placement = nullptr;
+    UI_Game* screen = nullptr;
+    UI_TilesHandler* tray = nullptr;
+};
+
+TEST_F(GameScreenTest, TheLevelFadesInAndTheTraySlidesInWithItsFirstTiles) {
+    Open(false);
+    engine::GameObject& black = screen->blackPanelTweener->GetGameObject();
+    EXPECT_TRUE(black.ActiveSelf());
+    Frames(45);
+    EXPECT_FALSE(black.ActiveSelf());
+    EXPECT_LT(TrayY(), -400.0f) << "the tray waits below the screen";
+    EXPECT_NEAR(UndoAlpha(), 0.4f, 1e-4f);
+    EXPECT_FALSE(tray->UndoAvailable());
+    Offer({"Single", "Pair", "Triangle"});
+    EXPECT_EQ(TrayTiles().size(), 3u);
+    Frames(30);
+    EXPECT_NEAR(TrayY(), 0.0f, 1e-3f);
+    // The undo button takes no taps yet.
+    RaiseCounter undos;
+    EventsManager::Undo.Add(&undos, &RaiseCounter::Hear);
+    Tap(Centre(tray->btn_UndoColorTween->GetGameObject()));
+    EXPECT_EQ(undos.count, 0);
+}
+
+TEST_F(GameScreenTest, APlacementThatCompletesAQuestLeavesUndoUnavailableAndTheNextOneOffersIt) {
+    // The level flow hears the placement first and reports the quest from its handler.
+    bool completes = true;
+    const Quest& quest = worlds.QuestOf(0, 0, 0);
+    struct Flow {
+        bool* completes;
+        const Quest* quest;
+        void OnPlaced(const std::vector<GridSlot*>&) {
+            if (*completes) EventsManager::QuestProgressUpdate.Raise(*quest, 1.0f);
+        }
+    } flow{&completes, &quest};
+    EventsManager::TilePlaced.Add(&flow, &Flow::OnPlaced);
+    Open();
+    Offer({"Single"});
+    Frames(30);
+    EventsManager::BeginPlacement.Raise();
+    Frames(30);
+    EXPECT_FALSE(tray->btn_UndoColorTween->GetGameObject().ActiveSelf()) << "undo fades away while placing";
+    EventsManager::TilePlaced.Raise({});
+    EventsManager::EndPlacement.Raise(true);
+    Frames(30);
+    EXPECT_FALSE(tray->UndoAvailable());
+    EXPECT_NEAR(UndoAlpha(), 0.4f, 1e-4f);
+
+    completes = false;
+    EventsManager::BeginPlacement.Raise();
+    Frames(30);
+    EventsManager::TilePlaced.Raise({});
+    EventsManager::EndPlacement.Raise(true);
+    Frames(30);
+    EXPECT_TRUE(tray->UndoAvailable());
+    EXPECT_NEAR(UndoAlpha(), 1.0f, 1e-4f);
+
+    // An undo makes it unavailable until the next placement.
+    RaiseCounter undos;
+    EventsManager::Undo.Add(&undos, &RaiseCounter::Hear);
+    Tap(Centre(tray->btn_UndoColorTween->GetGameObject()), 30);
+    EXPECT_EQ(undos.count, 1);
+    EXPECT_FALSE(tray->UndoAvailable());
+    EXPECT_NEAR(UndoAlpha(), 0.4f, 1e-4f);
+}
+
+TEST_F(GameScreenTest, AShortTapTurnsEveryTrayTileAndTheNextPlacement) {
+    Open();
+    Offer({"Pair", "Triangle"});
+    Frames(30);
+    std::vector<Btn_Tile*> tiles = TrayTiles();
+    ASSERT_EQ(tiles.size(), 2u);
+    Tap(Centre(tiles[0]->GetGameObject()), 1);
+    EXPECT_TRUE(tiles[1]->Rotating());
+    Frames(3);
+    for (Btn_Tile* tile : tiles) {
+        EXPECT_FALSE(tile->Rotating());
+        EXPECT_NEAR(PivotZ(*tile), -60.0f, 1e-3f);
+    }
+    EXPECT_FLOAT_EQ(placement->TileRotation(), 60.0f);
+    EXPECT_TRUE(camera->canRotate);
+}
+
+TEST_F(GameScreenTest, WithRotationDisabledATapOnlyClicks) {
+    worlds.Level(0, 0).rotationDisabled = true;
+    RaiseCounter clicks;
+    EventsManager::SFX_ButtonClick.Add(&clicks, &RaiseCounter::Hear);
+    Open();
+    Offer({"Pair"});
+    Frames(30);
+    Tap(Centre(TrayTiles()[0]->GetGameObject()), 5);
+    EXPECT_EQ(clicks.count, 1);
+    EXPECT_NEAR(PivotZ(*TrayTiles()[0]), 0.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(placement->TileRotation(), 0.0f);
+    Key(engine::KeyCode::R);
+    EXPECT_FLOAT_EQ(placement->TileRotation(), 0.0f);
+}
+
+TEST_F(GameScreenTest, TrayTilesShowTheCameraOrbitLessThePlacementTurn) {
+    Open();
+    camera->GetTransform().SetLocalEulerAngles({0.0f, 30.0f, 0.0f});
+    EventsManager::RotateTileInput.Raise(-1);
+    Offer({"Triangle"});
+    EXPECT_NEAR(PivotZ(*TrayTiles()[0]), -30.0f, 1e-3f);
+    // An orbit turns the tray tiles with it.
+    EventsManager::CameraRotation.Raise(12.0f);
+    EXPECT_NEAR(PivotZ(*TrayTiles()[0]), -18.0f, 1e-3f);
+}
+
+TEST_F(GameScreenTest, HoldingATrayTilePicksItEvenAfterTheFingerMovedAndACancelBringsTheTrayBack) {
+    Open();
+    Offer({"Single", "Pair"});
+    Frames(30);
+    Btn_Tile& pair = *TrayTiles()[1];
+    const glm::vec2 at = Centre(pair.GetGameObject());
+    Press(at);
+    Frames(3);
+    EXPECT_FALSE(camera->canRotate) << "a drag from the tray does not orbit";
+    Move(at + glm::vec2(0.0f, 60.0f));
+    Frames(5);
+    EXPECT_EQ(placement->PlacementState(), PlacementStates::Placing);
+    EXPECT_TRUE(camera->canRotate);
+    EXPECT_FALSE(tray->Grid()->GetGameObject().ActiveSelf());
+    Frames(30);
+    EXPECT_LT(TrayY(), -400.0f);
+    EXPECT_FALSE(tray->btn_UndoColorTween->GetGameObject().ActiveSelf());
+
+    pair.pivot->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 45.0f});
+    Lift(at + glm::vec2(0.0f, 60.0f));
+    EventsManager::EndPlacement.Raise(false);
+    Frames(30);
+    EXPECT_TRUE(tray->Grid()->GetGameObject().ActiveSelf());
+    EXPECT_NEAR(TrayY(), 0.0f, 1e-3f);
+    EXPECT_TRUE(tray->btn_UndoColorTween->GetGameObject().ActiveSelf());
+    EXPECT_NEAR(UndoAlpha(), 0.4f, 1e-4f);
+    EXPECT_NEAR(PivotZ(pair), 0.0f, 1e-3f);
+}
+
+TEST_F(GameScreenTest, EscapeOpensAndClosesTheMenuAndZUndoesOnlyWhenUndoIsOffered) {
+    Open();
+    Offer({"Single"});
+    Key(engine::KeyCode::Escape);
+    EXPECT_TRUE(screen->MenuOpened());
+    EXPECT_TRUE(screen->gameSettingsPage->ActiveSelf());
+    Key(engine::KeyCode::Escape);
+    EXPECT_FALSE(screen->MenuOpened());
+    Frames(30);
+    EXPECT_FALSE(screen->gameSettingsPage->ActiveSelf());
+
+    RaiseCounter undos;
+    EventsManager::Undo.Add(&undos, &RaiseCounter::Hear);
+    Key(engine::KeyCode::Z);
+    EXPECT_EQ(undos.count, 0);
+    EventsManager::TilePlaced.Raise({});
+    Key(engine::KeyCode::Z);
+    EXPECT_EQ(undos.count, 1);
+}
+
+TEST_F(GameScreenTest, TheLevelsEndSwapsTheGamePageForTheEndPage) {
+    Open();
+    Frames(45);
+    EventsManager::LevelCompleted.Raise();
+    EXPECT_TRUE(screen->endGamePage->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(screen->endGamePageTutorial->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(screen->gamePage->ActiveSelf());
+    EXPECT_FALSE(screen->rotateTileButton->ActiveInHierarchy());
+    // Restart covers the screen first.
+    screen->OnRestartLevelClick();
+    EXPECT_TRUE(screen->blackPanelTweener->GetGameObject().ActiveSelf());
+    Frames(45);
+    EXPECT_NEAR(screen->blackPanelTweener->LerpColor().a, 1.0f, 1e-4f);
+}
+
+TEST_F(GameScreenTest, ATutorialWithOnlyHiddenQuestsEndsOnItsOwnPage) {
+    worlds.Level(0, 0).mode = GameModes::Tutorial;
+    for (int q = 0; q < 3; ++q) worlds.Hide(0, 0, q);
+    Open();
+    EventsManager::GridSetup.Raise();
+    EventsManager::LevelCompleted.Raise();
+    EXPECT_TRUE(screen->endGamePageTutorial->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(screen->endGamePage->GetGameObject().ActiveSelf());
+}
+
+} // namespace
