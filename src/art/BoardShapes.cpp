@@ -33,8 +33,7 @@ void BoardShapes::CellPlate(MeshBuilder& b, bool flatTopped) {
 
 void BoardShapes::CapPlate(MeshBuilder& b, engine::Color top, engine::Color side) {
     b.ResetTransform();
-    b.BevelledPlate(6, HexMetrics::PieceRadius, HexMetrics::CapPlate, 0.03f, side, Palette::Mix(side, top, 0.55f),
-                    top);
+    b.BevelledPlate(6, HexMetrics::PieceRadius, HexMetrics::CapPlate, 0.03f, side, Palette::Mix(side, top, 0.55f), top);
 }
 
 void BoardShapes::OutlineRing(MeshBuilder& b, float inner, float outer, bool flatTopped) {
@@ -44,8 +43,7 @@ void BoardShapes::OutlineRing(MeshBuilder& b, float inner, float outer, bool fla
 
 void BoardShapes::Quad(MeshBuilder& b) {
     b.ResetTransform();
-    b.Quad({-0.5f, -0.5f, 0.0f}, {0.5f, -0.5f, 0.0f}, {0.5f, 0.5f, 0.0f}, {-0.5f, 0.5f, 0.0f},
-           engine::Color::White());
+    b.Quad({-0.5f, -0.5f, 0.0f}, {0.5f, -0.5f, 0.0f}, {0.5f, 0.5f, 0.0f}, {-0.5f, 0.5f, 0.0f}, engine::Color::White());
 }
 
 void BoardShapes::SkyBackdrop(MeshBuilder& b) {

@@ -78,9 +78,8 @@ void BuildingShapes::Signal(MeshBuilder& b, const glm::mat4& at) {
 
 void BuildingShapes::Well(MeshBuilder& b, const glm::mat4& at) {
     b.SetTransform(at);
-    b.Lathe({{0.09f, 0.0f}, {0.09f, 0.07f}, {0.065f, 0.07f}, {0.065f, 0.03f}}, 8, {Palette::rockLight, Palette::rock,
-                                                                               Palette::rockDark},
-            Palette::waterDeep);
+    b.Lathe({{0.09f, 0.0f}, {0.09f, 0.07f}, {0.065f, 0.07f}, {0.065f, 0.03f}}, 8,
+            {Palette::rockLight, Palette::rock, Palette::rockDark}, Palette::waterDeep);
     for (float side : {-1.0f, 1.0f}) {
         b.SetTransform(At(at, {side * 0.075f, 0.0f, 0.0f}));
         b.Box({0.015f, 0.16f, 0.015f}, Palette::trunk);
@@ -91,7 +90,8 @@ void BuildingShapes::Well(MeshBuilder& b, const glm::mat4& at) {
 
 void BuildingShapes::Stones(MeshBuilder& b, const glm::mat4& at, float radius, int count) {
     for (int i = 0; i < count; ++i) {
-        const float angle = 360.0f * static_cast<float>(i) / static_cast<float>(count) + 11.0f * static_cast<float>(i % 3);
+        const float angle =
+            360.0f * static_cast<float>(i) / static_cast<float>(count) + 11.0f * static_cast<float>(i % 3);
         b.SetTransform(At(at, HexMetrics::Polar(angle, radius), angle));
         b.Box({0.05f, 0.012f, 0.035f}, Palette::rockLight);
     }

@@ -9,7 +9,9 @@ void Canvas::Fill(const Shape& shape, engine::Color color) {
     Fill(shape, [color](glm::vec2) { return color; });
 }
 
-void Canvas::Fill(const Shape& shape, const Paint& paint) { Cover(shape, 0.5f, paint); }
+void Canvas::Fill(const Shape& shape, const Paint& paint) {
+    Cover(shape, 0.5f, paint);
+}
 
 void Canvas::Soft(const Shape& shape, engine::Color color, float blur) {
     Cover(shape, std::max(blur, 0.5f), [color](glm::vec2) { return color; });

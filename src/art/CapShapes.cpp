@@ -36,11 +36,11 @@ void Flowers(MeshBuilder& b, const std::vector<glm::vec2>& spots, float ground =
 
 // Rows of wheat across the hex, clipped to its outline with a margin.
 void WheatRows(MeshBuilder& b, float yaw, float reach) {
-    for (float x : {-0.45f, -0.15f, 0.15f, 0.45f}) {
+    for (float x : {-0.5f, -0.25f, 0.0f, 0.25f, 0.5f}) {
         const float half = reach - std::abs(x) / std::sqrt(3.0f);
-        NatureShapes::WheatRow(b, MeshBuilder::Placement({0.0f, kGround, 0.0f}, yaw) *
-                                      MeshBuilder::Placement({x, 0.0f, 0.0f}),
-                               half * 2.0f);
+        NatureShapes::WheatRow(
+            b, MeshBuilder::Placement({0.0f, kGround, 0.0f}, yaw) * MeshBuilder::Placement({x, 0.0f, 0.0f}),
+            half * 2.0f);
     }
 }
 
@@ -79,7 +79,8 @@ void CapShapes::Decorate(MeshBuilder& b, const HexTypeArt& type, int look) {
     switch (type.kind) {
     case Kind::Grass:
         if (look == 0) {
-            Tufts(b, {{10, 0.5f}, {75, 0.25f}, {140, 0.55f}, {200, 0.35f}, {260, 0.6f}, {320, 0.3f}}, Palette::grassDark);
+            Tufts(b, {{10, 0.5f}, {75, 0.25f}, {140, 0.55f}, {200, 0.35f}, {260, 0.6f}, {320, 0.3f}},
+                  Palette::grassDark);
             NatureShapes::Rock(b, Spot(110, 0.62f), 0.06f, 3, Palette::rockLight);
         } else if (look == 1) {
             Tufts(b, {{30, 0.55f}, {150, 0.4f}, {250, 0.5f}, {330, 0.2f}}, Palette::grassDark);
@@ -222,8 +223,16 @@ void CapShapes::Decorate(MeshBuilder& b, const HexTypeArt& type, int look) {
         return;
     case Kind::Flowers:
         if (look == 0) {
-            Flowers(b, {{0, 0.1f}, {40, 0.45f}, {80, 0.3f}, {120, 0.6f}, {160, 0.35f}, {200, 0.55f}, {240, 0.25f},
-                        {280, 0.6f}, {320, 0.4f}, {350, 0.65f}});
+            Flowers(b, {{0, 0.1f},
+                        {40, 0.45f},
+                        {80, 0.3f},
+                        {120, 0.6f},
+                        {160, 0.35f},
+                        {200, 0.55f},
+                        {240, 0.25f},
+                        {280, 0.6f},
+                        {320, 0.4f},
+                        {350, 0.65f}});
         } else if (look == 1) {
             NatureShapes::Bush(b, Spot(300, 0.35f), 0.12f, 61);
             Flowers(b, {{20, 0.5f}, {80, 0.35f}, {130, 0.6f}, {180, 0.3f}, {230, 0.55f}});
@@ -302,9 +311,9 @@ void CapShapes::Pawn(MeshBuilder& b, const HexTypeArt& type, int look) {
 }
 
 const std::vector<std::string>& CapShapes::ToppingNames() {
-    static const std::vector<std::string> names = {"Flowers_0", "Flowers_1", "Tufts_0",    "Bushes_0", "Trees_0",
-                                                   "Conifers_0", "Pebbles_0", "Haystack_0", "Fence_0",  "Snow_0",
-                                                   "LilyPads_0", "Sheep_0"};
+    static const std::vector<std::string> names = {"Flowers_0", "Flowers_1",  "Tufts_0",    "Bushes_0",
+                                                   "Trees_0",   "Conifers_0", "Pebbles_0",  "Haystack_0",
+                                                   "Fence_0",   "Snow_0",     "LilyPads_0", "Sheep_0"};
     return names;
 }
 

@@ -56,8 +56,10 @@ void FigureShapes::Boat(MeshBuilder& b, const glm::mat4& at) {
     const float w = 0.08f, len = 0.16f, h = 0.05f;
     const glm::vec3 bow{0.0f, h, len + 0.06f}, keelBow{0.0f, 0.0f, len};
     const glm::vec3 deck[4] = {{-w, h, -len}, {-w, h, len * 0.55f}, {w, h, len * 0.55f}, {w, h, -len}};
-    const glm::vec3 keel[4] = {{-w * 0.6f, 0.0f, -len * 0.9f}, {-w * 0.6f, 0.0f, len * 0.5f},
-                               {w * 0.6f, 0.0f, len * 0.5f}, {w * 0.6f, 0.0f, -len * 0.9f}};
+    const glm::vec3 keel[4] = {{-w * 0.6f, 0.0f, -len * 0.9f},
+                               {-w * 0.6f, 0.0f, len * 0.5f},
+                               {w * 0.6f, 0.0f, len * 0.5f},
+                               {w * 0.6f, 0.0f, -len * 0.9f}};
     const engine::Color hull = Palette::boatHull, hullDark = Palette::Shade(Palette::boatHull, 0.82f);
     b.Quad(deck[0], deck[1], deck[2], deck[3], Palette::Shade(Palette::boatHull, 1.18f));
     b.Triangle(deck[1], bow, deck[2], Palette::Shade(Palette::boatHull, 1.18f));
@@ -81,7 +83,8 @@ void FigureShapes::Cart(MeshBuilder& b, const glm::mat4& at) {
     b.SetTransform(At(at, {0.0f, 0.14f, 0.0f}));
     b.Box({0.18f, 0.02f, 0.26f}, Palette::Shade(Palette::cartBody, 1.12f));
     for (int i = 0; i < 3; ++i) {
-        b.SetTransform(At(at, {-0.035f + 0.035f * static_cast<float>(i), 0.13f, -0.05f + 0.05f * static_cast<float>(i % 2)},
+        b.SetTransform(At(at,
+                          {-0.035f + 0.035f * static_cast<float>(i), 0.13f, -0.05f + 0.05f * static_cast<float>(i % 2)},
                           static_cast<float>(i) * 40.0f));
         b.Icosphere(glm::vec3(0.045f), 0, i == 1 ? Palette::accentGold : Palette::rockDark, 0.2f,
                     static_cast<std::uint32_t>(i + 3));

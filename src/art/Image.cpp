@@ -11,7 +11,9 @@ std::uint8_t ToByte(float value) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
 }
 
-float ToUnit(std::uint8_t value) { return static_cast<float>(value) / 255.0f; }
+float ToUnit(std::uint8_t value) {
+    return static_cast<float>(value) / 255.0f;
+}
 
 } // namespace
 
@@ -37,7 +39,9 @@ void Image::Set(int x, int y, engine::Color color) {
     m_Pixels[i + 3] = ToByte(color.a);
 }
 
-std::uint8_t Image::Alpha(int x, int y) const { return Contains(x, y) ? m_Pixels[Offset(x, y) + 3] : 0; }
+std::uint8_t Image::Alpha(int x, int y) const {
+    return Contains(x, y) ? m_Pixels[Offset(x, y) + 3] : 0;
+}
 
 void Image::Blend(int x, int y, engine::Color color, float coverage) {
     if (!Contains(x, y)) return;

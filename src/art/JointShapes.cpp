@@ -13,13 +13,21 @@ constexpr float kReach = HexMetrics::Apothem + 0.01f;
 constexpr float kLift = HexMetrics::JointLift;
 constexpr float kRailGauge = 0.085f;
 
-float AngleOf(glm::vec2 v) { return glm::degrees(std::atan2(v.x, v.y)); }
+float AngleOf(glm::vec2 v) {
+    return glm::degrees(std::atan2(v.x, v.y));
+}
 
-glm::vec2 Flat(glm::vec3 v) { return {v.x, v.z}; }
+glm::vec2 Flat(glm::vec3 v) {
+    return {v.x, v.z};
+}
 
-glm::vec2 PolarFlat(float degrees, float distance) { return Flat(HexMetrics::Polar(degrees, distance)); }
+glm::vec2 PolarFlat(float degrees, float distance) {
+    return Flat(HexMetrics::Polar(degrees, distance));
+}
 
-std::vector<glm::vec2> SpokeLine(float degrees) { return {{0.0f, 0.0f}, PolarFlat(degrees, kReach)}; }
+std::vector<glm::vec2> SpokeLine(float degrees) {
+    return {{0.0f, 0.0f}, PolarFlat(degrees, kReach)};
+}
 
 // The arc between the midpoints of the edges at the two directions, 120
 // degrees apart: a circle around the neighbour's centre that lies between
@@ -53,7 +61,9 @@ std::vector<glm::vec2> Offset(const std::vector<glm::vec2>& line, float distance
 
 } // namespace
 
-std::vector<JointShapes::Family> JointShapes::Families() { return {Family::Path, Family::Rail, Family::Water}; }
+std::vector<JointShapes::Family> JointShapes::Families() {
+    return {Family::Path, Family::Rail, Family::Water};
+}
 
 std::string JointShapes::FamilyName(Family family) {
     switch (family) {

@@ -18,13 +18,13 @@ public:
 
     // The joint pieces, by what the joint view asks for.
     enum class Piece {
-        Run,                     // `count` adjacent directions from the centre
-        Standalone,              // the hex is joined in one direction only
-        OneToOneWay,             // curve toward the single direction 120 degrees clockwise
-        OneToOneWayFlipped,      // the same, counter-clockwise
-        OneToTwoWay,             // straight through, branching 120 degrees counter-clockwise
-        OneToTwoWayFlipped,      // straight through, branching 120 degrees clockwise
-        OneToThreeWay,           // straight through, branching both ways
+        Run,                // `count` adjacent directions from the centre
+        Standalone,         // the hex is joined in one direction only
+        OneToOneWay,        // curve toward the single direction 120 degrees clockwise
+        OneToOneWayFlipped, // the same, counter-clockwise
+        OneToTwoWay,        // straight through, branching 120 degrees counter-clockwise
+        OneToTwoWayFlipped, // straight through, branching 120 degrees clockwise
+        OneToThreeWay,      // straight through, branching both ways
     };
 
     static void Append(MeshBuilder& b, Family family, Piece piece, int count = 1);

@@ -36,8 +36,8 @@ std::vector<glm::vec3> RingPoints(int sides, float radius, float y, float startD
     std::vector<glm::vec3> points;
     points.reserve(static_cast<std::size_t>(sides));
     for (int i = 0; i < sides; ++i)
-        points.push_back(HexMetrics::Polar(startDegrees + 360.0f * static_cast<float>(i) / static_cast<float>(sides),
-                                           radius, y));
+        points.push_back(
+            HexMetrics::Polar(startDegrees + 360.0f * static_cast<float>(i) / static_cast<float>(sides), radius, y));
     return points;
 }
 
@@ -56,7 +56,9 @@ glm::mat4 MeshBuilder::Placement(glm::vec3 position, float yawDegrees, glm::vec3
     return glm::scale(placement, scale);
 }
 
-glm::vec3 MeshBuilder::Place(glm::vec3 point) const { return glm::vec3(m_Transform * glm::vec4(point, 1.0f)); }
+glm::vec3 MeshBuilder::Place(glm::vec3 point) const {
+    return glm::vec3(m_Transform * glm::vec4(point, 1.0f));
+}
 
 MeshBuilder::Color MeshBuilder::Jittered(Color color) {
     const std::uint32_t face = m_Faces++;
@@ -102,8 +104,8 @@ void MeshBuilder::Polygon(const std::vector<glm::vec3>& points, Color color) {
     for (std::size_t i = 1; i + 1 < points.size(); ++i) Triangle(points[0], points[i], points[i + 1], color);
 }
 
-void MeshBuilder::Lathe(const std::vector<Ring>& rings, int sides, const std::vector<Color>& bandColors,
-                        Color topColor, float startDegrees, bool bottom) {
+void MeshBuilder::Lathe(const std::vector<Ring>& rings, int sides, const std::vector<Color>& bandColors, Color topColor,
+                        float startDegrees, bool bottom) {
     if (rings.size() < 2 || sides < 3 || bandColors.empty()) return;
     std::vector<std::vector<glm::vec3>> points;
     for (const Ring& ring : rings) points.push_back(RingPoints(sides, ring.radius, ring.y, startDegrees + ring.twist));
@@ -135,8 +137,7 @@ void MeshBuilder::Lathe(const std::vector<Ring>& rings, int sides, const std::ve
     }
 }
 
-void MeshBuilder::Prism(int sides, float radius, float height, Color side, Color top, float startDegrees,
-                        bool bottom) {
+void MeshBuilder::Prism(int sides, float radius, float height, Color side, Color top, float startDegrees, bool bottom) {
     Lathe({{radius, 0.0f}, {radius, height}}, sides, {side}, top, startDegrees, bottom);
 }
 
@@ -155,7 +156,9 @@ void MeshBuilder::BevelledPlate(int sides, float radius, float height, float bev
           startDegrees);
 }
 
-void MeshBuilder::Box(glm::vec3 size, Color color, bool bottom) { Box(size, color, color, bottom); }
+void MeshBuilder::Box(glm::vec3 size, Color color, bool bottom) {
+    Box(size, color, color, bottom);
+}
 
 void MeshBuilder::Box(glm::vec3 size, Color side, Color top, bool bottom) {
     const float x = size.x * 0.5f, z = size.z * 0.5f, h = size.y;
@@ -192,13 +195,13 @@ void MeshBuilder::Roof(float width, float depth, float height, float overhang, C
 
 void MeshBuilder::Icosphere(glm::vec3 radii, int subdivisions, Color color, float roughness, std::uint32_t seed) {
     const float t = (1.0f + std::sqrt(5.0f)) * 0.5f;
-    std::vector<glm::vec3> vertices = {{-1, t, 0}, {1, t, 0}, {-1, -t, 0}, {1, -t, 0}, {0, -1, t}, {0, 1, t},
-                                       {0, -1, -t}, {0, 1, -t}, {t, 0, -1}, {t, 0, 1}, {-t, 0, -1}, {-t, 0, 1}};
+    std::vector<glm::vec3> vertices = {{-1, t, 0},  {1, t, 0},  {-1, -t, 0}, {1, -t, 0}, {0, -1, t},  {0, 1, t},
+                                       {0, -1, -t}, {0, 1, -t}, {t, 0, -1},  {t, 0, 1},  {-t, 0, -1}, {-t, 0, 1}};
     for (auto& v : vertices) v = glm::normalize(v);
-    std::vector<std::array<std::uint32_t, 3>> faces = {
-        {0, 11, 5}, {0, 5, 1},  {0, 1, 7},   {0, 7, 10}, {0, 10, 11}, {1, 5, 9}, {5, 11, 4},
-        {11, 10, 2}, {10, 7, 6}, {7, 1, 8},  {3, 9, 4},  {3, 4, 2},   {3, 2, 6}, {3, 6, 8},
-        {3, 8, 9},  {4, 9, 5},  {2, 4, 11}, {6, 2, 10}, {8, 6, 7},   {9, 8, 1}};
+    std::vector<std::array<std::uint32_t, 3>> faces = {{0, 11, 5}, {0, 5, 1},  {0, 1, 7},   {0, 7, 10}, {0, 10, 11},
+                                                       {1, 5, 9},  {5, 11, 4}, {11, 10, 2}, {10, 7, 6}, {7, 1, 8},
+                                                       {3, 9, 4},  {3, 4, 2},  {3, 2, 6},   {3, 6, 8},  {3, 8, 9},
+                                                       {4, 9, 5},  {2, 4, 11}, {6, 2, 10},  {8, 6, 7},  {9, 8, 1}};
     for (int level = 0; level < subdivisions; ++level) {
         std::map<std::pair<std::uint32_t, std::uint32_t>, std::uint32_t> middles;
         auto middle = [&](std::uint32_t a, std::uint32_t b) {
@@ -234,7 +237,9 @@ void MeshBuilder::Icosphere(glm::vec3 radii, int subdivisions, Color color, floa
 
 void MeshBuilder::Dome(int sides, float radius, float height, const std::vector<Color>& bandColors,
                        float startDegrees) {
-    Lathe({{radius, 0.0f}, {radius * 0.82f, height * 0.5f, 12.0f}, {radius * 0.45f, height * 0.88f, 4.0f},
+    Lathe({{radius, 0.0f},
+           {radius * 0.82f, height * 0.5f, 12.0f},
+           {radius * 0.45f, height * 0.88f, 4.0f},
            {0.0f, height}},
           sides, bandColors, bandColors.empty() ? Color::White() : bandColors.back(), startDegrees);
 }
@@ -246,8 +251,7 @@ void MeshBuilder::Disc(int sides, float radius, float y, Color color, float star
         Triangle(centre, ring[static_cast<std::size_t>(j)], ring[static_cast<std::size_t>((j + 1) % sides)], color);
 }
 
-void MeshBuilder::FlatRing(int sides, float innerRadius, float outerRadius, float y, Color color,
-                           float startDegrees) {
+void MeshBuilder::FlatRing(int sides, float innerRadius, float outerRadius, float y, Color color, float startDegrees) {
     const auto inner = RingPoints(sides, innerRadius, y, startDegrees);
     const auto outer = RingPoints(sides, outerRadius, y, startDegrees);
     for (int j = 0; j < sides; ++j) {

@@ -9,6 +9,8 @@
 #include "art/HexTypeArt.h"
 #include "art/JointShapes.h"
 #include "art/MeshBuilder.h"
+#include "art/NatureShapes.h"
+#include "art/Palette.h"
 
 namespace quillmere::art {
 
@@ -34,6 +36,35 @@ void AddJoints(std::vector<engine::Mesh>& meshes) {
     }
 }
 
+// Little clusters dotted over the land around a board.
+void Scenery(MeshBuilder& b, int look) {
+    b.SetShadeJitter(0.05f);
+    const glm::mat4 at(1.0f);
+    auto place = [](float x, float z, float yaw = 0.0f) { return MeshBuilder::Placement({x, 0.0f, z}, yaw); };
+    switch (look) {
+    case 0:
+        NatureShapes::Conifer(b, at, 0.7f);
+        NatureShapes::Conifer(b, place(0.32f, 0.2f, 40.0f), 0.5f);
+        break;
+    case 1:
+        NatureShapes::RoundTree(b, at, 0.62f, 7);
+        NatureShapes::Bush(b, place(0.3f, -0.15f), 0.1f, 8);
+        break;
+    case 2:
+        NatureShapes::Rock(b, at, 0.18f, 9, Palette::rock);
+        NatureShapes::Rock(b, place(0.22f, 0.12f), 0.09f, 10, Palette::rockLight);
+        NatureShapes::GrassTuft(b, place(-0.18f, 0.1f), 0.1f, Palette::grassDark);
+        break;
+    default:
+        NatureShapes::Bush(b, at, 0.14f, 11);
+        NatureShapes::Flower(b, place(0.2f, 0.1f), Palette::flowerPink);
+        NatureShapes::Flower(b, place(-0.15f, 0.18f), Palette::flowerWhite);
+        NatureShapes::Flower(b, place(0.05f, -0.22f), Palette::flowerYellow);
+        break;
+    }
+    b.ResetTransform();
+}
+
 } // namespace
 
 std::vector<engine::Mesh> Meshes::BuildAll() {
@@ -49,7 +80,8 @@ std::vector<engine::Mesh> Meshes::BuildAll() {
     for (const HexTypeArt& type : HexTypeArt::All()) {
         for (int look = 0; look < type.looks; ++look)
             meshes.push_back(Make(CapName(type.name, look), [&](MeshBuilder& b) { CapShapes::Cap(b, type, look); }));
-        meshes.push_back(Make(PathfinderCapName(type.name), [&](MeshBuilder& b) { CapShapes::PathfinderCap(b, type); }));
+        meshes.push_back(
+            Make(PathfinderCapName(type.name), [&](MeshBuilder& b) { CapShapes::PathfinderCap(b, type); }));
         for (int look = 0; look < type.pawns; ++look)
             meshes.push_back(Make(PawnName(type.name, look), [&](MeshBuilder& b) { CapShapes::Pawn(b, type, look); }));
     }
@@ -66,6 +98,8 @@ std::vector<engine::Mesh> Meshes::BuildAll() {
     meshes.push_back(Make("PreviewMarkerFlat", [](MeshBuilder& b) { BoardShapes::OutlineRing(b, 0.8f, 0.94f, true); }));
     meshes.push_back(Make("ParticleQuad", [](MeshBuilder& b) { BoardShapes::Quad(b); }));
     meshes.push_back(Make("SkyBackdrop", [](MeshBuilder& b) { BoardShapes::SkyBackdrop(b); }));
+    for (int look = 0; look < SceneryLooks; ++look)
+        meshes.push_back(Make(SceneryName(look), [look](MeshBuilder& b) { Scenery(b, look); }));
     return meshes;
 }
 
@@ -78,17 +112,29 @@ std::vector<std::string> Meshes::RegisterAll(engine::MeshRegistry& registry) {
     return names;
 }
 
-std::string Meshes::CapName(const std::string& type, int look) { return "Cap_" + type + "_" + std::to_string(look); }
+std::string Meshes::CapName(const std::string& type, int look) {
+    return "Cap_" + type + "_" + std::to_string(look);
+}
 
-std::string Meshes::PathfinderCapName(const std::string& type) { return "PathfinderCap_" + type + "_0"; }
+std::string Meshes::PathfinderCapName(const std::string& type) {
+    return "PathfinderCap_" + type + "_0";
+}
 
 std::string Meshes::PawnName(const std::string& type, int look) {
     return "Pawn_" + type + "_" + std::to_string(look);
 }
 
-std::string Meshes::ToppingName(const std::string& topping) { return "Topping_" + topping; }
+std::string Meshes::ToppingName(const std::string& topping) {
+    return "Topping_" + topping;
+}
 
-std::string Meshes::ObstacleName(int look) { return "Obstacle_" + std::to_string(look); }
+std::string Meshes::ObstacleName(int look) {
+    return "Obstacle_" + std::to_string(look);
+}
+
+std::string Meshes::SceneryName(int look) {
+    return "Scenery_" + std::to_string(look);
+}
 
 std::string Meshes::JointName(const std::string& family, const std::string& piece) {
     return "Joint_" + family + "_" + piece;

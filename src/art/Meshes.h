@@ -24,6 +24,7 @@ namespace quillmere::art {
 //   "PreviewMarker", "PreviewMarkerFlat"  hexagonal outline rings, white
 //   "ParticleQuad"               a unit quad facing +z, white
 //   "SkyBackdrop"                a unit quad facing -z, zenith to horizon
+//   "Scenery_<n>"                trees, rocks and flowers for the land around a board
 class Meshes {
 public:
     static std::vector<engine::Mesh> BuildAll();
@@ -35,6 +36,8 @@ public:
     static std::string PawnName(const std::string& type, int look);
     static std::string ToppingName(const std::string& topping);
     static std::string ObstacleName(int look);
+    static constexpr int SceneryLooks = 4;
+    static std::string SceneryName(int look);
     static std::string JointName(const std::string& family, const std::string& piece);
 };
 

@@ -97,16 +97,16 @@ void NatureShapes::LilyPad(MeshBuilder& b, const glm::mat4& at, bool blossom) {
 
 void NatureShapes::WheatRow(MeshBuilder& b, const glm::mat4& at, float length) {
     b.SetTransform(at);
-    b.Box({0.13f, 0.1f, length}, Palette::wheatDark, Palette::wheat);
-    b.SetTransform(At(at, {0.0f, 0.1f, 0.0f}));
-    b.Roof(0.13f, length, 0.05f, 0.0f, Palette::wheat, Palette::wheatDark);
+    b.Box({0.1f, 0.07f, length}, Palette::wheatDark, Palette::wheat);
+    b.SetTransform(At(at, {0.0f, 0.07f, 0.0f}));
+    b.Roof(0.1f, length, 0.045f, 0.0f, Palette::Shade(Palette::wheat, 1.06f), Palette::wheatDark);
 }
 
 void NatureShapes::Haystack(MeshBuilder& b, const glm::mat4& at, float size) {
     b.SetTransform(at);
-    b.Lathe({{size, 0.0f}, {size * 0.95f, size * 0.45f, 18.0f}, {size * 0.6f, size * 0.95f, 6.0f},
-             {0.0f, size * 1.25f}},
-            7, {Palette::wheatDark, Palette::wheat}, Palette::wheat);
+    b.Lathe(
+        {{size, 0.0f}, {size * 0.95f, size * 0.45f, 18.0f}, {size * 0.6f, size * 0.95f, 6.0f}, {0.0f, size * 1.25f}}, 7,
+        {Palette::wheatDark, Palette::wheat}, Palette::wheat);
 }
 
 void NatureShapes::Cactus(MeshBuilder& b, const glm::mat4& at, float height) {
@@ -121,8 +121,8 @@ void NatureShapes::Cactus(MeshBuilder& b, const glm::mat4& at, float height) {
 }
 
 void NatureShapes::Reeds(MeshBuilder& b, const glm::mat4& at) {
-    const float spots[4][3] = {{0.0f, 0.0f, 0.16f}, {0.04f, 0.03f, 0.12f}, {-0.035f, 0.02f, 0.13f},
-                               {0.01f, -0.04f, 0.1f}};
+    const float spots[4][3] = {
+        {0.0f, 0.0f, 0.16f}, {0.04f, 0.03f, 0.12f}, {-0.035f, 0.02f, 0.13f}, {0.01f, -0.04f, 0.1f}};
     for (const auto& reed : spots) {
         b.SetTransform(At(at, {reed[0], 0.0f, reed[1]}));
         b.Cone(3, 0.018f, reed[2], Palette::grassDark);
@@ -134,8 +134,8 @@ void NatureShapes::Snowman(MeshBuilder& b, const glm::mat4& at) {
     b.Icosphere({0.09f, 0.08f, 0.09f}, 1, Palette::snow);
     b.SetTransform(At(at, {0.0f, 0.19f, 0.0f}, 30.0f));
     b.Icosphere({0.06f, 0.055f, 0.06f}, 0, Palette::snow);
-    b.SetTransform(At(at, {0.0f, 0.2f, 0.055f}, 0.0f) * glm::rotate(glm::mat4(1.0f), glm::radians(90.0f),
-                                                                   glm::vec3(1.0f, 0.0f, 0.0f)));
+    b.SetTransform(At(at, {0.0f, 0.2f, 0.055f}, 0.0f) *
+                   glm::rotate(glm::mat4(1.0f), glm::radians(90.0f), glm::vec3(1.0f, 0.0f, 0.0f)));
     b.Cone(4, 0.012f, 0.05f, Palette::clothRed);
     b.SetTransform(At(at, {0.0f, 0.24f, 0.0f}));
     b.Prism(6, 0.04f, 0.05f, Palette::ink, Palette::ink);

@@ -87,6 +87,8 @@ Palette::Color Palette::Shade(Color color, float factor) {
     return {scale(color.r), scale(color.g), scale(color.b), color.a};
 }
 
-Palette::Color Palette::Mix(Color from, Color to, float t) { return Color::Lerp(from, to, t); }
+Palette::Color Palette::Mix(Color from, Color to, float t) {
+    return Color::Lerp(from, to, t);
+}
 
 } // namespace quillmere::art

@@ -260,11 +260,13 @@ void GlyphCrown(Pen& pen) {
 Image Pictures::Cell(glm::ivec2 size) {
     Image image = Blank(size);
     Pen pen(image);
-    // Seen from above the sprite fills a circumradius of 1 with 50 design units.
-    pen.Fill(pen.Hex(50, 50, 47).Rounded(pen.Len(1.5f)), P::cellSide.WithAlpha(0.9f));
-    pen.Fill(pen.Hex(50, 50, 44).Rounded(pen.Len(2)), Light(P::cellTop, 0.15f).WithAlpha(0.95f),
-             P::cellTop.WithAlpha(0.95f), 10, 90);
-    pen.Fill(pen.Hex(50, 50, 38).Outline(pen.Len(0.8f)), P::cellLine.WithAlpha(0.7f));
+    // Near white, so the board tints its cells to its land: a soft plot with a
+    // light rim and a faint inner line. Seen from above the sprite fills a
+    // cell's circumradius with 50 design units.
+    pen.Fill(pen.Hex(50, 50, 47).Rounded(pen.Len(1.5f)), Color::White().WithAlpha(0.95f));
+    pen.Fill(pen.Hex(50, 50, 43).Rounded(pen.Len(2)), Color(0.86f, 0.86f, 0.86f, 0.95f), Color(0.8f, 0.8f, 0.8f, 0.95f),
+             10, 90);
+    pen.Fill(pen.Hex(50, 50, 36).Outline(pen.Len(0.7f)), Color(0.93f, 0.93f, 0.93f, 0.8f));
     return Finished(std::move(image));
 }
 

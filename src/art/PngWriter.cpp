@@ -16,8 +16,8 @@ namespace quillmere::art {
 
 bool PngWriter::Write(const Image& image, const std::string& path) {
     if (image.Empty()) return false;
-    return stbi_write_png(path.c_str(), image.Width(), image.Height(), 4, image.Pixels().data(),
-                          image.Width() * 4) != 0;
+    return stbi_write_png(path.c_str(), image.Width(), image.Height(), 4, image.Pixels().data(), image.Width() * 4) !=
+           0;
 }
 
 } // namespace quillmere::art

@@ -72,7 +72,8 @@ Shape Shape::RegularPolygon(glm::vec2 centre, float radius, int sides, float rot
 Shape Shape::Star(glm::vec2 centre, float outerRadius, float innerRadius, int points, float rotationDegrees) {
     std::vector<glm::vec2> corners;
     for (int i = 0; i < points * 2; ++i)
-        corners.push_back(PolarPoint(centre, rotationDegrees + 180.0f * static_cast<float>(i) / static_cast<float>(points),
+        corners.push_back(PolarPoint(centre,
+                                     rotationDegrees + 180.0f * static_cast<float>(i) / static_cast<float>(points),
                                      i % 2 == 0 ? outerRadius : innerRadius));
     return Polygon(std::move(corners));
 }

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "art/HexMetrics.h"
+#include "art/Meshes.h"
 #include "art/Palette.h"
 #include "board/GridManager.h"
 #include "board/GridSlot.h"
@@ -31,6 +34,8 @@ constexpr float DefaultPitch = 55.0f;
 constexpr float FieldOfView = 34.0f;
 // The interface's bars take the top and bottom of a portrait screen.
 constexpr float BoardShareOfHeight = 0.58f;
+// Land around the board, beyond its farthest cell's corner.
+constexpr float IslandMargin = 0.75f;
 
 const WorldData* WorldOf(const LevelData& level, const Catalogue& catalogue) {
     for (const WorldData* world : catalogue.Worlds().Worlds())
@@ -50,8 +55,8 @@ std::vector<GridSlot*> Cells(engine::Runtime& runtime) {
 void Light(engine::Runtime& runtime) {
     engine::RenderSettings& settings = runtime.Get<engine::RenderSettings>();
     settings.sunColor = Color::FromBytes(255, 238, 214);
-    settings.sunIntensity = 0.78f;
-    settings.ambientColor = Color::FromBytes(150, 156, 176);
+    settings.sunIntensity = 0.86f;
+    settings.ambientColor = Color::FromBytes(140, 146, 170);
     settings.skyColor = Palette::skyHorizon;
     // Low from the upper left as the player sees the board, so shadows fall toward them.
     settings.SetSunDirection({0.55f, -0.9f, -0.45f});
@@ -69,22 +74,69 @@ engine::GameObject& Slab(engine::Runtime& runtime, engine::Transform& parent, co
     return slab;
 }
 
-// The island: an earth body under a grassy top in the world's colour, a
-// little wider than the board.
-void Island(engine::Runtime& runtime, bool flat, float radius, Color ground) {
+// The island: a grassy top in the world's colour with a darker lip, over
+// layers of earth that narrow toward the bottom, a little wider than the board.
+void Island(engine::Runtime& runtime, bool flat, float reach, Color ground) {
     engine::GameObject& island = runtime.CreateObject("Island");
-    const float reach = radius + 0.45f;
-    Slab(runtime, island.GetTransform(), "Earth", flat, reach - 0.15f, -1.6f, -0.14f, Palette::earthBottom);
-    Slab(runtime, island.GetTransform(), "Background", flat, reach, -0.14f, -0.05f, ground);
+    engine::Transform& root = island.GetTransform();
+    Slab(runtime, root, "Bedrock", flat, reach - 0.45f, -1.9f, -0.7f, Palette::Shade(Palette::earthBottom, 0.85f));
+    Slab(runtime, root, "Earth", flat, reach - 0.12f, -0.7f, -0.2f, Palette::earthBottom);
+    Slab(runtime, root, "Topsoil", flat, reach - 0.04f, -0.2f, -0.12f, Palette::earthTop);
+    Slab(runtime, root, "Lip", flat, reach, -0.12f, -0.07f, Palette::Shade(ground, 0.82f));
+    Slab(runtime, root, "Background", flat, reach - 0.06f, -0.07f, -0.04f, ground);
 }
 
-void DressCells(engine::Runtime& runtime, bool flat) {
+// Inside the island's hexagon of the reach, `margin` in from its edges.
+bool OnIsland(glm::vec2 p, float reach, bool flat, float margin) {
+    const float apothem = reach * 0.8660254f - margin;
+    for (int i = 0; i < 6; ++i) {
+        const float angle = glm::radians(60.0f * static_cast<float>(i) + (flat ? 0.0f : 30.0f));
+        if (glm::dot(p, glm::vec2(std::sin(angle), std::cos(angle))) > apothem) return false;
+    }
+    return true;
+}
+
+// Trees, rocks and flowers dotted over the land around the board, the same
+// for a board every time.
+void Scenery(engine::Runtime& runtime, const std::vector<glm::vec3>& cells, bool flat, float reach) {
+    engine::GameObject* island = runtime.Find("Island");
+    if (!island) return;
+    const float step = 0.42f;
+    const int steps = static_cast<int>(reach / step) + 1;
+    for (int row = -steps; row <= steps; ++row)
+        for (int column = -steps; column <= steps; ++column) {
+            const std::uint32_t hash =
+                static_cast<std::uint32_t>((row + 97) * 7919 + (column + 31) * 104729) * 2654435761u;
+            if ((hash >> 7) % 3 != 0) continue;
+            const float jitterX = static_cast<float>((hash >> 11) % 100) / 100.0f - 0.5f;
+            const float jitterZ = static_cast<float>((hash >> 17) % 100) / 100.0f - 0.5f;
+            const glm::vec2 p{(static_cast<float>(column) + jitterX * 0.6f) * step,
+                              (static_cast<float>(row) + jitterZ * 0.6f) * step};
+            if (!OnIsland(p, reach, flat, 0.22f)) continue;
+            bool clear = true;
+            for (const glm::vec3& cell : cells) clear = clear && glm::distance(p, glm::vec2(cell.x, cell.z)) > 0.78f;
+            if (!clear) continue;
+            const int look = static_cast<int>((hash >> 23) % art::Meshes::SceneryLooks);
+            engine::GameObject& piece = runtime.CreateObject("Scenery", &island->GetTransform());
+            piece.GetTransform().SetLocalPosition({p.x, -0.04f, p.y});
+            piece.GetTransform().SetLocalEulerAngles({0.0f, static_cast<float>(hash % 360), 0.0f});
+            piece.GetTransform().SetLocalScale(
+                glm::vec3(art::HexMetrics::BoardScale * (0.8f + 0.4f * static_cast<float>((hash >> 3) % 10) / 10.0f)));
+            auto& renderer = piece.AddComponent<engine::MeshRenderer>();
+            renderer.SetMesh(runtime.Get<engine::MeshRegistry>().Find(art::Meshes::SceneryName(look)));
+        }
+}
+
+void DressCells(engine::Runtime& runtime, bool flat, Color ground) {
+    // Empty cells are plots sunk a little into the land, with a light rim.
+    const Color plot = Palette::Shade(ground, 1.04f);
     int index = 0;
     for (GridSlot* slot : Cells(runtime)) {
         engine::GameObject& cell = slot->GetGameObject();
         for (engine::SpriteRenderer* sprite : cell.GetComponentsInChildren<engine::SpriteRenderer>(true)) {
             if (sprite->sprite != GameTemplates::CellSprite) continue;
             sprite->size = glm::vec2(2.0f * art::HexMetrics::BoardScale);
+            sprite->color = plot;
             sprite->GetTransform().SetLocalPosition({0.0f, 0.004f, 0.0f});
             sprite->GetTransform().SetLocalEulerAngles({90.0f, flat ? 30.0f : 0.0f, 0.0f});
         }
@@ -93,7 +145,7 @@ void DressCells(engine::Runtime& runtime, bool flat) {
             if (engine::GameObject* rocks =
                     runtime.InstantiateNamed(GameTemplates::ObstacleTemplate(look), &cell.GetTransform())) {
                 rocks->GetTransform().SetLocalEulerAngles({0.0f, 60.0f * static_cast<float>(index % 6), 0.0f});
-                rocks->GetTransform().SetLocalScale(glm::vec3(art::HexMetrics::BoardScale));
+                rocks->GetTransform().SetLocalScale(glm::vec3(art::HexMetrics::BoardScale * 1.25f));
             }
         }
         ++index;
@@ -152,8 +204,13 @@ void LevelLook::Dress(engine::Runtime& runtime, const LevelData& level, const Ca
     const bool flat = grid && grid->flatCoords;
     const float radius = BoardRadius(runtime);
     const WorldData* world = WorldOf(level, catalogue);
-    Island(runtime, flat, radius, world ? world->LevelColorBackground() : Palette::grassLight);
-    DressCells(runtime, flat);
+    const Color ground = world ? world->LevelColorBackground() : Palette::grassLight;
+    const float reach = radius + IslandMargin;
+    Island(runtime, flat, reach, ground);
+    std::vector<glm::vec3> cells;
+    for (GridSlot* slot : Cells(runtime)) cells.push_back(slot->GetTransform().Position());
+    Scenery(runtime, cells, flat, reach);
+    DressCells(runtime, flat, ground);
 
     engine::GameObject& cameraObject = runtime.CreateObject("Main Camera");
     cameraObject.SetTag(engine::Camera::kMainCameraTag);
@@ -162,7 +219,7 @@ void LevelLook::Dress(engine::Runtime& runtime, const LevelData& level, const Ca
     camera.SetBackgroundColor(Palette::skyHorizon);
     cameraObject.GetTransform().SetForward(ViewDirection(catalogue));
     const engine::Screen& screen = engine::Screen::Current();
-    Frame(camera, glm::vec3(0.0f), radius,
+    Frame(camera, glm::vec3(0.0f), radius + IslandMargin * 0.5f,
           static_cast<float>(screen.Width()) / static_cast<float>(std::max(1, screen.Height())));
     const float toPivot = glm::length(cameraObject.GetTransform().Position());
     Sky(runtime, camera, toPivot + radius * 3.0f);
