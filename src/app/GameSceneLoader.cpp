@@ -8,6 +8,7 @@
 #include "content/GameTemplates.h"
 #include "content/LevelLook.h"
 #include "content/LevelScene.h"
+#include "content/MenuScene.h"
 #include "engine/Runtime.h"
 
 namespace quillmere {
@@ -46,17 +47,23 @@ const Catalogue* GameSceneLoader::Content(engine::Runtime& runtime, std::string&
     LevelScene::RegisterAll(runtime, catalogue, [&catalogue](engine::Runtime& rt, const LevelData& level) {
         LevelLook::Dress(rt, level, catalogue);
     });
+    MenuScene::Register(runtime, catalogue, folder);
     return content.catalogue.get();
 }
 
 bool GameSceneLoader::Load(engine::Runtime& runtime, const SceneRequest& request, std::string& error) {
     (void)installed;
-    if (request.menu) {
-        error = "the menu scene is not part of this build yet";
-        return false;
-    }
     const Catalogue* catalogue = Content(runtime, error);
     if (!catalogue) return false;
+    if (request.menu) {
+        const SceneData* menu = catalogue->FindScene(MenuScene::RecordName);
+        if (!menu) {
+            error = "the content has no menu scene";
+            return false;
+        }
+        runtime.LoadScene(menu->sceneInfo.sceneName);
+        return true;
+    }
     const auto& worlds = catalogue->Worlds().Worlds();
     const int world = request.world.value_or(0);
     const int level = request.level.value_or(0);
