@@ -65,8 +65,14 @@ void Hexagon::SetData(const HexagonData* hexData) {
 void Hexagon::Init(const HexagonData* hexData, std::vector<int>& spawnedHexsIndex) {
     SetData(hexData);
     if (engine::SpriteRenderer* marker = placementPreview.Get()) marker->color = previewColorWhenPlaceable;
-    if (engine::GameObject* cap = hexCap.Get()) engine::Runtime::Current().Destroy(*cap);
+    if (engine::GameObject* cap = hexCap.Get()) {
+        // Hidden at once, so nothing finds the old cap's joint handler or
+        // toppings until it is gone at the end of the frame.
+        cap->SetActive(false);
+        engine::Runtime::Current().Destroy(*cap);
+    }
     hexCap = nullptr;
+    m_JointHandler = nullptr;
     if (hexData) DressCap(*hexData, spawnedHexsIndex);
     if (engine::MeshRenderer* mesh = hexMesh.Get()) mesh->SetEnabled(false);
     TurnToppings();

@@ -40,6 +40,12 @@ const HexJointDatabase* Catalogue::FindJointDatabase(std::string_view recordName
                   [](const HexJointDatabase& j) -> const std::string& { return j.recordName; });
 }
 
+const HexJointSetting* Catalogue::JointSettingOf(const HexagonData& hex) const {
+    for (const HexJointSetting& setting : jointSettings)
+        if (setting.hex == &hex) return &setting;
+    return nullptr;
+}
+
 CameraData* Catalogue::FindCamera(std::string_view recordName) {
     return FindIn(cameras, recordName, [](const CameraData& c) -> const std::string& { return c.recordName; });
 }

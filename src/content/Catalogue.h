@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/HexJointDatabase.h"
+#include "content/HexJointSetting.h"
 #include "content/LevelBoard.h"
 #include "core/CameraData.h"
 #include "core/HexagonData.h"
@@ -50,6 +51,8 @@ public:
     const QuestData* FindQuest(std::string_view questName) const;
     const SceneData* FindScene(std::string_view recordName) const;
     const HexJointDatabase* FindJointDatabase(std::string_view recordName) const;
+    // The joints of a hex type's pieces, or null when they show none.
+    const HexJointSetting* JointSettingOf(const HexagonData& hex) const;
     // Camera set-ups may be written at run time (the projection before a screenshot).
     CameraData* FindCamera(std::string_view recordName);
     // The drawn board of a level of this catalogue, or null.
@@ -65,6 +68,7 @@ public:
     std::deque<WeatherData> weathers;
     std::vector<std::unique_ptr<QuestData>> questRecords;
     std::deque<HexJointDatabase> jointDatabases;
+    std::deque<HexJointSetting> jointSettings;
     std::deque<SceneData> scenes;
     std::deque<CameraData> cameras;
     std::deque<WorldData> worlds;

@@ -483,7 +483,7 @@ private:
     void LoadJoints() {
         auto reader = Open("joints.toml");
         if (!reader) return;
-        reader->CheckKeys(reader->Root(), {"joints"});
+        reader->CheckKeys(reader->Root(), {"joints", "hex"});
         std::map<std::string, int> seen;
         for (const toml::table* entry : reader->Tables(reader->Root(), "joints", "joint set")) {
             reader->CheckKeys(*entry, {"name", "amount", "runs", "standalone", "one_to_one", "one_to_one_flipped",
@@ -506,6 +506,41 @@ private:
                               "joint set " + Quoted(*name) + " lists " + std::to_string(listed) +
                                   " run templates but needs exactly " + std::to_string(joints.jointsAmount) +
                                   " (one per run length)");
+            }
+        }
+        for (const toml::table* entry : reader->Tables(reader->Root(), "hex", "hex type's joints"))
+            LoadJointSetting(*reader, *entry);
+    }
+
+    // Which hex type shows joints, from which sets, toward which neighbours.
+    void LoadJointSetting(TomlReader& reader, const toml::table& entry) {
+        reader.CheckKeys(entry, {"name", "sets", "joins", "automatic"});
+        const HexagonData* hex = Hex(reader, entry, "name", true, "a hex type's joints");
+        if (!hex) return;
+        if (m_Catalogue->JointSettingOf(*hex)) {
+            reader.Error(*TomlReader::Node(entry, "name"),
+                         "the joints of " + Quoted(hex->HexName()) + " are given twice");
+            return;
+        }
+        HexJointSetting& setting = m_Catalogue->jointSettings.emplace_back();
+        setting.hex = hex;
+        setting.jointables = HexList(reader, entry, "joins");
+        setting.automatic = reader.Bool(entry, "automatic", false);
+        const toml::node* sets = TomlReader::Node(entry, "sets");
+        const toml::array* names = sets ? sets->as_array() : nullptr;
+        if (!names || names->empty()) {
+            reader.Error(sets ? *sets : static_cast<const toml::node&>(entry),
+                         "the joints of " + Quoted(hex->HexName()) + " need \"sets\" (names of joint sets)");
+            return;
+        }
+        for (const toml::node& item : *names) {
+            const HexJointDatabase* set =
+                item.is_string() ? m_Catalogue->FindJointDatabase(item.as_string()->get()) : nullptr;
+            if (set) {
+                setting.databases.push_back(set);
+            } else {
+                reader.Error(item, "unknown joint set" +
+                                       (item.is_string() ? " " + Quoted(item.as_string()->get()) : std::string()));
             }
         }
     }

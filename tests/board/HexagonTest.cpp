@@ -8,6 +8,7 @@
 #include "DrawnBoard.h"
 #include "TestPieces.h"
 #include "board/HexCapToppings.h"
+#include "board/HexJointHandler.h"
 #include "engine/MeshRenderer.h"
 #include "engine/SpriteRenderer.h"
 #include "quests/QuestData_Terraformer.h"
@@ -60,6 +61,21 @@ TEST_F(HexagonTest, InitDressesThePieceAnewAndKeepsItsTerraforms) {
     EXPECT_EQ(CapOf(hex), "Cap_Water_0");
     EXPECT_FALSE(oldCap) << "the old cap is destroyed";
     EXPECT_EQ(hex.Terraforms(), (std::vector<const QuestData_Terraformer*>{&meadow}));
+}
+
+TEST_F(HexagonTest, ARedressedPieceFindsItsNewCapsJointHandlerAtOnce) {
+    runtime.Templates().Register("Cap_Joined", [](engine::GameObject& root) { root.AddComponent<HexJointHandler>(); });
+    road.prefabs = {{{"Cap_Joined"}, 1.0f}};
+    forest.prefabs = {{{"Cap_Joined"}, 1.0f}};
+    Build("r\n");
+    Hexagon& hex = *At({0, 0, 0}).Hex();
+    engine::Ref<HexJointHandler> first(hex.JointHandler());
+    ASSERT_TRUE(first);
+    std::vector<int> tile;
+    hex.Init(&forest, tile);
+    EXPECT_FALSE(first) << "gone with the old cap";
+    ASSERT_NE(hex.JointHandler(), nullptr);
+    EXPECT_EQ(&hex.JointHandler()->GetGameObject(), hex.HexCap());
 }
 
 TEST_F(HexagonTest, TheHexesOfOneTileShareTheirLooksRoundRobin) {

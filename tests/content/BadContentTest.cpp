@@ -97,6 +97,16 @@ std::vector<BadFile> BadFiles() {
         {"joint set of five", "joints.toml", "[[joints]]\nname = \"J\"\nruns = [\"A\", \"B\", \"C\", \"D\", \"E\"]\n",
          "joints.toml", 3, 8, "lists 5 run templates but needs exactly 6",
          "You should add exactly 6 prefabas in the Database!"},
+        {"joints of an unknown set", "joints.toml",
+         "[[joints]]\nname = \"J\"\nruns = [\"A\", \"B\", \"C\", \"D\", \"E\", \"F\"]\n\n[[hex]]\nname = "
+         "\"Road\"\nsets = [\"K\"]\n",
+         "joints.toml", 7, 9, "unknown joint set \"K\""},
+        {"joints given twice", "joints.toml",
+         "[[joints]]\nname = \"J\"\nruns = [\"A\", \"B\", \"C\", \"D\", \"E\", \"F\"]\n\n[[hex]]\nname = "
+         "\"Road\"\nsets = [\"J\"]\n\n[[hex]]\nname = \"Road\"\nsets = [\"J\"]\n",
+         "joints.toml", 10, 8, "the joints of \"Road\" are given twice"},
+        {"joints without sets", "joints.toml", "[[hex]]\nname = \"Road\"\njoins = [\"Road\"]\n", "joints.toml", 1, 1,
+         "need \"sets\""},
         {"world of six levels", "worlds/w.toml", Replaced(world, "    \"levels/l6.toml\",\n", ""), "worlds/w.toml", 2,
          10, "a world holds exactly 7 levels; this one lists 6", "Level count for w exceeds 7"},
         {"bad colour", "worlds/w.toml", Replaced(world, "name = \"Test World\"\n", "background_color = \"green\"\n"),

@@ -31,6 +31,11 @@ TEST(ShippedContent, LoadsWithoutProblems) {
     }
     for (const char* shape : {"Single", "Pair", "Line3", "Triangle", "Bent3", "Line4", "Diamond4"})
         EXPECT_NE(catalogue.FindTile(shape), nullptr) << shape;
+    const HexJointSetting* road = catalogue.JointSettingOf(*catalogue.FindHex("Road"));
+    ASSERT_NE(road, nullptr);
+    EXPECT_TRUE(road->automatic);
+    EXPECT_EQ(road->databases, (std::vector<const HexJointDatabase*>{catalogue.FindJointDatabase("Joints_Road")}));
+    EXPECT_EQ(catalogue.JointSettingOf(*catalogue.FindHex("Grass")), nullptr);
 }
 
 TEST(ShippedContent, EveryLevelBuildsItsBoard) {
