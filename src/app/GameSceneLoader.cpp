@@ -42,7 +42,7 @@ const Catalogue* GameSceneLoader::Content(engine::Runtime& runtime, std::string&
         return nullptr;
     }
     content.catalogue = std::shared_ptr<Catalogue>(std::move(result.catalogue));
-    const Catalogue& catalogue = *content.catalogue;
+    Catalogue& catalogue = *content.catalogue;
     GameTemplates::Register(runtime, catalogue);
     LevelScene::RegisterAll(runtime, catalogue, [&catalogue](engine::Runtime& rt, const LevelData& level) {
         LevelLook::Dress(rt, level, catalogue);

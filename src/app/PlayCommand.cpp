@@ -5,12 +5,11 @@
 
 #include "app/Arguments.h"
 #include "app/CommandRegistry.h"
-#include "app/DesktopOrbit.h"
 #include "app/RenderCommandSupport.h"
-#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "platform/sdl/DesktopApp.h"
+#include "tiles/InputManager.h"
 
 namespace quillmere {
 
@@ -36,11 +35,10 @@ int RunPlay(std::span<const std::string> args) {
     std::string shown;
     auto app = RenderCommandSupport::Open(runtime, "play", size, true, request, shown, arguments.Flag("fullscreen"));
     if (!app) return 1;
-    // The scene's objects exist after its first frame.
+    // The scene's objects exist after its first frame; touches (the left
+    // mouse button) reach the camera through the input reader.
     app->Frame(0.0f);
-    if (engine::Camera* camera = engine::Camera::Main();
-        camera && !camera->GetGameObject().GetComponent<DesktopOrbit>())
-        camera->GetGameObject().AddComponent<DesktopOrbit>();
+    if (!runtime.FindObjectOfType<InputManager>()) runtime.CreateObject("Input").AddComponent<InputManager>();
     return app->Run();
 }
 

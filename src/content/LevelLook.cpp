@@ -12,6 +12,7 @@
 #include "board/GridSlot.h"
 #include "content/Catalogue.h"
 #include "content/GameTemplates.h"
+#include "engine/AnimationCurve.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Material.h"
@@ -21,6 +22,7 @@
 #include "engine/Runtime.h"
 #include "engine/Screen.h"
 #include "engine/SpriteRenderer.h"
+#include "tiles/CameraManager.h"
 
 namespace quillmere {
 
@@ -197,6 +199,19 @@ void LevelLook::Frame(engine::Camera& camera, glm::vec3 pivot, float radius, flo
     camera.SetFarClipPlane(distance + radius * 4.0f + 10.0f);
 }
 
+void LevelLook::Dress(engine::Runtime& runtime, const LevelData& level, Catalogue& catalogue) {
+    Dress(runtime, level, static_cast<const Catalogue&>(catalogue));
+    engine::Camera* camera = engine::Camera::Main();
+    CameraManager* orbit = camera ? camera->GetGameObject().GetComponent<CameraManager>() : nullptr;
+    if (!orbit) {
+        engine::GameObject* named = runtime.Find("Main Camera");
+        orbit = named ? named->GetComponent<CameraManager>() : nullptr;
+    }
+    if (!orbit) return;
+    orbit->camData = catalogue.FindCamera("InGame");
+    orbit->camScreenData = catalogue.FindCamera("Screenshot");
+}
+
 void LevelLook::Dress(engine::Runtime& runtime, const LevelData& level, const Catalogue& catalogue) {
     Light(runtime);
     engine::GameObject* board = runtime.Find("Board");
@@ -223,6 +238,13 @@ void LevelLook::Dress(engine::Runtime& runtime, const LevelData& level, const Ca
           static_cast<float>(screen.Width()) / static_cast<float>(std::max(1, screen.Height())));
     const float toPivot = glm::length(cameraObject.GetTransform().Position());
     Sky(runtime, camera, toPivot + radius * 3.0f);
+
+    // Sideways drags orbit the camera about the board's centre.
+    auto& orbit = cameraObject.AddComponent<CameraManager>();
+    orbit.rotationPivot = glm::vec3(0.0f);
+    orbit.rotationRate = 100.0f;
+    orbit.rotationDecayDuration = 1.0f;
+    orbit.rotationDecayCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
 }
 
 } // namespace quillmere

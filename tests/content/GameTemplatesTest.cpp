@@ -145,7 +145,7 @@ TEST_F(GameTemplatesTest, ContentTypesTheArtNamesOtherwiseAreMapped) {
 
 TEST_F(GameTemplatesTest, ALevelIsFramedWholeAtEitherAspect) {
     LevelScene::RegisterAll(runtime, Content(), [this](engine::Runtime& rt, const LevelData& level) {
-        LevelLook::Dress(rt, level, Content());
+        LevelLook::Dress(rt, level, *loaded.catalogue);
     });
     for (const glm::ivec2 size : {glm::ivec2(540, 960), glm::ivec2(1280, 720)}) {
         SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
