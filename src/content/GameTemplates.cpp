@@ -12,7 +12,9 @@
 #include "art/PictureLibrary.h"
 #include "art/Pictures.h"
 #include "board/HexCapToppings.h"
+#include "board/HexJointHandler.h"
 #include "board/Hexagon.h"
+#include "board/Pawn.h"
 #include "content/Catalogue.h"
 #include "content/PieceFacing.h"
 #include "engine/GameObject.h"
@@ -167,17 +169,38 @@ std::vector<Topping> ToppingsFor(const Kit& kit, const Catalogue& catalogue, con
     return toppings;
 }
 
-void RegisterCap(const Kit& kit, const std::string& name, const std::string& mesh, std::vector<Topping> toppings) {
+// How the caps of a type join their like neighbours, when they do.
+struct Joining {
+    const HexJointDatabase* joints = nullptr;
+    const HexagonData* type = nullptr;
+    bool automatic = true;
+};
+
+Joining JoiningOf(const Catalogue& catalogue, const HexagonData& type) {
+    Joining joining{catalogue.FindJointDatabase("Joints_" + type.HexName()), &type, true};
+    // Rails lay their joints themselves as they link up.
+    joining.automatic = GameTemplates::ArtFor(type).kind != art::HexTypeArt::Kind::Rail;
+    return joining;
+}
+
+void RegisterCap(const Kit& kit, const std::string& name, const std::string& mesh, std::vector<Topping> toppings,
+                 Joining joining) {
     const MeshPtr shared = kit.Mesh(mesh);
     if (!shared) return;
     auto material = kit.material;
-    kit.Register(name, [shared, material, toppings](GameObject& root) {
+    kit.Register(name, [shared, material, toppings, joining](GameObject& root) {
         Show(root, shared, material);
         for (const Topping& topping : toppings) {
             GameObject& extra = root.CreateChild("Topping");
             extra.GetTransform().SetLocalPosition({0.0f, HexMetrics::CapPlate, 0.0f});
             Show(extra, topping.mesh, material);
             extra.AddComponent<HexCapToppings>().terraformRequired = {topping.terraform};
+        }
+        if (joining.joints) {
+            auto& handler = root.AddComponent<HexJointHandler>();
+            handler.hexJointDatabases = {joining.joints};
+            handler.jointables = {joining.type};
+            handler.jointsAutomaticallyOnPlacement = joining.automatic;
         }
     });
 }
@@ -186,11 +209,12 @@ void RegisterHexLooks(const Kit& kit, const Catalogue& catalogue, const HexagonD
     const art::HexTypeArt& look = GameTemplates::ArtFor(type);
     const auto& caps = type.Prefabs();
     const std::vector<Topping> toppings = ToppingsFor(kit, catalogue, type);
+    const Joining joining = JoiningOf(catalogue, type);
     for (std::size_t i = 0; i < caps.size(); ++i)
         RegisterCap(kit, caps[i].hexCap.name, art::Meshes::CapName(look.name, static_cast<int>(i) % look.looks),
-                    toppings);
+                    toppings, joining);
     for (const TemplateRef& cap : type.PathfinderHexCapPrefabs())
-        RegisterMesh(kit, cap.name, art::Meshes::PathfinderCapName(look.name));
+        RegisterCap(kit, cap.name, art::Meshes::PathfinderCapName(look.name), {}, joining);
     const auto& pawns = type.PathfinderPawnPrefabs();
     for (std::size_t i = 0; i < pawns.size(); ++i) {
         // A pawn's root stands on its cell's ground, wherever it was
@@ -202,6 +226,14 @@ void RegisterHexLooks(const Kit& kit, const Catalogue& catalogue, const HexagonD
             GameObject& body = root.CreateChild("Figure");
             body.GetTransform().SetLocalPosition({0.0f, HexMetrics::CapTop, 0.0f});
             Show(body, figure, material);
+            // An unhurried walk that sets off and arrives softly.
+            Pawn& pawn = root.AddComponent<Pawn>();
+            pawn.lerpDuration = 0.6f;
+            pawn.pathStartLerpCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+            pawn.pathEndLerpCurveCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+            pawn.slerpEnabled = true;
+            pawn.slerpDuration = 0.3f;
+            pawn.slerpCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
         });
     }
 }
