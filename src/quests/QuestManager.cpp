@@ -200,10 +200,7 @@ bool QuestManager::MeasureGroup(const Quest& quest, const QuestData_Terraformer&
     case EdgeTerraformerTypes::MIN_ONE:
     case EdgeTerraformerTypes::MAJORITY:
     case EdgeTerraformerTypes::ALL: {
-        const std::size_t onEdge = EdgeCount(group);
-        const bool edgeHolds = terraformer.EdgeType() == EdgeTerraformerTypes::MIN_ONE    ? onEdge > 0
-                               : terraformer.EdgeType() == EdgeTerraformerTypes::MAJORITY ? 2 * onEdge > n
-                                                                                          : onEdge == n;
+        const bool edgeHolds = EdgeHolds(terraformer.EdgeType(), group);
         if (!edgeHolds || (terraformer.InLine() && !IsLine(group, terraformer.ContiguousRequired()))) return false;
         break;
     }
@@ -247,15 +244,24 @@ float QuestManager::PathfinderProgress(const QuestData_Pathfinder& pathfinder, c
     return 1.0f;
 }
 
-bool QuestManager::IsOnEdge(const SlotSet& group) {
-    return EdgeCount(group) > 0;
+namespace {
+
+bool HexOnEdge(const GridSlot* cell) {
+    const Hexagon* hex = cell->Hex();
+    return hex && hex->IsOnEdge();
 }
 
-std::size_t QuestManager::EdgeCount(const SlotSet& group) {
-    return static_cast<std::size_t>(std::count_if(group.begin(), group.end(), [](const GridSlot* cell) {
-        const Hexagon* hex = cell->Hex();
-        return hex && hex->IsOnEdge();
-    }));
+} // namespace
+
+bool QuestManager::IsOnEdge(const SlotSet& group) {
+    return std::any_of(group.begin(), group.end(), HexOnEdge);
+}
+
+bool QuestManager::EdgeHolds(EdgeTerraformerTypes edge, const SlotSet& group) {
+    if (edge == EdgeTerraformerTypes::MIN_ONE) return IsOnEdge(group);
+    if (edge == EdgeTerraformerTypes::ALL) return std::all_of(group.begin(), group.end(), HexOnEdge);
+    const auto onEdge = static_cast<std::size_t>(std::count_if(group.begin(), group.end(), HexOnEdge));
+    return 2 * onEdge > group.Size();
 }
 
 bool QuestManager::IsSurrounded(const SlotSet& group, const std::vector<const HexagonData*>& types) {

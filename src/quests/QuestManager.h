@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board/SlotSet.h"
+#include "quests/EdgeTerraformerTypes.h"
 
 namespace quillmere {
 
@@ -72,7 +73,9 @@ private:
     static float PathfinderProgress(const QuestData_Pathfinder& pathfinder, const HexIndex& index,
                                     const GridManager& grid);
 
-    static std::size_t EdgeCount(const SlotSet& group);
+    // The edge condition of MIN_ONE (one hex on the edge), MAJORITY (more than
+    // half) or ALL (every one).
+    static bool EdgeHolds(EdgeTerraformerTypes edge, const SlotSet& group);
     static std::vector<GridSlot*> Candidates(const HexIndex& index, const std::vector<const HexagonData*>& groupTypes);
 };
 

@@ -11,6 +11,7 @@
 #include "quests/QuestData_Pathfinder.h"
 #include "quests/QuestData_Placement.h"
 #include "quests/QuestData_Terraformer.h"
+#include "quests/QuestData_Terraformer_Transform.h"
 
 namespace quillmere {
 namespace {
@@ -378,6 +379,41 @@ TEST_F(QuestManagerTest, TheGroupTypesComeFirstInTheirOwnOrder) {
     std::vector<GridSlot*> cells =
         board->Place({{{0, 0, 0}, &grass}, {{1, -1, 0}, &grass}, {{2, 2, -4}, &water}, {{3, 1, -4}, &water}});
     EXPECT_TRUE(SameCells(TerraformedCells(), {cells[2], cells[3]}));
+}
+
+TEST_F(QuestManagerTest, ATransformingTerraformMeasuresAgainInsideTheEvaluationThatCompletedIt) {
+    HexagonData lakeType, shore;
+    lakeType.hexName = "Lake";
+    shore.hexName = "Shore";
+    QuestData_Terraformer_Transform lake("lake");
+    lake.contiguousRequired = {&water};
+    lake.surroundedRequired = {&forest};
+    lake.edgeType = EdgeTerraformerTypes::NONE;
+    lake.transformedContiguous = &lakeType;
+    lake.transformedSurrounded = &shore;
+    const Quest& lakeQuest = AddQuest(lake, 1);
+    QuestData_Placement haveShore = Counting(shore);
+    const Quest& shoreQuest = AddQuest(haveShore, 6);
+    Build(R"(
+ . . . . .
+. . F F . .
+ . F . F .
+. . F F . .
+ . . . . .)");
+    GridSlot& centre = *board->Place({{3, -1, -2}}, water).front();
+
+    // The first nested run (the forest taken out of the index) finds the lake
+    // again before the forest has turned and completes it; the second (the
+    // new types entered) counts the shore. The outer run's report comes last
+    // and is ignored by the level flow.
+    EXPECT_EQ(level->ReportsFor(lakeQuest), (std::vector<float>{0.0f, 1.0f, 1.0f}));
+    EXPECT_EQ(level->ReportsFor(shoreQuest), (std::vector<float>{0.0f, 0.0f, 1.0f}));
+    EXPECT_EQ(level->Game().CurrentRank(), 2);
+    EXPECT_EQ(centre.Hex()->Data(), &lakeType);
+    for (GridSlot* around : board->Grid().GetNeighbors(centre.coords)) EXPECT_EQ(around->Hex()->Data(), &shore);
+    EXPECT_EQ(TerraformedCells(), std::vector<GridSlot*>{&centre});
+    EXPECT_EQ(QuestManager::HexesOnGrid()->at(&forest).size(), 0u);
+    EXPECT_EQ(QuestManager::HexesOnGrid()->at(&lakeType), std::vector<GridSlot*>{&centre});
 }
 
 class EdgeShareTest : public QuestManagerTest {
