@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "board/GridSlot.h"
+#include "content/EventTrace.h"
+#include "core/EventsManager.h"
+#include "core/HexagonData.h"
+#include "core/TileData.h"
+#include "core/Weather.h"
+#include "core/WeatherData.h"
+#include "engine/Runtime.h"
+#include "quests/Quest.h"
+#include "quests/QuestData.h"
+#include "tiles/Tile.h"
+
+namespace quillmere {
+namespace {
+
+class EventTraceTest : public ::testing::Test {
+protected:
+    EventTraceTest() {
+        EventsManager::ClearAllForTests();
+        path = std::filesystem::temp_directory_path() / ("quillmere-trace-" + std::to_string(::getpid()) + ".jsonl");
+    }
+    ~EventTraceTest() override {
+        EventsManager::ClearAllForTests();
+        std::filesystem::remove(path);
+    }
+    std::vector<std::string> Read() const {
+        std::ifstream in(path);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    }
+
+    engine::Runtime runtime;
+    std::filesystem::path path;
+};
+
+TEST_F(EventTraceTest, EveryEventIsALineWithItsFrameNameAndReadableArguments) {
+    HexagonData grass("Grass");
+    grass.hexName = "Grass";
+    HexagonData water("Water");
+    water.hexName = "Water";
+    TileData pair("Pair");
+    pair.tileName = "Pair";
+    Tile tile(pair, {&grass, &water});
+    QuestData meadow;
+    meadow.questName = "Green \"Meadow\"";
+    Quest quest(&meadow, 5, false);
+    WeatherData rain("Rain");
+    rain.name = "Rain";
+    Weather falling;
+    falling.data = &rain;
+    GridSlot& cell = runtime.CreateObject("cell").AddComponent<GridSlot>();
+    cell.Init({1, -1, 0});
+    const auto before = EventsManager::HandlerCounts();
+    {
+        EventTrace trace(path.string());
+        ASSERT_TRUE(trace.IsOpen());
+        runtime.StepFrames(3);
+        EventsManager::GridSetup.Raise();
+        EventsManager::TileRefreshed.Raise({&tile, nullptr});
+        EventsManager::TilePlaced.Raise({&cell});
+        EventsManager::QuestProgressUpdate.Raise(quest, 0.5f);
+        EventsManager::WeatherUpdate.Raise(falling, 2, true);
+        EventsManager::VolumeSet.Raise(SoundTypes::BGM, 0.0f);
+        EventsManager::DragInput.Raise({1.5f, -2.0f});
+        EXPECT_EQ(trace.Lines(), 7u);
+    }
+    EventsManager::GridSetup.Raise();
+    const std::string frame = "{\"frame\":" + std::to_string(runtime.GetClock().frameCount) + ",";
+    EXPECT_EQ(Read(), (std::vector<std::string>{
+                          frame + "\"event\":\"GridSetup\",\"args\":[]}",
+                          frame + "\"event\":\"TileRefreshed\",\"args\":[[\"Pair:Grass+Water\",null]]}",
+                          frame + "\"event\":\"TilePlaced\",\"args\":[[\"(1, -1, 0)\"]]}",
+                          frame + "\"event\":\"QuestProgressUpdate\",\"args\":[\"Green \\\"Meadow\\\"\",0.5]}",
+                          frame + "\"event\":\"WeatherUpdate\",\"args\":[\"Rain\",2,true]}",
+                          frame + "\"event\":\"VolumeSet\",\"args\":[\"BGM\",0]}",
+                          frame + "\"event\":\"DragInput\",\"args\":[[1.5,-2]]}",
+                      }));
+    EXPECT_EQ(EventsManager::HandlerCounts(), before) << "the trace stops listening when it goes";
+}
+
+} // namespace
+} // namespace quillmere
