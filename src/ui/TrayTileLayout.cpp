@@ -1,5 +1,6 @@
 #include "ui/TrayTileLayout.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "ui/Btn_Tile.h"

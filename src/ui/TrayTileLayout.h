@@ -16,7 +16,9 @@ public:
     TrayTileLayout() = delete;
 
     // Distance from a hex's centre to its corner, in canvas units.
-    static constexpr float kHexRadius = 40.0f;
+    static constexpr float kHexRadius = 54.0f;
+    // How far from the button's centre a hex may reach.
+    static constexpr float kReach = 140.0f;
 
     // The hexes' cube offsets in the shape's order, which is the order of the tile's hex types.
     static engine::Template ForShape(const std::string& name, const std::vector<glm::ivec3>& hexOffsets);
