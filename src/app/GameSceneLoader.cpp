@@ -6,9 +6,12 @@
 #include "content/ContentLoader.h"
 #include "content/DataFolder.h"
 #include "content/GameTemplates.h"
+#include "content/InterfaceTemplates.h"
 #include "content/LevelLook.h"
 #include "content/LevelScene.h"
 #include "content/MenuScene.h"
+#include "core/EventsManager.h"
+#include "core/GameManager.h"
 #include "engine/Runtime.h"
 
 namespace quillmere {
@@ -44,8 +47,10 @@ const Catalogue* GameSceneLoader::Content(engine::Runtime& runtime, std::string&
     content.catalogue = std::shared_ptr<Catalogue>(std::move(result.catalogue));
     Catalogue& catalogue = *content.catalogue;
     GameTemplates::Register(runtime, catalogue);
+    InterfaceTemplates::Register(runtime, catalogue);
     LevelScene::RegisterAll(runtime, catalogue, [&catalogue](engine::Runtime& rt, const LevelData& level) {
         LevelLook::Dress(rt, level, catalogue);
+        InterfaceTemplates::DressLevel(rt);
     });
     MenuScene::Register(runtime, catalogue, folder);
     return content.catalogue.get();
@@ -76,7 +81,17 @@ bool GameSceneLoader::Load(engine::Runtime& runtime, const SceneRequest& request
         error = "world " + std::to_string(world) + " has no level " + std::to_string(level);
         return false;
     }
-    runtime.LoadScene(levels[static_cast<std::size_t>(level)]->SceneInfo().SceneName());
+    // A level is played as from the menu: the menu scene's lasting services
+    // come first, then the level flow selects the level and changes to it.
+    const SceneData* menu = catalogue->FindScene(MenuScene::RecordName);
+    if (menu) runtime.LoadScene(menu->sceneInfo.sceneName);
+    GameManager* game = GameManager::Instance();
+    if (!game) {
+        runtime.LoadScene(levels[static_cast<std::size_t>(level)]->SceneInfo().SceneName());
+        return true;
+    }
+    EventsManager::WorldSelected.Raise(*worlds[static_cast<std::size_t>(world)], world);
+    game->SelectLevel(level);
     return true;
 }
 
