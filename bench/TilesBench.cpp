@@ -9,6 +9,7 @@
 #include "board/GridSlot.h"
 #include "board/Hexagon.h"
 #include "content/ContentLoader.h"
+#include "content/GameTemplates.h"
 #include "content/LevelScene.h"
 #include "core/EventsManager.h"
 #include "core/GameManager.h"
@@ -16,6 +17,7 @@
 #include "core/WorldData.h"
 #include "engine/Folders.h"
 #include "engine/GameObject.h"
+#include "engine/Physics.h"
 #include "engine/Random.h"
 #include "engine/Runtime.h"
 #include "tiles/ShapeFit.h"
@@ -32,8 +34,8 @@ namespace {
 
 const std::filesystem::path kData = std::filesystem::path(__FILE__).parent_path().parent_path() / "data";
 
-// The shipped level with the largest board, built in its own runtime with its
-// tile list parsed. `crowded` covers three cells in four at random, so fit
+// The shipped level with the largest board, built in its own runtime with the
+// game's pieces and its tile list parsed. `crowded` covers three cells in four at random, so fit
 // tests have to search.
 struct LargestLevel {
     explicit LargestLevel(bool crowded) {
@@ -44,6 +46,7 @@ struct LargestLevel {
             const LevelBoard* board = catalogue.BoardOf(candidate);
             if (board && (!level || board->cells.size() > catalogue.BoardOf(*level)->cells.size())) level = &candidate;
         }
+        GameTemplates::Register(runtime, catalogue);
         TileControllerTemplate::RegisterAll(runtime.Templates(), catalogue.Tiles(), catalogue.HexPieceTemplate());
         LevelScene::BuildBoard(runtime, *catalogue.BoardOf(*level), catalogue.HexPieceTemplate());
         runtime.StepUntil([] { return GridManager::Instance() && GridManager::Instance()->IsSetUp(); }, 30);
@@ -111,12 +114,16 @@ struct PlayedLevel {
         runtime = std::make_unique<engine::Runtime>();
         content = ContentLoader::Load(kData);
         const Catalogue& catalogue = *content.catalogue;
+        // Heard before anything else, as the round starts; the refreshed set ends it.
+        EventsManager::TilePlaced.Add(this, &PlayedLevel::OnTilePlaced);
+        EventsManager::TileRefreshed.Add(this, &PlayedLevel::OnTileRefreshed);
         engine::GameObject& object = runtime->CreateObject("GameManager");
         object.SetActive(false);
         game = &object.AddComponent<GameManager>();
         game->worldDB = &catalogue.Worlds();
         game->IsPersistent = true;
         object.SetActive(true);
+        GameTemplates::Register(*runtime, catalogue);
         LevelScene::RegisterAll(*runtime, catalogue);
         const WorldData& world = *catalogue.Worlds().Worlds().front();
         std::size_t largest = 0;
@@ -157,6 +164,10 @@ struct PlayedLevel {
         return nullptr;
     }
 
+    void OnTilePlaced(const std::vector<GridSlot*>&) { placed = std::chrono::steady_clock::now(); }
+    void OnTileRefreshed(const std::vector<Tile*>&) { refreshed = std::chrono::steady_clock::now(); }
+
+    std::chrono::steady_clock::time_point placed, refreshed;
     std::filesystem::path home;
     std::unique_ptr<engine::Runtime> runtime;
     ContentLoadResult content;
@@ -165,10 +176,11 @@ struct PlayedLevel {
     TileManager* supply = nullptr;
 };
 
-// One placement round: TilePlaced, the level flow's board update, quest
-// evaluation and weather step, then the next draw with its fit tests, up to
-// TileRefreshed. Each round is undone, untimed; `filled` first lays that many
-// tiles for good.
+// One placement round: from TilePlaced through the level flow's board update,
+// quest evaluation and weather step and the next draw with its fit tests, to
+// TileRefreshed. The counter `place` is the whole of the tile's Place, which
+// first binds and marks its hexes. Each round is undone, untimed; `filled`
+// first lays that many tiles for good.
 void BM_PlacementRound(benchmark::State& state) {
     PlayedLevel level;
     for (int i = 0; i < state.range(0); ++i) {
@@ -176,6 +188,7 @@ void BM_PlacementRound(benchmark::State& state) {
         if (!tile) break;
         tile->Place();
     }
+    double place = 0.0;
     for (auto _ : state) {
         TileController* tile = level.Ready();
         if (!tile) {
@@ -185,11 +198,14 @@ void BM_PlacementRound(benchmark::State& state) {
         auto start = std::chrono::steady_clock::now();
         tile->Place();
         auto end = std::chrono::steady_clock::now();
-        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        state.SetIterationTime(std::chrono::duration<double>(level.refreshed - level.placed).count());
+        place += std::chrono::duration<double, std::micro>(end - start).count();
         level.supply->previousTile = tile;
         EventsManager::Undo.Raise();
     }
+    state.counters["place"] = benchmark::Counter(place, benchmark::Counter::kAvgIterations);
     state.counters["free"] = static_cast<double>(level.grid->AvailableSlots().size());
+    state.counters["colliders"] = static_cast<double>(engine::Physics::Current().Colliders().size());
     state.SetLabel(level.game->CurrentLevel()->RecordName());
 }
 BENCHMARK(BM_PlacementRound)->Arg(0)->Arg(12)->ArgName("filled")->UseManualTime()->Unit(benchmark::kMicrosecond);

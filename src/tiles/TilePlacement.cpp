@@ -7,6 +7,7 @@
 #include "board/GridSlot.h"
 #include "board/Hexagon.h"
 #include "core/EventsManager.h"
+#include "core/TemplateRef.h"
 #include "core/TileData.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -73,22 +74,24 @@ engine::Camera* TilePlacement::Camera() {
 void TilePlacement::OnTileSelected(const Tile& tile) {
     if (m_PlacementState == PlacementStates::Placing) return;
     engine::Runtime& runtime = engine::Runtime::Current();
-    const engine::Template* controller = tile.TileData().ControllerPrefab().Resolve(runtime.Templates());
-    if (!controller) {
-        engine::Log::Error("Tile shape \"" + tile.TileData().TileName() + "\" has no controller template \"" +
-                           tile.TileData().ControllerPrefab().name + "\"");
+    const TemplateRef& prefab = tile.TileData().ControllerPrefab();
+    const engine::Template* controller = prefab.Resolve(runtime.Templates());
+    engine::GameObject* object = controller ? &runtime.Instantiate(*controller) : nullptr;
+    TileController* placing = object ? object->GetComponent<TileController>() : nullptr;
+    if (!placing) {
+        // Without a controller the placement could never end.
+        engine::Log::Error("Tile shape \"" + tile.TileData().TileName() + "\" has no tile controller template \"" +
+                           prefab.name + "\"");
+        if (object) runtime.DestroyImmediate(*object);
         return;
     }
     m_PlacementState = PlacementStates::Placing;
-    engine::GameObject& object = runtime.Instantiate(*controller);
-    currentTile = object.GetComponent<TileController>();
-    BeginObjectPlacement(object);
-    if (TileController* placing = currentTile.Get()) {
-        placing->Init(tile);
-        // The tile belongs where it appeared until it first glides.
-        placing->SetTargetPos(object.GetTransform().Position());
-    }
-    object.GetTransform().RotateAround(object.GetTransform().Position(), VectorUp, m_TileRotation);
+    currentTile = placing;
+    BeginObjectPlacement(*object);
+    placing->Init(tile);
+    // The tile belongs where it appeared until it first glides.
+    placing->SetTargetPos(object->GetTransform().Position());
+    object->GetTransform().RotateAround(object->GetTransform().Position(), VectorUp, m_TileRotation);
     EventsManager::TileSelected.Raise(tile);
 }
 

@@ -8,6 +8,7 @@
 #include "board/GridSlot.h"
 #include "board/Hexagon.h"
 #include "content/ContentLoader.h"
+#include "content/GameTemplates.h"
 #include "content/LevelScene.h"
 #include "core/EventsManager.h"
 #include "core/GameManager.h"
@@ -48,6 +49,7 @@ public:
         game->worldDB = &content.catalogue->Worlds();
         game->IsPersistent = true;
         object.SetActive(true);
+        GameTemplates::Register(*runtime, *content.catalogue);
         LevelScene::RegisterAll(*runtime, *content.catalogue);
         EventsManager::TileRefreshed.Add(this, &LevelPlayTest::OnTileRefreshed);
     }
@@ -156,6 +158,11 @@ TEST_F(LevelPlayTest, ALevelSceneHasATileSupplyAndAPlacementDriverThatPlaceAndUn
     driver.OnTileSelected(*supply->activeTiles[0]);
     runtime->StepFrames(20);
     std::size_t hexes = static_cast<std::size_t>(offered[0]->TileData().HexCount());
+    // The tile's hexes are real pieces, dressed for their types.
+    for (Hexagon* hex : driver.CurrentTile()->Hexes()) {
+        EXPECT_EQ(hex->Data()->HexName(), "Grass");
+        EXPECT_NE(hex->HexCap(), nullptr);
+    }
     ASSERT_TRUE(driver.CurrentTile()->CanPlace());
     EventsManager::TouchInputUp.Raise();
     EXPECT_EQ(grid->AvailableSlots().size(), free - hexes);

@@ -2,6 +2,7 @@
 #include "board/Hexagon.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Screen.h"
 #include "tiles/CameraManager.h"
 #include "tiles/Tile.h"
@@ -250,6 +251,19 @@ TEST_F(TilePlacementTest, OverRaisedHexesTheGlideIsLiftedByTwiceTheirHeight) {
     Drag({0.5f, 0.866f});
     runtime.StepFrames(20);
     EXPECT_EQ(driver.CurrentTile()->targetPos, grid->SlotAt({3, -1, -2})->GetTransform().Position());
+}
+
+TEST_F(TilePlacementTest, AShapeWithoutAControllerTemplateStartsNoPlacement) {
+    Board(TileTestBoard::Square(5, 5));
+    AddShape("Lost", {{0, 0, 0}});
+    TilePlacement& driver = Driver();
+    engine::LogCapture log;
+    Pick(driver, Offer("Lost", {"Water"}), {2, -1, -1});
+    EXPECT_EQ(driver.PlacementState(), PlacementStates::None);
+    EXPECT_TRUE(heard.empty());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "has no tile controller template \"Tile_Lost\""));
+    Pick(driver, Offer("Single", {"Water"}), {2, -1, -1});
+    EXPECT_EQ(driver.PlacementState(), PlacementStates::Placing);
 }
 
 } // namespace
