@@ -6,6 +6,7 @@
 #include "board/GridSlot.h"
 #include "board/HexCapToppings.h"
 #include "board/HexJointHandler.h"
+#include "board/HexRail.h"
 #include "core/EventsManager.h"
 #include "core/HexagonData.h"
 #include "engine/GameObject.h"
@@ -117,6 +118,11 @@ const std::vector<engine::Ref<HexCapToppings>>& Hexagon::Toppings() {
 HexJointHandler* Hexagon::JointHandler() const {
     if (!m_JointHandler) m_JointHandler = GetGameObject().GetComponentInChildren<HexJointHandler>();
     return m_JointHandler.Get();
+}
+
+HexRail* Hexagon::Rail() const {
+    if (!m_Rail) m_Rail = GetGameObject().GetComponentInChildren<HexRail>();
+    return m_Rail.Get();
 }
 
 engine::Transform& Hexagon::CapParent() const {

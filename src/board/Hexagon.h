@@ -23,6 +23,7 @@ class GridSlot;
 class HexagonData;
 class HexCapToppings;
 class HexJointHandler;
+class HexRail;
 class PositionTweener;
 class QuestData_Terraformer;
 class QuestData_Terraformer_Transform;
@@ -104,6 +105,8 @@ public:
     // The first joint handler on the piece or below it, looked for again
     // while there is none.
     HexJointHandler* JointHandler() const;
+    // The first rail on the piece or below it, looked for again while there is none.
+    HexRail* Rail() const;
     // The piece's toppings, collected from the active ones at first use and
     // kept from then on.
     const std::vector<engine::Ref<HexCapToppings>>& Toppings();
@@ -138,6 +141,7 @@ private:
     std::vector<const QuestData_Terraformer*> terraforms;
     std::optional<std::vector<engine::Ref<HexCapToppings>>> m_Toppings;
     mutable engine::Ref<HexJointHandler> m_JointHandler;
+    mutable engine::Ref<HexRail> m_Rail;
     // The cell that holds this piece, told by GridSlot::SetHex.
     engine::Ref<GridSlot> m_HeldBy;
 };
