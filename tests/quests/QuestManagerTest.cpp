@@ -56,7 +56,8 @@ TEST_F(QuestManagerTest, InitIndexesTheStartingHexesAndReportsEveryQuest) {
     QuestData_Placement haveGrass = Counting(grass);
     QuestData_Placement haveWeed = Counting(weed);
     const Quest& grassQuest = AddQuest(haveGrass, 4);
-    const Quest& weedQuest = AddQuest(haveWeed, 1);
+    // Hidden quests are measured like the others.
+    const Quest& weedQuest = AddQuest(haveWeed, 1, true);
     // 'g' is an obstacle holding grass, 'w' a cell with a hex that may be covered.
     BoardLegend legend{{'g', {true, PathfinderTypes::None, &grass}}, {'w', {false, PathfinderTypes::None, &weed}}};
     Build(R"(
