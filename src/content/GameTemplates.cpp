@@ -225,7 +225,8 @@ void RegisterHexLooks(const Kit& kit, const Catalogue& catalogue, const HexagonD
             root.GetTransform().SetLocalPosition({0.0f, -HexMetrics::CapBase, 0.0f});
             GameObject& body = root.CreateChild("Figure");
             body.GetTransform().SetLocalPosition({0.0f, HexMetrics::CapTop, 0.0f});
-            Show(body, figure, material);
+            // A walking figure casts no shadow, so the sun's map stays as it is while it walks.
+            Show(body, figure, material, false);
             // An unhurried walk that sets off and arrives softly.
             Pawn& pawn = root.AddComponent<Pawn>();
             pawn.lerpDuration = 0.6f;

@@ -36,6 +36,7 @@ constexpr float DefaultPitch = 55.0f;
 constexpr float FieldOfView = 34.0f;
 // The interface's bars take the top and bottom of a portrait screen.
 constexpr float BoardShareOfHeight = 0.58f;
+constexpr float SceneBudgetPixels = 1.0e6f;
 // Land around the board, beyond its farthest cell's corner.
 constexpr float IslandMargin = 0.75f;
 
@@ -56,6 +57,11 @@ std::vector<GridSlot*> Cells(engine::Runtime& runtime) {
 
 void Light(engine::Runtime& runtime) {
     engine::RenderSettings& settings = runtime.Get<engine::RenderSettings>();
+    // Large screens draw the scene at about a million pixels and scale it up:
+    // a software renderer fills pixels slowly, and the board is soft-edged anyway.
+    const engine::Screen& screen = engine::Screen::Current();
+    const float pixels = static_cast<float>(screen.Width()) * static_cast<float>(screen.Height());
+    settings.SetRenderScale(std::clamp(std::sqrt(SceneBudgetPixels / std::max(pixels, 1.0f)), 0.5f, 1.0f));
     settings.sunColor = Color::FromBytes(255, 238, 214);
     settings.sunIntensity = 0.86f;
     settings.ambientColor = Color::FromBytes(140, 146, 170);
@@ -81,11 +87,13 @@ engine::GameObject& Slab(engine::Runtime& runtime, engine::Transform& parent, co
 void Island(engine::Runtime& runtime, bool flat, float reach, Color ground) {
     engine::GameObject& island = runtime.CreateObject("Island");
     engine::Transform& root = island.GetTransform();
-    Slab(runtime, root, "Bedrock", flat, reach - 0.45f, -1.9f, -0.7f, Palette::Shade(Palette::earthBottom, 0.85f));
-    Slab(runtime, root, "Earth", flat, reach - 0.12f, -0.7f, -0.2f, Palette::earthBottom);
-    Slab(runtime, root, "Topsoil", flat, reach - 0.04f, -0.2f, -0.12f, Palette::earthTop);
-    Slab(runtime, root, "Lip", flat, reach, -0.12f, -0.07f, Palette::Shade(ground, 0.82f));
+    // Top first: the slabs share one instanced draw, and drawn from the top
+    // down each hidden face is rejected by depth instead of shaded again.
     Slab(runtime, root, "Background", flat, reach - 0.06f, -0.07f, -0.04f, ground);
+    Slab(runtime, root, "Lip", flat, reach, -0.12f, -0.07f, Palette::Shade(ground, 0.82f));
+    Slab(runtime, root, "Topsoil", flat, reach - 0.04f, -0.2f, -0.12f, Palette::earthTop);
+    Slab(runtime, root, "Earth", flat, reach - 0.12f, -0.7f, -0.2f, Palette::earthBottom);
+    Slab(runtime, root, "Bedrock", flat, reach - 0.45f, -1.9f, -0.7f, Palette::Shade(Palette::earthBottom, 0.85f));
 }
 
 // Inside the island's hexagon of the reach, `margin` in from its edges.
