@@ -6,6 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "board/HexJointDatabase.h"
+#include "board/HexRail.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Runtime.h"
@@ -48,6 +49,7 @@ void HexJointHandler::SetJoint(glm::vec3 dir, const HexagonData* hexData) {
     if (joined || !wanted) return;
     jointedDirections.push_back(dir);
     SortClockwise();
+    if (RailHoldsRedrawBack()) return;
     UpdateJointsView();
 }
 
@@ -82,6 +84,11 @@ void HexJointHandler::SortClockwise() {
         if (IsJoined(v)) sortedJointedDirections.push_back(v);
     }
     jointedDirections = sortedJointedDirections;
+}
+
+bool HexJointHandler::RailHoldsRedrawBack() const {
+    const HexRail* rail = GetGameObject().GetComponent<HexRail>();
+    return rail && rail->LinkedRails().size() != jointedDirections.size();
 }
 
 void HexJointHandler::ClearAllJoints() {

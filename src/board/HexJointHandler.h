@@ -47,6 +47,9 @@ private:
     // Within 5 degrees of a joined direction.
     bool IsJoined(glm::vec3 dir) const;
     void SortClockwise();
+    // A rail on the same object holds a redraw back until it has as many
+    // links as there are joined directions (its two link ends arrive one by one).
+    bool RailHoldsRedrawBack() const;
     void UpdateJointsView();
     void ClearAllJoints();
     TemplateRef ChooseJoint(std::size_t run) const;

@@ -9,6 +9,7 @@
 #include "board/HexJointDatabase.h"
 #include "board/HexJointHandler.h"
 #include "board/HexLayout.h"
+#include "board/HexRail.h"
 #include "core/HexagonData.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -178,6 +179,23 @@ TEST_F(HexJointHandlerTest, EachLookUpDrawsOneOfTheDatabases) {
     }
     EXPECT_NE(std::find(seen.begin(), seen.end(), "Run_0"), seen.end());
     EXPECT_NE(std::find(seen.begin(), seen.end(), "Other_0"), seen.end());
+}
+
+TEST_F(HexJointHandlerTest, ARailHoldsTheRedrawBackUntilItHasAsManyLinksAsJoins) {
+    HexRail& rail = handler->GetGameObject().AddComponent<HexRail>();
+    HexRail& first = runtime.CreateObject("first").AddComponent<HexRail>();
+    rail.LinkRail(&first);
+    Join({0});
+    EXPECT_EQ(Pieces(), (std::vector<std::string>{"Standalone"}));
+    Join({3});
+    EXPECT_EQ(handler->JointedDirections().size(), 2u);
+    EXPECT_EQ(Pieces(), (std::vector<std::string>{"Standalone"})) << "one link, two joins: not yet";
+    HexRail& second = runtime.CreateObject("second").AddComponent<HexRail>();
+    HexRail& third = runtime.CreateObject("third").AddComponent<HexRail>();
+    rail.LinkRail(&second);
+    rail.LinkRail(&third);
+    Join({1});
+    EXPECT_EQ(Pieces(), (std::vector<std::string>{"OneToTwo", "Run_1"}));
 }
 
 TEST(HexJointDatabaseLookUp, ARunLengthOutsideTheListHasNoPiece) {
