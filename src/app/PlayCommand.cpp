@@ -2,13 +2,16 @@
 #if QUILLMERE_HAS_SDL
 
 #include <iostream>
+#include <memory>
 
 #include "app/Arguments.h"
 #include "app/CommandRegistry.h"
 #include "app/RenderCommandSupport.h"
+#include "content/EventTrace.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "platform/sdl/DesktopApp.h"
+#include "platform/sdl/Screenshot.h"
 #include "tiles/InputManager.h"
 
 namespace quillmere {
@@ -21,6 +24,8 @@ int RunPlay(std::span<const std::string> args) {
     Arguments arguments("play", Summary);
     RenderCommandSupport::Declare(arguments, false, 1);
     arguments.AddFlag("fullscreen", "start in full screen (F11 toggles it)");
+    arguments.AddText("trace", "FILE", "write every game event as it happens, one JSON line each");
+    arguments.AddText("shot", "FILE.png", "save the window's last picture when the game closes");
     if (auto status = arguments.Parse(args, std::cout, std::cerr)) return *status;
     SceneRequest request;
     glm::ivec2 size{0};
@@ -32,6 +37,14 @@ int RunPlay(std::span<const std::string> args) {
     }
 
     engine::Runtime runtime;
+    std::unique_ptr<EventTrace> trace;
+    if (auto file = arguments.Text("trace")) {
+        trace = std::make_unique<EventTrace>(*file);
+        if (!trace->IsOpen()) {
+            std::cerr << "quillmere play: cannot write " << *file << '\n';
+            return 1;
+        }
+    }
     std::string shown;
     auto app = RenderCommandSupport::Open(runtime, "play", size, true, request, shown, arguments.Flag("fullscreen"));
     if (!app) return 1;
@@ -39,7 +52,12 @@ int RunPlay(std::span<const std::string> args) {
     // mouse button) reach the camera through the input reader.
     app->Frame(0.0f);
     if (!runtime.FindObjectOfType<InputManager>()) runtime.CreateObject("Input").AddComponent<InputManager>();
-    return app->Run();
+    const int status = app->Run();
+    if (auto file = arguments.Text("shot")) {
+        app->Draw();
+        if (!engine::sdl::Screenshot::WritePng(app->ReadBack(), *file)) return 1;
+    }
+    return status;
 }
 
 const CommandRegistry::Registrar registrar{{"play", Summary, &RunPlay}};
