@@ -1,0 +1,141 @@
+// The game in a real window, driven by real input events from the X server:
+// a player's long press on a tray tile, a drag onto the board and a release
+// place the tile. Runs where a display and xdotool are available.
+#if QUILLMERE_HAS_SDL
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <spawn.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+std::string ReadAll(const fs::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Waits until the file holds the text; false after the time is up.
+bool WaitFor(const fs::path& file, const std::string& text, std::chrono::seconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+        if (ReadAll(file).find(text) != std::string::npos) return true;
+        std::this_thread::sleep_for(100ms);
+    }
+    return false;
+}
+
+std::string Output(const std::string& command) {
+    std::string out;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
+        ::pclose(pipe);
+    }
+    return out;
+}
+
+class PlayEndToEndTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display to open a window on";
+        if (std::system("command -v xdotool > /dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
+        folder = fs::temp_directory_path() / ("quillmere-e2e-" + std::to_string(::getpid()));
+        fs::create_directories(folder);
+    }
+    void TearDown() override {
+        if (child > 0) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, nullptr, 0);
+        }
+        std::error_code ignored;
+        if (!folder.empty()) fs::remove_all(folder, ignored);
+    }
+
+    void Start(const std::vector<std::string>& args) {
+        std::vector<std::string> env;
+        for (char** entry = environ; *entry; ++entry) env.emplace_back(*entry);
+        env.push_back("QUILLMERE_HOME=" + (folder / "home").string());
+        env.push_back("QUILLMERE_DATA=" + std::string(QUILLMERE_SOURCE_DIR) + "/data");
+        std::vector<char*> argv, envp;
+        for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        for (const std::string& entry : env) envp.push_back(const_cast<char*>(entry.c_str()));
+        envp.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        const std::string log = (folder / "log.txt").string();
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+        ASSERT_EQ(posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data()), 0);
+        posix_spawn_file_actions_destroy(&actions);
+    }
+
+    // Asks the game to close, as the window manager would, and waits for it.
+    int Close() {
+        ::kill(child, SIGTERM);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        child = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    fs::path folder;
+    pid_t child = -1;
+};
+
+TEST_F(PlayEndToEndTest, ALongPressOnATrayTileAndADragPlaceItOnTheBoard) {
+    const fs::path trace = folder / "trace.jsonl";
+    const fs::path shot = folder / "placed.png";
+    Start({QUILLMERE_BINARY, "play", "--world", "0", "--level", "3", "--size", "540x960", "--trace", trace.string(),
+           "--shot", shot.string()});
+    const std::string window = Output("timeout 60 xdotool search --sync --name '^Quillmere$' | head -n 1");
+    ASSERT_FALSE(window.empty()) << ReadAll(folder / "log.txt");
+    ASSERT_TRUE(WaitFor(trace, "\"TileRefreshed\"", 60s)) << ReadAll(folder / "log.txt");
+    // The level fades in and the tray slides up.
+    std::this_thread::sleep_for(1500ms);
+
+    // The first of three tray tiles sits at a quarter of the window's width,
+    // a ninth above its foot. Held for longer than a long tap, the tile is
+    // picked; a short drag up and to the left moves it two rows up the board.
+    const std::string w = "--window " + window.substr(0, window.find('\n'));
+    std::string gesture = "xdotool mousemove " + w + " 125 858 sleep 0.2 mousedown 1 sleep 0.6";
+    for (int step = 1; step <= 8; ++step)
+        gesture += " mousemove " + w + " " + std::to_string(125 - step * 6) + " " + std::to_string(858 - step * 12) +
+                   " sleep 0.1";
+    gesture += " sleep 1.5 mouseup 1";
+    ASSERT_EQ(std::system(gesture.c_str()), 0);
+
+    ASSERT_TRUE(WaitFor(trace, "\"EndPlacement\"", 30s)) << "the tile was never picked up";
+    EXPECT_NE(ReadAll(trace).find("\"TilePlaced\""), std::string::npos) << "the tile was not placed";
+    EXPECT_NE(ReadAll(trace).find("\"EndPlacement\",\"args\":[true]"), std::string::npos);
+    std::this_thread::sleep_for(1s);
+    EXPECT_EQ(Close(), 0);
+    ASSERT_TRUE(fs::exists(shot));
+    EXPECT_GT(fs::file_size(shot), 10000u);
+    if (const char* keep = std::getenv("QUILLMERE_KEEP_SHOTS"))
+        fs::copy_file(shot, fs::path(keep) / "placed.png", fs::copy_options::overwrite_existing);
+}
+
+} // namespace
+
+#endif
