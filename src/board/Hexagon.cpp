@@ -1,6 +1,7 @@
 #include "board/Hexagon.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "board/GridManager.h"
 #include "board/GridSlot.h"
@@ -31,16 +32,19 @@ bool IsOneOf(const T* item, const std::vector<const T*>& items) {
     return std::find(items.begin(), items.end(), item) != items.end();
 }
 
+void Retween(ScaleTweener& tweener, glm::vec3 from, glm::vec3 to) {
+    tweener.SetScale(from, to);
+}
+void Retween(PositionTweener& tweener, glm::vec3 from, glm::vec3 to) {
+    tweener.SetPositions(from, to);
+}
+
 // A relief change: tweened when the piece's template authored a tween for
 // it, else applied at once.
 template <class Tweener, class Apply>
 void TweenOrSet(Tweener* tweener, glm::vec3 from, glm::vec3 to, Apply apply) {
     if (tweener && !tweener->TweenDatas().empty()) {
-        if constexpr (std::is_same_v<Tweener, ScaleTweener>) {
-            tweener->SetScale(from, to);
-        } else {
-            tweener->SetPositions(from, to);
-        }
+        Retween(*tweener, from, to);
         tweener->Play();
         return;
     }
