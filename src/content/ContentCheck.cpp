@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "board/GridManager.h"
+#include "content/AchievementsConfig.h"
 #include "content/ContentLoader.h"
 #include "content/LevelScene.h"
 #include "engine/Log.h"
@@ -66,6 +67,12 @@ int ContentCheck::Run(const std::filesystem::path& dataFolder, const engine::Tem
     ContentLoadResult loaded = ContentLoader::Load(dataFolder, {templates});
     std::size_t problems = loaded.problems.size();
     for (const ContentProblem& problem : loaded.problems) out << problem.ToString() << '\n';
+    // The games service's achievements are optional: without them none are known.
+    if (std::filesystem::exists(dataFolder / AchievementsConfig::FileName)) {
+        AchievementsLoadResult achievements = AchievementsConfig::Load(dataFolder);
+        for (const ContentProblem& problem : achievements.problems) out << problem.ToString() << '\n';
+        problems += achievements.problems.size();
+    }
     const Catalogue& catalogue = *loaded.catalogue;
     const auto& worlds = catalogue.Worlds().Worlds();
     for (std::size_t w = 0; w < worlds.size(); ++w) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "ContentFolder.h"
 #include "content/AchievementsConfig.h"
+#include "content/ContentCheck.h"
 #include "core/GPGSIds.h"
 
 namespace quillmere {
@@ -54,6 +56,16 @@ TEST(AchievementsConfig, MistakesAreNamedByFileLineAndColumn) {
     EXPECT_EQ(loaded.problems[1].line, 10);
     EXPECT_EQ(loaded.problems[2].line, 17);
     EXPECT_EQ(loaded.definitions.size(), 2u);
+}
+
+TEST(AchievementsConfig, TheContentCheckReportsItsMistakes) {
+    testing::ContentFolder folder;
+    std::ostringstream fine;
+    ASSERT_EQ(ContentCheck::Run(folder.Root(), nullptr, fine), 0) << fine.str();
+    folder.Write("achievements.toml", "[[achievement]]\nname = \"No id\"\n");
+    std::ostringstream out;
+    EXPECT_EQ(ContentCheck::Run(folder.Root(), nullptr, out), 1);
+    EXPECT_NE(out.str().find("achievements.toml:1:1: missing \"id\""), std::string::npos) << out.str();
 }
 
 } // namespace
