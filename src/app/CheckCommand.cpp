@@ -4,7 +4,12 @@
 #include "app/Arguments.h"
 #include "app/CommandRegistry.h"
 #include "content/ContentCheck.h"
+#include "content/ContentLoader.h"
 #include "content/DataFolder.h"
+#include "content/GameTemplates.h"
+#include "content/InterfaceTemplates.h"
+#include "content/LevelScene.h"
+#include "engine/Runtime.h"
 
 #include <iostream>
 #include <string>
@@ -24,7 +29,15 @@ int RunCheck(std::span<const std::string> args) {
         std::cerr << "quillmere check: " << folder.generic_string() << ": not a content folder (no worlds.toml)\n";
         return 1;
     }
-    return ContentCheck::Run(folder, nullptr, std::cout);
+    // The game's templates are made from the content itself, so names can
+    // only be checked against them once the content loads cleanly.
+    ContentLoadResult content = ContentLoader::Load(folder);
+    if (!content.Ok()) return ContentCheck::Run(folder, nullptr, std::cout);
+    engine::Runtime runtime;
+    GameTemplates::Register(runtime, *content.catalogue);
+    InterfaceTemplates::Register(runtime, *content.catalogue);
+    LevelScene::RegisterAll(runtime, *content.catalogue);
+    return ContentCheck::Run(folder, &runtime.Templates(), std::cout);
 }
 
 const CommandRegistry::Registrar registrar{{"check", Summary, &RunCheck}};
