@@ -38,8 +38,8 @@ public:
     TilePlacement();
 
     // Authored: world units of cursor movement per viewport unit of drag.
-    float horizontalPlacementMovementSpeed = 12.0f;
-    float verticalPlacementMovementSpeed = 20.0f;
+    float horizontalPlacementMovementSpeed = 9.5f;
+    float verticalPlacementMovementSpeed = 16.0f;
 
     PlacementStates PlacementState() const { return m_PlacementState; }
     // The turn, in degrees, given to the next picked tile.
