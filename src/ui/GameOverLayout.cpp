@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/GridLayoutGroup.h"
+
 #include "ui/InterfaceBuilder.h"
 #include "ui/InterfaceMotion.h"
 #include "ui/UI_Button.h"
@@ -33,8 +35,8 @@ engine::GameObject& StarPanel(engine::GameObject& card, int k) {
     return panel;
 }
 
-UI_Button& RoundButton(engine::GameObject& card, const char* name, float x, const char* glyph) {
-    engine::GameObject& object = B::Element(card, name, {{0.5f, 0.0f}, {x, 150.0f}, {190.0f, 190.0f}});
+UI_Button& RoundButton(engine::GameObject& row, const char* name, const char* glyph) {
+    engine::GameObject& object = B::Element(row, name, {{0.5f, 0.5f}, {0.0f, 0.0f}, {190.0f, 190.0f}});
     B::Picture(object, B::kButton, "UI_Button");
     B::Picture(object, "img_Glyph", {{0.5f, 0.5f}, {0.0f, 8.0f}, {110.0f, 110.0f}}, B::kPanelSolid, glyph)
         .raycastTarget = false;
@@ -51,6 +53,10 @@ void BuildCrown(engine::GameObject& card, UI_GameOver& page) {
     page.crownReinforcementRight =
         &B::Fill(card, "img_ReinforcementRight", right, B::kAccent, engine::Image::FillMethod::Horizontal,
                  static_cast<int>(engine::Image::OriginHorizontal::Right), "UI_Pill");
+    // A faint crown marks the place of the one a full board earns.
+    B::Picture(card, "img_CrownPlace", {{0.5f, 1.0f}, {0.0f, -610.0f}, {230.0f, 190.0f}}, B::kInk.WithAlpha(0.1f),
+               "UI_Crown")
+        .raycastTarget = false;
     engine::Image& crown = B::Picture(card, "img_Crown", {{0.5f, 1.0f}, {0.0f, -610.0f}, {230.0f, 190.0f}},
                                       engine::Color::White(), "UI_Crown");
     crown.raycastTarget = false;
@@ -81,9 +87,15 @@ UI_GameOver& GameOverLayout::Build(engine::GameObject& screen, bool withCaption)
     for (int k = 0; k < 3; ++k) page.pnl_Stars.emplace_back(&StarPanel(card, k));
     BuildCrown(card, page);
 
-    page.menuButton = &RoundButton(card, "btn_Menu", -260.0f, "UI_Menu");
-    page.restartButton = &RoundButton(card, "btn_Restart", 0.0f, "UI_Restart");
-    page.nextLevelButton = &RoundButton(card, "btn_NextLevel", 260.0f, "UI_Next");
+    // The buttons shown stay centred as a row, with or without the next level.
+    engine::GameObject& row = B::Element(card, "pnl_Buttons", {{0.5f, 0.0f}, {0.0f, 150.0f}, {760.0f, 190.0f}});
+    auto& layout = row.AddComponent<engine::GridLayoutGroup>();
+    layout.cellSize = {190.0f, 190.0f};
+    layout.spacing = {70.0f, 0.0f};
+    layout.childAlignment = engine::Alignment::MiddleCenter;
+    page.menuButton = &RoundButton(row, "btn_Menu", "UI_Menu");
+    page.restartButton = &RoundButton(row, "btn_Restart", "UI_Restart");
+    page.nextLevelButton = &RoundButton(row, "btn_NextLevel", "UI_Next");
     return page;
 }
 

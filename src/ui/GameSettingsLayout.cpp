@@ -25,7 +25,7 @@ engine::GameObject& CardButton(engine::GameObject& card, const char* name, glm::
 UI_AudioSettingButton& AudioSwitch(engine::GameObject& card, const char* name, float x, SoundTypes type,
                                    const char* sprite) {
     engine::GameObject& object = B::Element(card, name, {{0.5f, 1.0f}, {x, -330.0f}, {170.0f, 170.0f}});
-    B::Picture(object, B::kPanelSolid, "UI_Circle");
+    B::Picture(object, B::kInk.WithAlpha(0.08f), "UI_Circle");
     engine::Image& glyph =
         B::Picture(object, "img_Glyph", {{0.5f, 0.5f}, {0.0f, 0.0f}, {110.0f, 110.0f}}, B::kInk, sprite);
     glyph.raycastTarget = false;

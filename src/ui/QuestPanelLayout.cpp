@@ -73,7 +73,7 @@ void BuildQuestButton(engine::GameObject& root) {
 void BuildHexLegend(engine::GameObject& root) {
     root.AddComponent<engine::RectTransform>().SetSizeDelta({200.0f, 60.0f});
     root.AddComponent<UI_QuestTooltip_HexLegend>();
-    B::Label(root, "txt_Legend", {{0.5f, 0.5f}, {0.0f, 0.0f}, {200.0f, 60.0f}}, "", 38.0f,
+    B::Label(root, "txt_Legend", {{0.5f, 0.5f}, {0.0f, 0.0f}, {200.0f, 60.0f}}, "", 46.0f,
              engine::Alignment::MiddleLeft);
 }
 

@@ -27,7 +27,7 @@ engine::GameObject& BuildCancelButton(engine::GameObject& screen, UI_Weather& we
 
 void BuildTooltip(engine::GameObject& panel, UI_Weather& weather) {
     engine::GameObject& tooltip =
-        B::Element(panel, "pnl_WeatherTooltip", {{0.0f, 0.0f}, {-30.0f, -40.0f}, {620.0f, 330.0f}, {0.0f, 1.0f}});
+        B::Element(panel, "pnl_WeatherTooltip", {{0.0f, 0.0f}, {-10.0f, -40.0f}, {620.0f, 330.0f}, {0.0f, 1.0f}});
     B::Picture(tooltip, B::kPanelSolid, "UI_Panel");
     weather.tooltipPanel = &InterfaceMotion::Pop(tooltip);
     weather.tooltipTitle = &B::Label(tooltip, "txt_Title", {{0.5f, 1.0f}, {0.0f, -50.0f}, {560.0f, 60.0f}}, "", 46.0f);
