@@ -81,17 +81,19 @@ bool GameSceneLoader::Load(engine::Runtime& runtime, const SceneRequest& request
         error = "world " + std::to_string(world) + " has no level " + std::to_string(level);
         return false;
     }
-    // A level is played as from the menu: the menu scene's lasting services
-    // come first, then the level flow selects the level and changes to it.
-    const SceneData* menu = catalogue->FindScene(MenuScene::RecordName);
-    if (menu) runtime.LoadScene(menu->sceneInfo.sceneName);
-    GameManager* game = GameManager::Instance();
-    if (!game) {
-        runtime.LoadScene(levels[static_cast<std::size_t>(level)]->SceneInfo().SceneName());
-        return true;
+    if (request.viaMenu) {
+        if (const SceneData* menu = catalogue->FindScene(MenuScene::RecordName)) {
+            runtime.LoadScene(menu->sceneInfo.sceneName);
+            // The menu's lasting services wake in its first frames.
+            for (int frame = 0; frame < 2; ++frame) runtime.Step(1.0f / 60.0f);
+            if (GameManager* game = GameManager::Instance()) {
+                game->OnWorldSelected(*worlds[static_cast<std::size_t>(world)], world);
+                game->SelectLevel(level);
+                return true;
+            }
+        }
     }
-    EventsManager::WorldSelected.Raise(*worlds[static_cast<std::size_t>(world)], world);
-    game->SelectLevel(level);
+    runtime.LoadScene(levels[static_cast<std::size_t>(level)]->SceneInfo().SceneName());
     return true;
 }
 

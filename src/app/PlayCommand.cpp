@@ -12,7 +12,6 @@
 #include "engine/Runtime.h"
 #include "platform/sdl/DesktopApp.h"
 #include "platform/sdl/Screenshot.h"
-#include "tiles/InputManager.h"
 
 namespace quillmere {
 
@@ -22,7 +21,7 @@ constexpr const char* Summary = "Plays the game in a window.";
 
 int RunPlay(std::span<const std::string> args) {
     Arguments arguments("play", Summary);
-    RenderCommandSupport::Declare(arguments, false, 1);
+    RenderCommandSupport::Declare(arguments, false, 0);
     arguments.AddFlag("fullscreen", "start in full screen (F11 toggles it)");
     arguments.AddText("trace", "FILE", "write every game event as it happens, one JSON line each");
     arguments.AddText("shot", "FILE.png", "save the window's last picture when the game closes");
@@ -30,11 +29,14 @@ int RunPlay(std::span<const std::string> args) {
     SceneRequest request;
     glm::ivec2 size{0};
     if (!RenderCommandSupport::Read(arguments, false, request, size)) return 2;
-    // Until the menus exist the game opens on the first level.
+
+    // The game starts in its menu scene, whose lasting services open the
+    // level asked for (the first one by default), as the level selection does.
     if (!request.world) {
         request.world = 0;
         request.level = 0;
     }
+    request.viaMenu = true;
 
     engine::Runtime runtime;
     std::unique_ptr<EventTrace> trace;
@@ -48,11 +50,13 @@ int RunPlay(std::span<const std::string> args) {
     std::string shown;
     auto app = RenderCommandSupport::Open(runtime, "play", size, true, request, shown, arguments.Flag("fullscreen"));
     if (!app) return 1;
-    // The scene's objects exist after its first frame; touches (the left
-    // mouse button) reach the camera through the input reader.
-    app->Frame(0.0f);
-    if (!runtime.FindObjectOfType<InputManager>()) runtime.CreateObject("Input").AddComponent<InputManager>();
-    const int status = app->Run();
+    // A fixed number of frames (for trying the game out from scripts), else until the window closes.
+    int status = 0;
+    if (auto frames = arguments.Number("frames")) {
+        for (int frame = 0; frame < static_cast<int>(*frames) && app->Frame(1.0f / 60.0f); ++frame) app->Present();
+    } else {
+        status = app->Run();
+    }
     if (auto file = arguments.Text("shot")) {
         app->Draw();
         if (!engine::sdl::Screenshot::WritePng(app->ReadBack(), *file)) return 1;

@@ -19,7 +19,10 @@ void RenderCommandSupport::Declare(Arguments& arguments, bool withMenu, int defa
     arguments.AddNumber("level", "L", "show this level of the world, counted from 0", 0, 999);
     if (withMenu) arguments.AddFlag("menu", "show the main menu");
     arguments.AddText("size", "WxH", "window size in points (default 540x960)");
-    arguments.AddNumber("frames", "N", "frames to run (default " + std::to_string(defaultFrames) + ")", 1, 100000);
+    arguments.AddNumber("frames", "N",
+                        defaultFrames > 0 ? "frames to run (default " + std::to_string(defaultFrames) + ")"
+                                          : "frames to run (default: until the window is closed)",
+                        1, 100000);
 }
 
 std::optional<glm::ivec2> RenderCommandSupport::ParseSize(const std::string& text) {

@@ -15,6 +15,9 @@ struct SceneRequest {
     std::optional<int> world;
     std::optional<int> level;
     bool menu = false;
+    // Enter the level from the menu scene, as the player does, so the lasting
+    // services of the menu run it; else the level's scene is loaded alone.
+    bool viaMenu = false;
     bool NamesScene() const { return menu || world || level; }
 };
 

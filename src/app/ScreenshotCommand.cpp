@@ -35,6 +35,7 @@ int RunScreenshot(std::span<const std::string> args) {
     SceneRequest request;
     glm::ivec2 size{0};
     if (!RenderCommandSupport::Read(arguments, true, request, size)) return 2;
+    request.viaMenu = true;
     const int frames = static_cast<int>(arguments.Number("frames").value_or(DefaultFrames));
 
     engine::sdl::InputScript script;

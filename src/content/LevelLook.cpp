@@ -37,6 +37,8 @@ constexpr float FieldOfView = 34.0f;
 // The interface's bars take the top and bottom of a portrait screen.
 constexpr float BoardShareOfHeight = 0.58f;
 constexpr float SceneBudgetPixels = 1.0e6f;
+// Of the screen's height.
+constexpr float BoardRaise = 0.045f;
 // Land around the board, beyond its farthest cell's corner.
 constexpr float IslandMargin = 0.75f;
 
@@ -202,7 +204,10 @@ void LevelLook::Frame(engine::Camera& camera, glm::vec3 pivot, float radius, flo
     // Seen at an angle the board's depth shrinks by the sine of the pitch.
     const float depth = radius * std::max(0.3f, std::abs(forward.y));
     const float distance = std::max(radius / halfWidth * 1.04f, depth / (halfHeight * BoardShareOfHeight));
-    transform.SetPosition(pivot - forward * distance);
+    // The quest panel above the board is lower than the tray below it, so
+    // the board sits a little above the screen's middle.
+    const float lift = 2.0f * distance * halfHeight * BoardRaise;
+    transform.SetPosition(pivot - forward * distance - transform.Up() * lift);
     camera.SetNearClipPlane(std::max(0.1f, distance - radius * 3.0f));
     camera.SetFarClipPlane(distance + radius * 4.0f + 10.0f);
 }

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <spawn.h>
 #include <string>
@@ -35,6 +37,11 @@ int RunProgram(const std::vector<std::string>& args, const std::filesystem::path
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream file(path);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
 struct Picture {
     int width = 0;
     int height = 0;
@@ -62,14 +69,17 @@ TEST(WindowSmoke, ALevelOnScreenIsDrawnInManyColours) {
     std::filesystem::create_directories(folder);
     const auto png = folder / "level.png";
     const auto log = folder / "log.txt";
+    // The game's own content, wherever the test runs.
+    setenv("QUILLMERE_DATA", (std::filesystem::path(QUILLMERE_SOURCE_DIR) / "data").c_str(), 1);
     const int status = RunProgram({QUILLMERE_BINARY, "screenshot", "--world", "0", "--level", "6", "--size", "270x480",
-                                   "--frames", "20", "--out", png.string()},
+                                   "--frames", "60", "--out", png.string()},
                                   log);
-    if (status != 0 && !std::filesystem::exists(png)) {
+    const std::string printed = ReadText(log);
+    if (status != 0 && printed.find("no window could be opened") != std::string::npos) {
         std::filesystem::remove_all(folder);
-        GTEST_SKIP() << "no window could be opened (status " << status << ")";
+        GTEST_SKIP() << "no window could be opened";
     }
-    ASSERT_EQ(status, 0);
+    ASSERT_EQ(status, 0) << printed;
     const Picture picture = Read(png);
     std::filesystem::remove_all(folder);
     ASSERT_EQ(picture.width, 270);
