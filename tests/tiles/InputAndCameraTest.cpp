@@ -80,6 +80,16 @@ TEST_F(InputAndCameraTest, ATapRaisesDownPositionsRestingDragsAndUp) {
                                                "Position (540.000, 960.000)", "Up", "|"}));
 }
 
+TEST_F(InputAndCameraTest, ACancelledTouchRaisesNeitherUpNorDown) {
+    Touch(engine::TouchPhase::Began, {540.0f, 960.0f});
+    Frame();
+    heard.clear();
+    Touch(engine::TouchPhase::Canceled, {540.0f, 960.0f});
+    Frame();
+    Frame();
+    EXPECT_EQ(heard, (std::vector<std::string>{"|", "Position (540.000, 960.000)", "|"}));
+}
+
 TEST_F(InputAndCameraTest, DragsAreTheMovementSinceThePreviousFrameInViewportUnits) {
     Touch(engine::TouchPhase::Began, {100.0f, 100.0f});
     Frame();
