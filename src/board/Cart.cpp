@@ -85,9 +85,14 @@ void Cart::OnPathEndReached() {
     SetPathIndex(0);
     hit = CastDown();
     GridSlot* cell = CellBelow();
-    // Without a hex underneath there is nothing to ride from: the cart stands.
-    Hexagon* under = cell ? cell->Hex() : nullptr;
-    if (!under) return;
+    // Without a cell underneath the cart stands from then on.
+    if (!cell) return;
+    Hexagon* under = cell->Hex();
+    if (!under) {
+        // The ride led onto a cell that an undo emptied on the way: back to the start.
+        if (!m_Respawning) StartCoroutine(Respawn());
+        return;
+    }
     SetStartHex(under);
     GetTransform().SetForward(-GetTransform().Forward());
     SetPath(std::make_shared<Path>(CreateCartPath(*under)));
@@ -117,7 +122,9 @@ engine::Routine Cart::Respawn() {
     if (Hexagon* home = mine.Get()) {
         GetTransform().SetPosition(home->GetTransform().Position());
         ResetInterpolation(-home->GetTransform().Forward());
+        m_Respawning = true;
         OnPathEndReached();
+        m_Respawning = false;
     }
     co_await engine::WaitForSeconds{kRespawnHidden};
     if (look) look->SetEnabled(true);

@@ -42,7 +42,8 @@ public:
     void OnDisable() override;
 
 protected:
-    // Turns round and sets off on a new ride from the cell underneath.
+    // Turns round and sets off on a new ride from the cell underneath, or
+    // goes back to the start when that cell has lost its hex.
     void OnPathEndReached() override;
 
 private:
@@ -54,6 +55,7 @@ private:
 
     engine::Ref<Hexagon> mine;
     std::optional<engine::RaycastHit> hit;
+    bool m_Respawning = false;
 };
 
 } // namespace quillmere

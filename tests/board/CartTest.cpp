@@ -157,6 +157,27 @@ TEST_F(CartTest, AfterAnUndoTakesTheHexUnderItTheCartRespawnsOnItsStart) {
     EventsManager::Undo.Remove(&supply, &Supply::OnUndo);
 }
 
+TEST_F(CartTest, ARideOntoACellAnUndoEmptiedOnTheWayEndsBackAtTheStart) {
+    std::vector<HexRail*> track = LayTrack(kStraight);
+    Supply supply{runtime, &track.back()->Hex()->GetGameObject()};
+    EventsManager::Undo.Add(&supply, &Supply::OnUndo);
+    Cart& cart = SpawnCart(*track.front());
+    runtime.StepFrames(2, kFrame); // on the way to the second cell
+    EventsManager::Undo.Raise();
+    auto* look = cart.GetGameObject().GetComponent<engine::MeshRenderer>();
+    EXPECT_TRUE(look->Enabled());
+    EXPECT_EQ(cart.CurrentPath(), Cells(kStraight));
+
+    runtime.StepFrames(10, kFrame); // arrived on the emptied cell
+    EXPECT_FALSE(look->Enabled());
+    EXPECT_NEAR(cart.GetTransform().Position().x, 0.0f, 1e-5f);
+    EXPECT_EQ(cart.CurrentPath(), Cells({kStraight.begin(), kStraight.end() - 1}));
+    runtime.StepFrames(4, kFrame);
+    EXPECT_TRUE(look->Enabled());
+    EXPECT_TRUE(cart.IsMoving());
+    EventsManager::Undo.Remove(&supply, &Supply::OnUndo);
+}
+
 TEST_F(CartTest, AnUndoElsewhereLeavesTheCartRiding) {
     std::vector<HexRail*> track = LayTrack(kStraight);
     Hexagon& elsewhere = Put(At({6, -6, 0}), grass);
