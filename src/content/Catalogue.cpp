@@ -46,6 +46,12 @@ const HexJointSetting* Catalogue::JointSettingOf(const HexagonData& hex) const {
     return nullptr;
 }
 
+const HexRailSetting* Catalogue::RailSettingOf(const HexagonData& hex) const {
+    for (const HexRailSetting& setting : railSettings)
+        if (setting.hex == &hex) return &setting;
+    return nullptr;
+}
+
 CameraData* Catalogue::FindCamera(std::string_view recordName) {
     return FindIn(cameras, recordName, [](const CameraData& c) -> const std::string& { return c.recordName; });
 }

@@ -8,6 +8,7 @@
 
 #include "board/HexJointDatabase.h"
 #include "content/HexJointSetting.h"
+#include "content/HexRailSetting.h"
 #include "content/LevelBoard.h"
 #include "core/CameraData.h"
 #include "core/HexagonData.h"
@@ -53,6 +54,8 @@ public:
     const HexJointDatabase* FindJointDatabase(std::string_view recordName) const;
     // The joints of a hex type's pieces, or null when they show none.
     const HexJointSetting* JointSettingOf(const HexagonData& hex) const;
+    // The rail of a hex type's pieces, or null when they carry none.
+    const HexRailSetting* RailSettingOf(const HexagonData& hex) const;
     // Camera set-ups may be written at run time (the projection before a screenshot).
     CameraData* FindCamera(std::string_view recordName);
     // The drawn board of a level of this catalogue, or null.
@@ -69,6 +72,7 @@ public:
     std::vector<std::unique_ptr<QuestData>> questRecords;
     std::deque<HexJointDatabase> jointDatabases;
     std::deque<HexJointSetting> jointSettings;
+    std::deque<HexRailSetting> railSettings;
     std::deque<SceneData> scenes;
     std::deque<CameraData> cameras;
     std::deque<WorldData> worlds;

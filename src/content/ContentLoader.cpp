@@ -67,6 +67,7 @@ public:
         if (Exists("weathers.toml")) LoadWeathers();
         LoadQuests();
         if (Exists("joints.toml")) LoadJoints();
+        if (Exists("rails.toml")) LoadRails();
         if (Exists("scenes.toml")) LoadScenes();
         if (Exists("cameras.toml")) LoadCameras();
         LoadWorlds();
@@ -840,6 +841,40 @@ private:
             reader, *table, "pathfinder", PathfinderTypes::None,
             {{"none", PathfinderTypes::None}, {"start", PathfinderTypes::Start}, {"end", PathfinderTypes::End}});
         return entry;
+    }
+
+    // ---- rails.toml ----
+
+    void LoadRails() {
+        auto reader = Open("rails.toml");
+        if (!reader) return;
+        reader->CheckKeys(reader->Root(), {"rail"});
+        for (const toml::table* entry : reader->Tables(reader->Root(), "rail", "rail"))
+            LoadRailSetting(*reader, *entry);
+    }
+
+    // Which hex type carries a rail, whether it starts a track and what waits there.
+    void LoadRailSetting(TomlReader& reader, const toml::table& entry) {
+        reader.CheckKeys(entry, {"name", "start", "cart", "unjoined"});
+        const HexagonData* hex = Hex(reader, entry, "name", true, "a rail");
+        if (!hex) return;
+        if (m_Catalogue->RailSettingOf(*hex)) {
+            reader.Error(*TomlReader::Node(entry, "name"), "the rail of " + Quoted(hex->HexName()) + " is given twice");
+            return;
+        }
+        HexRailSetting& setting = m_Catalogue->railSettings.emplace_back();
+        setting.hex = hex;
+        setting.start = reader.Bool(entry, "start", false);
+        setting.unjoined = Hex(reader, entry, "unjoined", true, "the rail of " + Quoted(hex->HexName()));
+        setting.cart = Template(reader, entry, "cart");
+        const HexJointSetting* joints = m_Catalogue->JointSettingOf(*hex);
+        bool joined = setting.unjoined == hex ||
+                      (joints && std::find(joints->jointables.begin(), joints->jointables.end(), setting.unjoined) !=
+                                     joints->jointables.end());
+        if (setting.unjoined && joined)
+            reader.Error(*TomlReader::Node(entry, "unjoined"), "the rail of " + Quoted(hex->HexName()) + " joins " +
+                                                                   Quoted(setting.unjoined->HexName()) +
+                                                                   ", so it cannot take a joint away");
     }
 
     // ---- templates ----

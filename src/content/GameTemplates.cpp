@@ -169,15 +169,18 @@ std::vector<Topping> ToppingsFor(const Kit& kit, const Catalogue& catalogue, con
     return toppings;
 }
 
-// How the caps of a type join their like neighbours, when they do.
+// How the caps of a type join their neighbours, when they do: as joints.toml
+// says, else with their like neighbours.
 struct Joining {
+    const HexJointSetting* setting = nullptr;
     const HexJointDatabase* joints = nullptr;
     const HexagonData* type = nullptr;
     bool automatic = true;
 };
 
 Joining JoiningOf(const Catalogue& catalogue, const HexagonData& type) {
-    Joining joining{catalogue.FindJointDatabase("Joints_" + type.HexName()), &type, true};
+    Joining joining{catalogue.JointSettingOf(type), catalogue.FindJointDatabase("Joints_" + type.HexName()), &type,
+                    true};
     // Rails lay their joints themselves as they link up.
     joining.automatic = GameTemplates::ArtFor(type).kind != art::HexTypeArt::Kind::Rail;
     return joining;
@@ -196,7 +199,9 @@ void RegisterCap(const Kit& kit, const std::string& name, const std::string& mes
             Show(extra, topping.mesh, material);
             extra.AddComponent<HexCapToppings>().terraformRequired = {topping.terraform};
         }
-        if (joining.joints) {
+        if (joining.setting) {
+            joining.setting->AddTo(root);
+        } else if (joining.joints) {
             auto& handler = root.AddComponent<HexJointHandler>();
             handler.hexJointDatabases = {joining.joints};
             handler.jointables = {joining.type};
@@ -444,9 +449,9 @@ void RegisterSprites(engine::Runtime& runtime, const Catalogue& catalogue) {
 } // namespace
 
 const art::HexTypeArt& GameTemplates::ArtFor(const std::string& hexName) {
-    static const std::map<std::string, std::string> aliases = {{"Road", "Path"},     {"Railway", "Rail"},
-                                                               {"Lake", "Water"},    {"Field", "Wheat"},
-                                                               {"Village", "House"}, {"Desert", "Sand"}};
+    static const std::map<std::string, std::string> aliases = {
+        {"Road", "Path"},   {"Station", "Rail"},  {"Railway", "Rail"}, {"Lake", "Water"},
+        {"Field", "Wheat"}, {"Village", "House"}, {"Desert", "Sand"}};
     auto alias = aliases.find(hexName);
     if (const art::HexTypeArt* found = art::HexTypeArt::Find(alias == aliases.end() ? hexName : alias->second))
         return *found;
@@ -474,6 +479,8 @@ void GameTemplates::Register(engine::Runtime& runtime, const Catalogue& catalogu
     for (int look = 0; look < ObstacleLooks; ++look)
         RegisterMesh(kit, ObstacleTemplate(look), art::Meshes::ObstacleName(look));
     RegisterMesh(kit, "Cart_0", "Cart_0", HexMetrics::CapTop - HexMetrics::CapBase);
+    // Rails ride on the looks of their caps and of the cart.
+    for (const HexRailSetting& rails : catalogue.railSettings) rails.Dress(runtime.Templates());
     RegisterEffects(kit, catalogue);
     RegisterSprites(runtime, catalogue);
 }
