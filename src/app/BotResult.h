@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace quillmere {
+
+// The outcome of one bot run of a level. `completed` is true when the level
+// ended by itself (no tile fitted any more); false when the bot had to end it
+// with the complete-level button or could not place at all.
+struct BotResult {
+    int world = 0;
+    int level = 0;
+    std::uint32_t seed = 0;
+    int rank = 0;
+    bool platinum = false;
+    int placements = 0;
+    int undos = 0;
+    bool completed = false;
+
+    // {"world":0,"level":3,"seed":7,"rank":3,"platinum":false,"placements":21,"undos":0,"completed":true}
+    std::string ToJson() const;
+};
+
+} // namespace quillmere

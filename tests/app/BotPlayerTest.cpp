@@ -1,0 +1,102 @@
+// The bot on two small levels: one it must finish with every star and the
+// crown, and one whose board no offered tile fits.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "../content/ContentFolder.h"
+#include "app/BotPlayer.h"
+#include "content/Catalogue.h"
+#include "content/ContentLoader.h"
+#include "core/EventsManager.h"
+#include "engine/Folders.h"
+
+namespace quillmere {
+namespace {
+
+using testing::ContentFolder;
+
+class BotPlayerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        EventsManager::ClearAllForTests();
+        home = std::filesystem::temp_directory_path() / ("quillmere-bot-" + std::to_string(std::random_device{}()));
+        engine::Folders::SetHome(home);
+        folder.Write("scenes.toml", "[[scene]]\nname = \"Menu\"\nscene = \"Menu\"\nscene_name = \"Menu\"\n");
+        // Meadow wants three grass, Pond two waters side by side, Full the whole board.
+        folder.Write("levels/l0.toml", ContentFolder::Level(" . .\n. . .\n"));
+        folder.Write("levels/tiles.csv", "Single,Grass,50\nPair,Grass,Water,100\n");
+        // Single cells between obstacles, and only pairs on offer.
+        folder.Write("levels/l1.toml", ReplacedTiles(ContentFolder::Level(". # .\n"), "levels/pairs.csv"));
+        folder.Write("levels/pairs.csv", "Pair,Grass,Water,100\n");
+    }
+    void TearDown() override {
+        EventsManager::ClearAllForTests();
+        engine::Folders::SetHome(std::nullopt);
+        std::error_code ignored;
+        std::filesystem::remove_all(home, ignored);
+    }
+
+    static std::string ReplacedTiles(std::string level, const std::string& tiles) {
+        const std::string from = "levels/tiles.csv";
+        level.replace(level.find(from), from.size(), tiles);
+        return level;
+    }
+
+    BotResult Play(int level, std::uint32_t seed, BotPlanner::Strategy strategy) {
+        content = ContentLoader::Load(folder.Root());
+        EXPECT_TRUE(content.Ok()) << content.problems.front().ToString();
+        BotPlayer player(*content.catalogue, folder.Root());
+        return player.Play(0, level, seed, strategy);
+    }
+
+    ContentFolder folder;
+    std::filesystem::path home;
+    ContentLoadResult content;
+};
+
+TEST_F(BotPlayerTest, TheGreedyBotFinishesASmallLevelWithEveryStarAndTheCrown) {
+    for (std::uint32_t seed : {1u, 2u, 3u}) {
+        const BotResult result = Play(0, seed, BotPlanner::Strategy::Greedy);
+        EXPECT_EQ(result.rank, 3) << "seed " << seed;
+        EXPECT_TRUE(result.platinum) << "seed " << seed;
+        EXPECT_TRUE(result.completed) << "the level ends by itself once the board is full";
+        EXPECT_GE(result.placements, 3);
+        EXPECT_LE(result.placements, 5);
+    }
+    EXPECT_TRUE(std::filesystem::exists(home / "data")) << "the saves went to the bot's home";
+}
+
+TEST_F(BotPlayerTest, TheSameSeedPlaysTheSameRun) {
+    const BotResult first = Play(0, 7, BotPlanner::Strategy::Random);
+    const BotResult second = Play(0, 7, BotPlanner::Strategy::Random);
+    EXPECT_EQ(first.ToJson(), second.ToJson());
+    EXPECT_GE(first.placements, 3) << "a random run also fills the board";
+    EXPECT_TRUE(first.completed);
+}
+
+TEST_F(BotPlayerTest, ABoardNoTileFitsIsEndedWithTheButtonWithoutAPlacement) {
+    const BotResult result = Play(1, 1, BotPlanner::Strategy::Greedy);
+    EXPECT_EQ(result.placements, 0);
+    EXPECT_EQ(result.rank, 0);
+    EXPECT_FALSE(result.platinum);
+    EXPECT_FALSE(result.completed) << "the first draw never ends a level; the bot had to end it";
+}
+
+TEST_F(BotPlayerTest, TheResultReadsAsOneJsonLine) {
+    BotResult result;
+    result.world = 0;
+    result.level = 3;
+    result.seed = 7;
+    result.rank = 3;
+    result.placements = 21;
+    result.completed = true;
+    EXPECT_EQ(result.ToJson(), "{\"world\":0,\"level\":3,\"seed\":7,\"rank\":3,\"platinum\":false,\"placements\":21,"
+                               "\"undos\":0,\"completed\":true}");
+}
+
+} // namespace
+} // namespace quillmere
