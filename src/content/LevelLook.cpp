@@ -247,7 +247,9 @@ void LevelLook::Dress(engine::Runtime& runtime, const LevelData& level, const Ca
     camera.SetBackgroundColor(Palette::skyHorizon);
     cameraObject.GetTransform().SetForward(ViewDirection(catalogue));
     const engine::Screen& screen = engine::Screen::Current();
-    Frame(camera, glm::vec3(0.0f), radius + IslandMargin * 0.5f,
+    // The island's corners may stand out of the picture, not its sides.
+    const float islandHalfWidth = flat ? reach : reach * 0.8660254f;
+    Frame(camera, glm::vec3(0.0f), std::max(radius + IslandMargin * 0.5f, islandHalfWidth * 0.98f),
           static_cast<float>(screen.Width()) / static_cast<float>(std::max(1, screen.Height())));
     const float toPivot = glm::length(cameraObject.GetTransform().Position());
     Sky(runtime, camera, toPivot + radius * 3.0f);
