@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "board/GridManager.h"
+#include "board/GridSlot.h"
+#include "board/HexJointHandler.h"
+#include "board/Hexagon.h"
+#include "content/ContentLoader.h"
+#include "content/GameTemplates.h"
+#include "content/LevelScene.h"
+#include "core/EventsManager.h"
+#include "core/HexagonData.h"
+#include "engine/GameObject.h"
+#include "engine/MeshRenderer.h"
+#include "engine/Runtime.h"
+
+namespace quillmere {
+namespace {
+
+// A shipped level built with the game's own templates, with hexes put on it
+// the way the tile controller puts them: a piece instanced on the cell,
+// dressed for its type, set on the cell, then the board updated.
+class BoardInPlayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        EventsManager::ClearAllForTests();
+        loaded = ContentLoader::Load(std::filesystem::path(QUILLMERE_SOURCE_DIR) / "data");
+        ASSERT_TRUE(loaded.Ok()) << loaded.problems.front().ToString();
+        GameTemplates::Register(runtime, *loaded.catalogue);
+        LevelScene::RegisterAll(runtime, *loaded.catalogue);
+        runtime.LoadScene(loaded.catalogue->Worlds().Worlds()[0]->Levels()[0]->SceneInfo().SceneName());
+        ASSERT_TRUE(
+            runtime.StepUntil([] { return GridManager::Instance() && GridManager::Instance()->IsSetUp(); }, 30));
+        grid = GridManager::Instance();
+    }
+    void TearDown() override { EventsManager::ClearAllForTests(); }
+
+    const HexagonData& Type(const char* name) const { return *loaded.catalogue->FindHex(name); }
+
+    Hexagon& Place(Coordinates at, const HexagonData& type) {
+        GridSlot* cell = grid->SlotAt(at);
+        EXPECT_NE(cell, nullptr) << at.ToString();
+        const engine::Template* piece = loaded.catalogue->HexPieceTemplate().Resolve(runtime.Templates());
+        EXPECT_NE(piece, nullptr);
+        Hexagon& hex = *runtime.Instantiate(*piece, &cell->GetTransform()).GetComponentInChildren<Hexagon>();
+        std::vector<int> tile;
+        hex.Init(&type, tile);
+        cell->SetHex(&hex);
+        hex.OnPlacement();
+        grid->UpdateGrid({cell}, true, false);
+        return hex;
+    }
+
+    engine::Runtime runtime;
+    ContentLoadResult loaded;
+    GridManager* grid = nullptr;
+};
+
+TEST_F(BoardInPlayTest, RoadsPlacedSideBySideShowJointPiecesTowardEachOther) {
+    // Along the bottom row of the first level: (0, 0, 0), (1, -1, 0), (2, -2, 0).
+    Hexagon& first = Place({0, 0, 0}, Type("Road"));
+    Hexagon& second = Place({1, -1, 0}, Type("Road"));
+    ASSERT_NE(first.JointHandler(), nullptr) << "the road's caps carry a joint handler";
+    EXPECT_EQ(first.JointHandler()->JointedDirections().size(), 1u);
+    ASSERT_EQ(first.JointHandler()->InstantiatedJoints().size(), 1u);
+    EXPECT_TRUE(first.JointHandler()->InstantiatedJoints().front());
+    // The newer road learns of the older one at the next change beside it.
+    EXPECT_TRUE(second.JointHandler()->JointedDirections().empty());
+    Place({2, -2, 0}, Type("Road"));
+    EXPECT_EQ(second.JointHandler()->JointedDirections().size(), 2u);
+    EXPECT_EQ(second.JointHandler()->InstantiatedJoints().size(), 2u) << "two opposite directions: two singles";
+}
+
+TEST_F(BoardInPlayTest, AGrowingMeadowRisesStepByStep) {
+    const HexagonData& grass = Type("Grass");
+    ASSERT_GT(grass.ElevationRate(), 0.0f);
+    Hexagon& oldest = Place({0, 0, 0}, grass);
+    Place({1, -1, 0}, grass);
+    Place({2, -2, 0}, grass);
+    EXPECT_EQ(oldest.Elevation(), 2.0f);
+    runtime.StepFrames(120);
+    EXPECT_NEAR(oldest.Height(), 2.0f * grass.ElevationRate(), 1e-6f);
+    EXPECT_NEAR(oldest.HexCapMesh()->GetTransform().LocalPosition().y -
+                    grid->SlotAt({2, -2, 0})->Hex()->HexCapMesh()->GetTransform().LocalPosition().y,
+                2.0f * grass.ElevationRate(), 1e-4f)
+        << "the oldest cap stands two steps above the newest";
+}
+
+} // namespace
+} // namespace quillmere
