@@ -164,6 +164,7 @@ void BotPlayer::PlayToTheEnd(engine::Runtime& runtime, const LevelData& level, B
     runtime.Step(kFrame);
     result.rank = game.CurrentRank();
     result.platinum = game.IsPlatinum();
+    result.opensNext = game.CurrentRank() != game.CurrentHiddenQuest() || game.CurrentHiddenQuest() >= 3;
 }
 
 bool BotPlayer::Place(engine::Runtime& runtime, const BotMove& move, bool mayTurn) {

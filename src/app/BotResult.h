@@ -17,6 +17,8 @@ struct BotResult {
     int placements = 0;
     int undos = 0;
     bool completed = false;
+    // The run met a visible quest (or the level's quests are all hidden), which opens the next level.
+    bool opensNext = false;
 
     // {"world":0,"level":3,"seed":7,"rank":3,"platinum":false,"placements":21,"undos":0,"completed":true}
     std::string ToJson() const;

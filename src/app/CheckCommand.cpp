@@ -2,6 +2,7 @@
 // headless, printing one line per level and every problem with its file, line
 // and column.
 #include "app/Arguments.h"
+#include "app/BotReport.h"
 #include "app/CommandRegistry.h"
 #include "content/ContentCheck.h"
 #include "content/ContentLoader.h"
@@ -20,17 +21,9 @@ namespace {
 
 constexpr const char* Summary = "Checks the content files and builds every level's board.";
 
-int RunCheck(std::span<const std::string> args) {
-    Arguments arguments("check", Summary);
-    arguments.AddText("data", "DIR", "the content folder to check (default: the game's own)");
-    if (auto status = arguments.Parse(args, std::cout, std::cerr)) return *status;
-    std::filesystem::path folder = arguments.Text("data").value_or(DataFolder::Default().string());
-    if (!DataFolder::HoldsContent(folder)) {
-        std::cerr << "quillmere check: " << folder.generic_string() << ": not a content folder (no worlds.toml)\n";
-        return 1;
-    }
-    // The game's templates are made from the content itself, so names can
-    // only be checked against them once the content loads cleanly.
+// The game's templates are made from the content itself, so names can only
+// be checked against them once the content loads cleanly.
+int CheckContent(const std::filesystem::path& folder) {
     ContentLoadResult content = ContentLoader::Load(folder);
     if (!content.Ok()) return ContentCheck::Run(folder, nullptr, std::cout);
     engine::Runtime runtime;
@@ -38,6 +31,32 @@ int RunCheck(std::span<const std::string> args) {
     InterfaceTemplates::Register(runtime, *content.catalogue);
     LevelScene::RegisterAll(runtime, *content.catalogue);
     return ContentCheck::Run(folder, &runtime.Templates(), std::cout);
+}
+
+int PlayEveryLevel(const std::filesystem::path& folder, int runs) {
+    const int failing = BotReport::Run(folder, runs, std::cout);
+    if (failing == 0) {
+        std::cout << "every level can be got past and finished\n";
+        return 0;
+    }
+    std::cout << failing << (failing == 1 ? " level fails the bot\n" : " levels fail the bot\n");
+    return 1;
+}
+
+int RunCheck(std::span<const std::string> args) {
+    Arguments arguments("check", Summary);
+    arguments.AddText("data", "DIR", "the content folder to check (default: the game's own)")
+        .AddFlag("play", "also let the bot play every level and report how it fares")
+        .AddNumber("runs", "N", "seeded greedy runs per level with --play (default 20)", 1, 10000);
+    if (auto status = arguments.Parse(args, std::cout, std::cerr)) return *status;
+    std::filesystem::path folder = arguments.Text("data").value_or(DataFolder::Default().string());
+    if (!DataFolder::HoldsContent(folder)) {
+        std::cerr << "quillmere check: " << folder.generic_string() << ": not a content folder (no worlds.toml)\n";
+        return 1;
+    }
+    const int status = CheckContent(folder);
+    if (!arguments.Flag("play") || status != 0) return status;
+    return PlayEveryLevel(folder, static_cast<int>(arguments.Number("runs").value_or(20)));
 }
 
 const CommandRegistry::Registrar registrar{{"check", Summary, &RunCheck}};

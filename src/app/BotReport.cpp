@@ -1,0 +1,84 @@
+#include "app/BotReport.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <ostream>
+
+#include "app/BotHome.h"
+#include "app/BotPlayer.h"
+#include "content/Catalogue.h"
+#include "content/ContentLoader.h"
+#include "core/LevelData.h"
+#include "core/WorldData.h"
+
+namespace quillmere {
+
+namespace {
+
+std::string Share(int count, int runs) {
+    return std::to_string(count) + "/" + std::to_string(runs);
+}
+
+} // namespace
+
+BotLevelReport BotLevelReport::Of(int world, int level, std::string name, const std::vector<BotResult>& results) {
+    BotLevelReport report;
+    report.world = world;
+    report.level = level;
+    report.name = std::move(name);
+    report.runs = static_cast<int>(results.size());
+    if (results.empty()) return report;
+    std::vector<int> ranks;
+    int placements = 0;
+    for (const BotResult& result : results) {
+        ranks.push_back(result.rank);
+        placements += result.placements;
+        if (result.platinum) ++report.crowns;
+        if (result.rank >= 3) ++report.threeStars;
+        if (result.opensNext) ++report.opening;
+        if (result.completed) ++report.finished;
+    }
+    std::sort(ranks.begin(), ranks.end());
+    report.bestRank = ranks.back();
+    report.medianRank = ranks[(ranks.size() - 1) / 2];
+    report.meanPlacements = static_cast<double>(placements) / static_cast<double>(results.size());
+    return report;
+}
+
+std::string BotLevelReport::Describe() const {
+    char placements[32];
+    std::snprintf(placements, sizeof placements, "%.1f", meanPlacements);
+    return "bot world " + std::to_string(world) + " level " + std::to_string(level) + " " + name + ": best " +
+           std::to_string(bestRank) + ", median " + std::to_string(medianRank) + ", three stars " +
+           Share(threeStars, runs) + ", crown " + Share(crowns, runs) + ", opens " + Share(opening, runs) +
+           ", finished " + Share(finished, runs) + ", placements " + placements +
+           (Passes()       ? ""
+            : opening == 0 ? " (no run gets past it)"
+                           : " (no run finishes it)");
+}
+
+int BotReport::Run(const std::filesystem::path& contentFolder, int runs, std::ostream& out) {
+    ContentLoadResult content = ContentLoader::Load(contentFolder);
+    if (!content.catalogue) return 1;
+    BotHome home;
+    BotPlayer player(*content.catalogue, contentFolder);
+    int failing = 0;
+    const auto& worlds = content.catalogue->Worlds().Worlds();
+    for (std::size_t w = 0; w < worlds.size(); ++w) {
+        const auto& levels = worlds[w]->Levels();
+        for (std::size_t l = 0; l < levels.size(); ++l) {
+            if (!levels[l]) continue;
+            std::vector<BotResult> results;
+            for (int run = 1; run <= runs; ++run)
+                results.push_back(player.Play(static_cast<int>(w), static_cast<int>(l), static_cast<std::uint32_t>(run),
+                                              BotPlanner::Strategy::Greedy));
+            const BotLevelReport report =
+                BotLevelReport::Of(static_cast<int>(w), static_cast<int>(l), levels[l]->RecordName(), results);
+            out << report.Describe() << '\n' << std::flush;
+            if (!report.Passes()) ++failing;
+        }
+    }
+    return failing;
+}
+
+} // namespace quillmere
