@@ -87,7 +87,8 @@ void Hexagon::Init(const HexagonData* hexData, std::vector<int>& spawnedHexsInde
 
 void Hexagon::DressCap(const HexagonData& hexData, std::vector<int>& spawnedHexsIndex) {
     const GridSlot* cell = GetGameObject().GetComponentInParent<GridSlot>();
-    bool pathEnd = cell && cell->PathfinderType() == PathfinderTypes::End;
+    // A type that no path is made of has no path-end look: it keeps its own.
+    bool pathEnd = cell && cell->PathfinderType() == PathfinderTypes::End && !hexData.PathfinderHexCapPrefabs().empty();
     TemplateRef look = pathEnd ? hexData.PathfinderHexCapPrefab() : hexData.GetPrefabRoundRobin(spawnedHexsIndex);
     // Unregistered looks leave the piece without a cap (headless boards).
     if (const engine::Template* found = look.Resolve())

@@ -46,6 +46,14 @@ TEST_F(HexagonTest, APieceOnAPathsEndCellShowsThePathfinderCap) {
     EXPECT_EQ(CapOf(*At({2, -2, 0}).Hex()), "Cap_Road_End_0");
 }
 
+TEST_F(HexagonTest, ATypeWithoutPathEndLooksKeepsItsOwnOnAnEndCell) {
+    Build("S r E\n");
+    std::vector<int> tile;
+    Hexagon& hex = *At({2, -2, 0}).Hex();
+    hex.Init(&water, tile);
+    EXPECT_EQ(CapOf(hex), "Cap_Water_0");
+}
+
 TEST_F(HexagonTest, InitDressesThePieceAnewAndKeepsItsTerraforms) {
     Build("g . .\n");
     Hexagon& hex = *At({0, 0, 0}).Hex();
