@@ -36,13 +36,14 @@ const LevelSaveData* StoredLevel(const WorldSaveData& world, std::size_t levelIn
     return &*world.levelSaveData[levelIndex];
 }
 
-// The entry of a level to change; a file that lacks it (written for fewer
-// levels) gets locked, unscored entries up to it.
+// The entry of a level to change. A file that lacks it (written for fewer
+// levels, or holding empty entries) is first given locked, unscored entries
+// wherever one is missing.
 LevelSaveData& LevelEntry(WorldSaveData& world, std::size_t levelIndex) {
     if (levelIndex >= world.levelSaveData.size()) world.levelSaveData.resize(levelIndex + 1);
-    std::optional<LevelSaveData>& entry = world.levelSaveData[levelIndex];
-    if (!entry) entry = LevelSaveData(false, 0, false);
-    return *entry;
+    for (std::optional<LevelSaveData>& entry : world.levelSaveData)
+        if (!entry) entry = LevelSaveData(false, 0, false);
+    return *world.levelSaveData[levelIndex];
 }
 
 } // namespace

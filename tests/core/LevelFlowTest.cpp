@@ -262,6 +262,22 @@ TEST_F(LevelFlowTest, APlacementUpdatesTheBoardAndStepsTheWeatherBeforeOthersHea
     WeatherManager::ResetForTests();
 }
 
+TEST_F(LevelFlowTest, AWorldFileWithTooFewLevelsIsFilledInRatherThanRefused) {
+    GameManager& game = CreateGame();
+    WorldSaveData shortWorld(2, true);
+    shortWorld.levelSaveData[0] = LevelSaveData(true, 1, false);
+    StoreWorld(shortWorld, 0);
+    Play(game, 3, {0, 1}, false);
+    std::optional<WorldSaveData> world = World(0);
+    ASSERT_TRUE(world);
+    ASSERT_EQ(world->levelSaveData.size(), 5u);
+    EXPECT_EQ(world->levelSaveData[0], LevelSaveData(true, 1, false));
+    EXPECT_EQ(world->levelSaveData[1], LevelSaveData(false, 0, false));
+    EXPECT_EQ(world->levelSaveData[3], LevelSaveData(false, 2, false));
+    EXPECT_EQ(world->levelSaveData[4], LevelSaveData(true, 0, false));
+    EXPECT_FALSE(game.IsWorldPlanet());
+}
+
 class ThirteenWorldsTest : public LevelFlowTest {
 protected:
     ThirteenWorldsTest() : LevelFlowTest(13) {}
