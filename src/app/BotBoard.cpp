@@ -5,6 +5,7 @@
 #include "board/GridManager.h"
 #include "board/GridSlot.h"
 #include "board/Hexagon.h"
+#include "core/HexagonData.h"
 
 namespace quillmere {
 
@@ -18,6 +19,7 @@ BotBoard BotBoard::Read(const GridManager& grid) {
         return a->coords.Y < b->coords.Y;
     });
     BotBoard board;
+    const std::vector<GridSlot*>& free = grid.AvailableSlots();
     for (const GridSlot* slot : slots) {
         layout->index[slot->coords] = static_cast<int>(layout->coords.size());
         layout->coords.push_back(slot->coords);
@@ -28,7 +30,8 @@ BotBoard BotBoard::Read(const GridManager& grid) {
         cell.type = slot->Hex() ? slot->Hex()->Data() : nullptr;
         cell.available = slot->IsAvailable();
         cell.replaceable = slot->IsReplaceable();
-        if (!slot->IsObstable() && !cell.available) ++board.m_Taken;
+        cell.free = std::find(free.begin(), free.end(), slot) != free.end();
+        if (!slot->IsObstable() && !cell.free) ++board.m_Taken;
         board.m_Cells.push_back(cell);
     }
     for (const Coordinates& coords : layout->coords) {
@@ -55,10 +58,12 @@ int BotBoard::IndexOf(const Coordinates& coords) const {
 void BotBoard::Lay(const std::vector<std::pair<int, const HexagonData*>>& hexes) {
     for (const auto& [index, type] : hexes) {
         Cell& cell = m_Cells[static_cast<std::size_t>(index)];
-        if (cell.available) ++m_Taken;
+        if (cell.free) ++m_Taken;
         cell.type = type;
-        cell.available = false;
-        cell.replaceable = false;
+        // A laid hex of a type that may be covered can take a tile again.
+        cell.replaceable = type && type->IsReplaceable();
+        cell.available = cell.replaceable;
+        cell.free = false;
     }
 }
 

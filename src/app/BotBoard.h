@@ -24,6 +24,8 @@ public:
         const HexagonData* type = nullptr;
         bool available = false;
         bool replaceable = false;
+        // Still counted as free by the board (a starting hex that may be covered is, a laid one is not).
+        bool free = false;
     };
 
     // The fixed part of a board: cells, neighbours and rim, shared by copies.
@@ -49,7 +51,7 @@ public:
 
     // Lays hexes as a placement would: the cells take the types and are no longer available.
     void Lay(const std::vector<std::pair<int, const HexagonData*>>& hexes);
-    // Share of the playable cells that are taken, in [0, 1].
+    // Share of the playable cells that the board no longer counts as free, in [0, 1].
     float Fill() const;
     int CountOf(const HexagonData* type) const;
 
