@@ -1,11 +1,36 @@
 #include "platform/sdl/SdlWindow.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <epoxy/gl.h>
+#include <link.h>
+
+#include <string>
+#include <vector>
 
 #include "engine/Log.h"
 
 namespace engine::sdl {
+
+namespace {
+
+// The OpenGL driver's libraries stay loaded until the program ends: their
+// own leftovers at exit are then reported under their names, which the
+// sanitizer runs can tell apart from the game's, instead of as unknown code.
+void KeepGraphicsLibrariesLoaded() {
+    std::vector<std::string> loaded;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* names) {
+            if (info->dlpi_name && info->dlpi_name[0] != '\0')
+                static_cast<std::vector<std::string>*>(names)->push_back(info->dlpi_name);
+            return 0;
+        },
+        &loaded);
+    for (const std::string& name : loaded)
+        if (void* handle = dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE)) dlclose(handle);
+}
+
+} // namespace
 
 namespace {
 
@@ -65,6 +90,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options) {
         return nullptr;
     }
     SDL_GL_MakeCurrent(window->m_Window, window->m_Context);
+    KeepGraphicsLibrariesLoaded();
     window->m_GlRenderer = Text(glGetString(GL_RENDERER)) + " (" + Text(glGetString(GL_VERSION)) + ")";
     glGetIntegerv(GL_SAMPLES, &window->m_Samples);
     Log::Info("OpenGL renderer: " + window->m_GlRenderer);
