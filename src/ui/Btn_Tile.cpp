@@ -98,6 +98,13 @@ void Btn_Tile::OnPointerDown(const engine::PointerEventData& eventData) {
     AllowCameraRotation(false);
 }
 
+// A press that slid away before it became a long tap taps nothing, and must
+// not leave the camera held.
+void Btn_Tile::OnPointerUp(const engine::PointerEventData& eventData) {
+    UI_Button::OnPointerUp(eventData);
+    AllowCameraRotation(true);
+}
+
 void Btn_Tile::ShortTap() {
     UI_Button::ShortTap();
     if (!rotationDisabled && EventsManager::RotateTileInput) EventsManager::RotateTileInput.Raise(-1);

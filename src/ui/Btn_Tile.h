@@ -36,6 +36,7 @@ public:
     void OnDestroy() override;
     void LateUpdate() override;
     void OnPointerDown(const engine::PointerEventData& eventData) override;
+    void OnPointerUp(const engine::PointerEventData& eventData) override;
 
     void OnEndPlacement(bool placed);
     void OnCameraRotation(float delta);

@@ -212,6 +212,23 @@ TEST_F(GameScreenTest, WithRotationDisabledATapOnlyClicks) {
     EXPECT_FLOAT_EQ(placement->TileRotation(), 0.0f);
 }
 
+TEST_F(GameScreenTest, AQuickSlideOffATrayTileTapsNothingAndFreesTheCamera) {
+    Open();
+    Offer({"Pair"});
+    Frames(30);
+    const glm::vec2 at = Centre(TrayTiles()[0]->GetGameObject());
+    Press(at);
+    Frames(2);
+    EXPECT_FALSE(camera->canRotate);
+    Move(at + glm::vec2(40.0f, 0.0f));
+    Frames(1);
+    Lift(at + glm::vec2(40.0f, 0.0f));
+    Frames(10);
+    EXPECT_EQ(placement->PlacementState(), PlacementStates::None);
+    EXPECT_FLOAT_EQ(placement->TileRotation(), 0.0f);
+    EXPECT_TRUE(camera->canRotate);
+}
+
 TEST_F(GameScreenTest, TrayTilesShowTheCameraOrbitLessThePlacementTurn) {
     Open();
     camera->GetTransform().SetLocalEulerAngles({0.0f, 30.0f, 0.0f});

@@ -4,8 +4,10 @@
 
 #include "InterfaceFixture.h"
 #include "core/HexagonData.h"
+#include "core/TileData.h"
 #include "core/WeatherData.h"
 #include "engine/SpriteRegistry.h"
+#include "tiles/Tile.h"
 #include "tween/PositionTweener.h"
 #include "ui/InterfaceBuilder.h"
 #include "ui/UI_Weather.h"
@@ -148,8 +150,13 @@ TEST_F(WeatherPanelTest, ClosingAQuestTooltipInALevelWithoutWeatherLeavesThePane
     EXPECT_FALSE(Panel().ActiveSelf());
 }
 
-TEST_F(WeatherPanelTest, TheLevelsEndHidesThePanel) {
+TEST_F(WeatherPanelTest, PickingATileClosesTheTooltipAndTheLevelsEndHidesThePanel) {
     Report(3, false);
+    weather->OnWeatherPanelClick();
+    TileData single("Single");
+    const Tile tile(single, {&wheat});
+    EventsManager::TileSelected.Raise(tile);
+    EXPECT_EQ(tooltipReports, (std::vector<bool>{true, false}));
     EventsManager::LevelCompleted.Raise();
     EXPECT_FALSE(Panel().ActiveSelf());
 }
