@@ -55,6 +55,15 @@ void Scenery(MeshBuilder& b, int look) {
         NatureShapes::Rock(b, place(0.22f, 0.12f), 0.09f, 10, Palette::rockLight);
         NatureShapes::GrassTuft(b, place(-0.18f, 0.1f), 0.1f, Palette::grassDark);
         break;
+    case 4:
+        NatureShapes::Conifer(b, at, 0.7f, true);
+        NatureShapes::Conifer(b, place(0.3f, 0.22f, 30.0f), 0.48f, true);
+        break;
+    case 5:
+        NatureShapes::Drift(b, at, 0.22f);
+        NatureShapes::Rock(b, place(0.2f, 0.1f), 0.1f, 12, Palette::rockLight);
+        NatureShapes::Conifer(b, place(-0.2f, -0.15f, 70.0f), 0.4f, true);
+        break;
     default:
         NatureShapes::Bush(b, at, 0.14f, 11);
         NatureShapes::Flower(b, place(0.2f, 0.1f), Palette::flowerPink);

@@ -36,7 +36,8 @@ public:
     static std::string PawnName(const std::string& type, int look);
     static std::string ToppingName(const std::string& topping);
     static std::string ObstacleName(int look);
-    static constexpr int SceneryLooks = 4;
+    // Looks 0 to 3 grow on green land, 4 and 5 stand in snow; 2 (rocks) suits both.
+    static constexpr int SceneryLooks = 6;
     static std::string SceneryName(int look);
     static std::string JointName(const std::string& family, const std::string& piece);
 };

@@ -110,9 +110,13 @@ bool OnIsland(glm::vec2 p, float reach, bool flat, float margin) {
 
 // Trees, rocks and flowers dotted over the land around the board, the same
 // for a board every time.
-void Scenery(engine::Runtime& runtime, const std::vector<glm::vec3>& cells, bool flat, float reach) {
+void Scenery(engine::Runtime& runtime, const std::vector<glm::vec3>& cells, bool flat, float reach, Color ground) {
     engine::GameObject* island = runtime.Find("Island");
     if (!island) return;
+    // Snowy conifers and drifts on a pale land, meadow trees and flowers on a green one.
+    const bool snowy = ground.r + ground.g + ground.b > 2.5f;
+    static const std::vector<int> greenLooks = {0, 1, 2, 3};
+    static const std::vector<int> snowLooks = {4, 5, 2};
     const float step = 0.42f;
     const int steps = static_cast<int>(reach / step) + 1;
     for (int row = -steps; row <= steps; ++row)
@@ -128,7 +132,8 @@ void Scenery(engine::Runtime& runtime, const std::vector<glm::vec3>& cells, bool
             bool clear = true;
             for (const glm::vec3& cell : cells) clear = clear && glm::distance(p, glm::vec2(cell.x, cell.z)) > 0.78f;
             if (!clear) continue;
-            const int look = static_cast<int>((hash >> 23) % art::Meshes::SceneryLooks);
+            const auto& choice = snowy ? snowLooks : greenLooks;
+            const int look = choice[(hash >> 23) % choice.size()];
             engine::GameObject& piece = runtime.CreateObject("Scenery", &island->GetTransform());
             piece.GetTransform().SetLocalPosition({p.x, -0.04f, p.y});
             piece.GetTransform().SetLocalEulerAngles({0.0f, static_cast<float>(hash % 360), 0.0f});
@@ -237,7 +242,7 @@ void LevelLook::Dress(engine::Runtime& runtime, const LevelData& level, const Ca
     Island(runtime, flat, reach, ground);
     std::vector<glm::vec3> cells;
     for (GridSlot* slot : Cells(runtime)) cells.push_back(slot->GetTransform().Position());
-    Scenery(runtime, cells, flat, reach);
+    Scenery(runtime, cells, flat, reach, ground);
     DressCells(runtime, flat, ground);
 
     engine::GameObject& cameraObject = runtime.CreateObject("Main Camera");
