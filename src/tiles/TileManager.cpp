@@ -260,7 +260,8 @@ void TileManager::TransformTileData() {
     const LevelFlowSeams& flow = LevelFlowSeams::Current();
     for (const Quest& quest : level->Quests()) {
         const QuestData_Terraformer_Transform* transform = quest.TerraformerTransformQuestData();
-        if (flow.GetQuestProgress(quest) != 1.0f || !transform || !transform->SurroundedTransformsPermanently())
+        // Complete at 1 or more: a group can complete its quest past 1.
+        if (flow.GetQuestProgress(quest) < 1.0f || !transform || !transform->SurroundedTransformsPermanently())
             continue;
         for (const HexagonData* required : transform->SurroundedRequired())
             Swap(activeTiles, required, transform->TransformedSurrounded());

@@ -158,10 +158,11 @@ TEST_F(TileManagerTest, ACompletedPermanentTransformChangesTheOfferedTypes) {
     Board(TileTestBoard::Square(4, 4));
     TileManager& supply = Supply("Pair,Wheat,Grass,100");
     EXPECT_EQ(Describe(supply.activeTiles), "Pair:Wheat+Grass Pair:Wheat+Grass Pair:Wheat+Grass");
-    progress[&level.quests[0]] = 1.5f; // complete, but not exactly 1
+    progress[&level.quests[0]] = 0.99f;
     PlaceOn({{0, 0, 0}});
     EXPECT_EQ(Describe(supply.activeTiles), "Pair:Wheat+Grass Pair:Wheat+Grass Pair:Wheat+Grass");
-    progress[&level.quests[0]] = 1.0f;
+    // A group can complete its quest past 1; it is complete all the same.
+    progress[&level.quests[0]] = 1.5f;
     PlaceOn({{1, -1, 0}});
     EXPECT_EQ(Describe(supply.activeTiles), "Pair:Water+Grass Pair:Water+Grass Pair:Water+Grass");
 }
