@@ -127,6 +127,7 @@ int RunBenchRender(std::span<const std::string> args) {
     const Figures game = Summarise(TimeFrames(*app, frames));
     const int redraws = app->Renderer().Stats().sceneRedraws - before.sceneRedraws;
     const int layers = app->Renderer().Stats().layerRedraws - before.layerRedraws;
+    const int pictures = app->Renderer().Stats().finalRedraws - before.finalRedraws;
 
     app->Renderer().SetAlwaysRedraw(true);
     const Figures moving = Summarise(TimeFrames(*app, frames));
@@ -139,7 +140,7 @@ int RunBenchRender(std::span<const std::string> args) {
                 shown.c_str(), app->Renderer().Stats().instances, frames, WarmUpFrames);
     Print("frame", game,
           "   (scene drawn again in " + std::to_string(redraws) + " frames, its see-through layer in " +
-              std::to_string(layers) + ")");
+              std::to_string(layers) + ", the finished picture in " + std::to_string(pictures) + ")");
     Print("frame, scene redrawn", moving, "   (scene and shadows drawn every frame)");
     Print("clear and swap", floor);
     if (floor.mean > 0.0 && floor.p95 > 0.0)

@@ -166,8 +166,30 @@ void GlRenderer::Render(Runtime& runtime, glm::ivec2 drawableSize) {
     } else {
         m_LayeredHash = 0;
     }
-    Composite(runtime, *source, drawableSize);
-    m_Interface->Draw(runtime, drawableSize, *m_Textures);
+    // The finished picture is kept too: a frame in which neither the scene,
+    // its grading nor the interface changed only copies it to the window.
+    m_Interface->Build(runtime, *m_Textures);
+    const PostProcessProfile grade = Grade(runtime);
+    Fingerprint final;
+    final.Add(source == &m_Layered ? m_LayeredHash : m_SceneHash);
+    final.Add(grade.tint);
+    final.Add(grade.saturation);
+    final.Add(grade.contrast);
+    final.Add(grade.vignetteIntensity);
+    final.Add(drawableSize);
+    final.Add(m_Interface->Fingerprint());
+    const bool finalResized = m_Final.Resize(drawableSize, false);
+    if (finalResized || m_AlwaysRedraw || final.Value() != m_FinalHash) {
+        Composite(*source, grade, m_Final);
+        m_Interface->Submit(drawableSize);
+        m_FinalHash = final.Value();
+        ++m_Stats.finalRedraws;
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Final.Framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, drawableSize.x, drawableSize.y, 0, 0, drawableSize.x, drawableSize.y, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    RenderTarget::BindWindow(drawableSize);
     m_Meshes->Collect();
     // Reported once: a fault of the drawing would otherwise fill the log every frame.
     if (const GLenum error = glGetError(); error != GL_NO_ERROR && !m_ReportedError) {
@@ -343,19 +365,19 @@ void GlRenderer::DrawOverlay(const View& view) {
     }
 }
 
-void GlRenderer::Composite(Runtime& runtime, const RenderTarget& source, glm::ivec2 drawableSize) {
-    const PostProcessProfile grade = Grade(runtime);
+void GlRenderer::Composite(const RenderTarget& source, const PostProcessProfile& grade, const RenderTarget& target) {
+    const glm::ivec2 drawableSize = target.Size();
     if (Neutral(grade)) {
         // A plain copy costs a third of a full-screen shader pass on a software renderer.
         const glm::ivec2 size = source.Size();
         glBindFramebuffer(GL_READ_FRAMEBUFFER, source.Framebuffer());
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.Framebuffer());
         glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, drawableSize.x, drawableSize.y, GL_COLOR_BUFFER_BIT,
                           size == drawableSize ? GL_NEAREST : GL_LINEAR);
-        RenderTarget::BindWindow(drawableSize);
+        target.Bind();
         return;
     }
-    RenderTarget::BindWindow(drawableSize);
+    target.Bind();
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);

@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/Color.h"
+#include "engine/PostProcessProfile.h"
 #include "platform/sdl/GlProgram.h"
 #include "platform/sdl/InterfaceRenderer.h"
 #include "platform/sdl/MeshCache.h"
@@ -30,6 +31,8 @@ struct RenderStats {
     int shadowRedraws = 0;
     // Frames in which the see-through layer (sprites, lines, particles) was drawn again.
     int layerRedraws = 0;
+    // Frames in which the finished picture (scaled scene, grading, interface) was made again.
+    int finalRedraws = 0;
     int instances = 0;
 };
 
@@ -43,7 +46,8 @@ struct RenderStats {
 //   3. the see-through meshes, sprites, lines and particles over a copy of it,
 //      again only when they or the picture under them changed;
 //   4. the picture scaled to the window with the post-processing volume's grading;
-//   5. the interface on top.
+//   5. the interface on top, into a kept picture that a frame without any
+//      change only copies to the window.
 class GlRenderer {
 public:
     GlRenderer();
@@ -63,6 +67,7 @@ public:
         m_SceneHash = 0;
         m_ShadowHash = 0;
         m_LayeredHash = 0;
+        m_FinalHash = 0;
     }
 
     TextureStore& Textures() { return *m_Textures; }
@@ -86,7 +91,7 @@ private:
     void SetLighting(const View& view, const RenderSettings& settings);
     void DrawBatch(const MeshBatch& batch, unsigned texture, bool depthOnly);
     void DrawOverlay(const View& view);
-    void Composite(Runtime& runtime, const RenderTarget& source, glm::ivec2 drawableSize);
+    void Composite(const RenderTarget& source, const PostProcessProfile& grade, const RenderTarget& target);
     unsigned MaterialTexture(Runtime& runtime, const std::string& name) const;
 
     std::unique_ptr<TextureStore> m_Textures;
@@ -101,6 +106,8 @@ private:
     RenderTarget m_Scene;
     RenderTarget m_Smoothed;
     RenderTarget m_Layered;
+    // The finished picture, interface included, at the window's size.
+    RenderTarget m_Final;
     RenderList m_List;
     WorldOverlay m_Overlay;
     unsigned m_EmptyArray = 0;
@@ -109,6 +116,7 @@ private:
     std::uint64_t m_SceneHash = 0;
     std::uint64_t m_ShadowHash = 0;
     std::uint64_t m_LayeredHash = 0;
+    std::uint64_t m_FinalHash = 0;
     bool m_HasShadows = false;
     bool m_AlwaysRedraw = false;
     bool m_ReportedError = false;

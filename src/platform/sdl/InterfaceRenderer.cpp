@@ -1,5 +1,7 @@
 #include "platform/sdl/InterfaceRenderer.h"
 
+#include "platform/sdl/Fingerprint.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -101,11 +103,24 @@ void InterfaceRenderer::Quad(const Frame& frame, Rect area, Rect uv, Color c, un
     for (int i : {0, 1, 2, 0, 2, 3}) Vertex(p[i], c, t[i], mode, edge);
 }
 
-void InterfaceRenderer::Draw(Runtime& runtime, glm::ivec2 drawableSize, const TextureStore& textures) {
+void InterfaceRenderer::Build(Runtime& runtime, const TextureStore& textures) {
     m_Vertices.clear();
     m_Batches.clear();
     Canvas::ForceUpdateCanvases();
     for (Canvas* canvas : Canvas::RootCanvasesInOrder()) Walk(canvas->GetGameObject(), runtime, textures);
+}
+
+std::uint64_t InterfaceRenderer::Fingerprint() const {
+    engine::sdl::Fingerprint f;
+    f.Add(m_Vertices.data(), m_Vertices.size() * sizeof(float));
+    for (const Batch& batch : m_Batches) {
+        f.Add(batch.texture);
+        f.Add(batch.count);
+    }
+    return f.Value();
+}
+
+void InterfaceRenderer::Submit(glm::ivec2 drawableSize) {
     if (m_Vertices.empty()) return;
 
     glDisable(GL_DEPTH_TEST);

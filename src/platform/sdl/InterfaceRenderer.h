@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <array>
 #include <memory>
 #include <vector>
@@ -37,7 +39,16 @@ public:
     InterfaceRenderer& operator=(const InterfaceRenderer&) = delete;
 
     bool Initialise();
-    void Draw(Runtime& runtime, glm::ivec2 drawableSize, const TextureStore& textures);
+    // Lays out this frame's quads on the CPU; nothing is drawn yet.
+    void Build(Runtime& runtime, const TextureStore& textures);
+    // Draws what Build laid out into the bound framebuffer.
+    void Submit(glm::ivec2 drawableSize);
+    void Draw(Runtime& runtime, glm::ivec2 drawableSize, const TextureStore& textures) {
+        Build(runtime, textures);
+        Submit(drawableSize);
+    }
+    // Changes whenever what Build laid out would draw differently.
+    std::uint64_t Fingerprint() const;
     const GlyphAtlas& Atlas() const { return m_Atlas; }
 
 private:
