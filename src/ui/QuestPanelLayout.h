@@ -16,7 +16,7 @@ public:
     QuestPanelLayout() = delete;
 
     static constexpr float kButtonSize = 220.0f;
-    static constexpr float kButtonSpacing = 60.0f;
+    static constexpr float kButtonSpacing = 36.0f;
 
     // The tile tray's grid is hidden while a tooltip is open.
     static UI_Quests& Build(engine::GameObject& screen, engine::GameObject* tilesGrid);
