@@ -8,6 +8,7 @@
 #include "content/LevelScene.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "quests/Quest.h"
 
 namespace quillmere {
 
@@ -84,6 +85,10 @@ int ContentCheck::Run(const std::filesystem::path& dataFolder, const engine::Tem
             }
             LevelCheck check = CheckLevel(catalogue, *levels[l], static_cast<int>(w), static_cast<int>(l));
             out << Describe(check) << '\n';
+            // The sentences as the quest panel shows them, so authors can read them.
+            for (const Quest& quest : levels[l]->Quests())
+                out << "  quest " << quest.QuestName() << (quest.IsHidden() ? " (hidden)" : "") << ": "
+                    << quest.QuestDescription() << '\n';
             for (const ContentProblem& problem : check.problems) out << "  " << problem.ToString() << '\n';
             problems += check.problems.size();
         }
