@@ -98,6 +98,12 @@ void Cart::OnPathEndReached() {
     SetPath(std::make_shared<Path>(CreateCartPath(*under)));
 }
 
+void Cart::SetOff() {
+    if (IsMoving() || m_Respawning) return;
+    OnPathEndReached();
+    SetNextInterpolation();
+}
+
 std::optional<engine::RaycastHit> Cart::CastDown() const {
     glm::vec3 position = GetTransform().Position();
     engine::Ray ray({position.x, position.y + 1.0f, position.z}, {0.0f, -1.0f, 0.0f});

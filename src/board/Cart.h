@@ -36,6 +36,9 @@ public:
     static Path CreateCartPath(const Hexagon& origin);
 
     void OnTileRemoved();
+    // A standing cart takes a new ride from the cell underneath, when there is
+    // one to take; a riding cart rides on.
+    void SetOff();
 
     void Start() override;
     void OnEnable() override;

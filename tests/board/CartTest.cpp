@@ -6,6 +6,7 @@
 #include "RailBoard.h"
 #include "board/Cart.h"
 #include "board/CartSpawner.h"
+#include "board/RailStation.h"
 #include "engine/BoxCollider.h"
 #include "engine/MeshRenderer.h"
 
@@ -175,6 +176,41 @@ TEST_F(CartTest, ARideOntoACellAnUndoEmptiedOnTheWayEndsBackAtTheStart) {
     runtime.StepFrames(4, kFrame);
     EXPECT_TRUE(look->Enabled());
     EXPECT_TRUE(cart.IsMoving());
+    EventsManager::Undo.Remove(&supply, &Supply::OnUndo);
+}
+
+TEST_F(CartTest, AStationSendsItsCartOffAtTheFirstLinkAndAgainOnceAnUndoneTrackIsLaidAgain) {
+    HexRail& start = *LayTrack({{0, 0, 0}}).front();
+    engine::GameObject& waiting = start.GetGameObject().CreateChild("Spawner");
+    waiting.SetActive(false);
+    waiting.AddComponent<CartSpawner>().cartPrefab = TemplateRef{"Cart_Test"};
+    RailStation& station = start.GetGameObject().AddComponent<RailStation>();
+    station.spawner = &waiting;
+    runtime.StepFrames(3, kFrame);
+    EXPECT_EQ(runtime.FindObjectOfType<Cart>(), nullptr);
+
+    HexRail& first = PlaceRail({1, -1, 0});
+    Supply supply{runtime, &first.Hex()->GetGameObject()};
+    EventsManager::Undo.Add(&supply, &Supply::OnUndo);
+    runtime.StepFrames(2, kFrame);
+    Cart* cart = station.SpawnedCart();
+    ASSERT_NE(cart, nullptr);
+    EXPECT_EQ(cart->CurrentPath(), Cells({{0, 0, 0}, {1, -1, 0}}));
+    runtime.StepFrames(3, kFrame); // over the second cell
+    ASSERT_GT(cart->GetTransform().Position().x, 0.6f);
+
+    // The undo takes the hex under the cart and with it the station's only link.
+    EventsManager::Undo.Raise();
+    runtime.StepFrames(4, kFrame);
+    EXPECT_FALSE(cart->IsMoving());
+    EXPECT_NEAR(cart->GetTransform().Position().x, 0.0f, 1e-5f);
+
+    PlaceRail({1, -1, 0});
+    runtime.Step(kFrame);
+    EXPECT_TRUE(cart->IsMoving());
+    EXPECT_EQ(cart->CurrentPath(), Cells({{0, 0, 0}, {1, -1, 0}}));
+    runtime.StepFrames(2, kFrame);
+    EXPECT_GT(cart->GetTransform().Position().x, 0.0f);
     EventsManager::Undo.Remove(&supply, &Supply::OnUndo);
 }
 
