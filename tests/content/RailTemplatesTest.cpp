@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "../board/TrackBoard.h"
+#include "art/HexMetrics.h"
 #include "board/Cart.h"
 #include "board/CartSpawner.h"
 #include "board/HexJointHandler.h"
@@ -11,6 +12,7 @@
 #include "board/RailStation.h"
 #include "content/ContentLoader.h"
 #include "content/GameTemplates.h"
+#include "engine/MeshRenderer.h"
 
 namespace quillmere {
 namespace {
@@ -97,6 +99,12 @@ TEST_F(RailTemplatesTest, TheCartSetsOffOnceTheStationHasItsFirstLinkAndTheTrack
     EXPECT_FALSE(At({1, -1, 0}).Hex()->JointHandler()->InstantiatedJoints().empty());
 
     ASSERT_TRUE(runtime.StepUntil([&] { return cart.GetTransform().Parent() == &At({1, -1, 0}).GetTransform(); }, 600));
+    // Riding, the cart's root is on the cells' ground and its body on the caps' top, as a pawn's.
+    runtime.StepFrames(10);
+    glm::vec3 at = cart.GetTransform().Position();
+    EXPECT_NEAR(at.y, At({0, 0, 0}).GetTransform().Position().y, 1e-4f);
+    glm::vec3 body = cart.GetGameObject().GetComponentInChildren<engine::MeshRenderer>()->GetTransform().Position();
+    EXPECT_NEAR(body.y - at.y, art::HexMetrics::CapTop * cart.GetTransform().LossyScale().y, 1e-4f);
 }
 
 } // namespace
