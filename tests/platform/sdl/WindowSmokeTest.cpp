@@ -71,11 +71,6 @@ TEST(WindowSmoke, ALevelOnScreenIsDrawnInManyColours) {
     const auto log = folder / "log.txt";
     // The game's own content, wherever the test runs.
     setenv("QUILLMERE_DATA", (std::filesystem::path(QUILLMERE_SOURCE_DIR) / "data").c_str(), 1);
-    // The GL driver is unloaded before the leak check at exit and leaves a few
-    // allocations in modules that can then be neither named nor suppressed;
-    // the window's program runs without the leak check, every other check on.
-    const char* asan = std::getenv("ASAN_OPTIONS");
-    setenv("ASAN_OPTIONS", ((asan ? std::string(asan) + ":" : std::string()) + "detect_leaks=0").c_str(), 1);
     const int status = RunProgram({QUILLMERE_BINARY, "screenshot", "--world", "0", "--level", "6", "--size", "270x480",
                                    "--frames", "60", "--out", png.string()},
                                   log);
