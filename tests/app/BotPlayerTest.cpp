@@ -32,6 +32,13 @@ protected:
         // Single cells between obstacles, and only pairs on offer.
         folder.Write("levels/l1.toml", ReplacedTiles(ContentFolder::Level(". # .\n"), "levels/pairs.csv"));
         folder.Write("levels/pairs.csv", "Pair,Grass,Water,100\n");
+        // Only meadows: once three are laid, no tile brings the pond nearer.
+        std::string meadows = ReplacedTiles(ContentFolder::Level(" . . .\n. . . .\n . . .\n"), "levels/grass.csv");
+        const std::string full = "{ quest = \"Full\" }";
+        meadows.replace(meadows.find(full), full.size(), "{ quest = \"Pond\", size = 3 }");
+        folder.Write("levels/l2.toml", meadows);
+        folder.Write("levels/l3.toml", "undo_disabled = true\n" + meadows);
+        folder.Write("levels/grass.csv", "Single,Grass,100\n");
     }
     void TearDown() override {
         EventsManager::ClearAllForTests();
@@ -84,6 +91,17 @@ TEST_F(BotPlayerTest, ABoardNoTileFitsIsEndedWithTheButtonWithoutAPlacement) {
     EXPECT_EQ(result.rank, 0);
     EXPECT_FALSE(result.platinum);
     EXPECT_FALSE(result.completed) << "the first draw never ends a level; the bot had to end it";
+}
+
+TEST_F(BotPlayerTest, TheBotUndoesForAFreshDrawOnlyWhereTheLevelAllowsUndo) {
+    const BotResult allowed = Play(2, 1, BotPlanner::Strategy::Greedy);
+    EXPECT_GT(allowed.undos, 0) << "nothing on offer helps the pond, so a fresh draw is worth a try";
+    EXPECT_EQ(allowed.placements, 10) << "undone placements are not counted";
+    EXPECT_TRUE(allowed.completed);
+    const BotResult disabled = Play(3, 1, BotPlanner::Strategy::Greedy);
+    EXPECT_EQ(disabled.undos, 0);
+    EXPECT_EQ(disabled.placements, 10);
+    EXPECT_EQ(disabled.rank, 1) << "the meadow alone";
 }
 
 TEST_F(BotPlayerTest, TheResultReadsAsOneJsonLine) {
