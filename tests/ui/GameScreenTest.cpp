@@ -269,7 +269,7 @@ TEST_F(GameScreenTest, HoldingATrayTilePicksItEvenAfterTheFingerMovedAndACancelB
     EXPECT_NEAR(PivotZ(pair), 0.0f, 1e-3f);
 }
 
-TEST_F(GameScreenTest, EscapeOpensAndClosesTheMenuAndZUndoesOnlyWhenUndoIsOffered) {
+TEST_F(GameScreenTest, DesktopKeysOpenTheMenuUndoWhenOfferedAndTurnTheTile) {
     Open();
     Offer({"Single"});
     Key(engine::KeyCode::Escape);
@@ -287,6 +287,14 @@ TEST_F(GameScreenTest, EscapeOpensAndClosesTheMenuAndZUndoesOnlyWhenUndoIsOffere
     EventsManager::TilePlaced.Raise({});
     Key(engine::KeyCode::Z);
     EXPECT_EQ(undos.count, 1);
+
+    // R and a right click turn the next placement by one step each.
+    Key(engine::KeyCode::R);
+    Fingers().FeedMouseButton(1, true);
+    Frames(1);
+    Fingers().FeedMouseButton(1, false);
+    Frames(1);
+    EXPECT_FLOAT_EQ(placement->TileRotation(), 120.0f);
 }
 
 TEST_F(GameScreenTest, TheLevelsEndSwapsTheGamePageForTheEndPage) {
