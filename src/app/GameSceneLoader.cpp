@@ -9,10 +9,13 @@
 #include "content/InterfaceTemplates.h"
 #include "content/LevelLook.h"
 #include "content/LevelScene.h"
+#include "content/LinksConfig.h"
 #include "content/MenuScene.h"
 #include "core/EventsManager.h"
 #include "core/GameManager.h"
+#include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "ui/MainMenuLayout.h"
 
 namespace quillmere {
 
@@ -52,7 +55,12 @@ const Catalogue* GameSceneLoader::Content(engine::Runtime& runtime, std::string&
         LevelLook::Dress(rt, level, catalogue);
         InterfaceTemplates::DressLevel(rt);
     });
-    MenuScene::Register(runtime, catalogue, folder);
+    LinksLoadResult links = LinksConfig::Load(folder);
+    for (const ContentProblem& problem : links.problems) engine::Log::Error(problem.ToString());
+    const MainMenuLayout::Addresses addresses{links.links.website, links.links.social};
+    MenuScene::Register(runtime, catalogue, folder, [&catalogue, addresses](engine::Runtime& rt) {
+        MainMenuLayout::Build(rt, catalogue.Worlds(), addresses);
+    });
     return content.catalogue.get();
 }
 

@@ -8,9 +8,11 @@
 #include "app/CommandRegistry.h"
 #include "app/RenderCommandSupport.h"
 #include "content/EventTrace.h"
+#include "engine/Device.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "platform/sdl/DesktopApp.h"
+#include "platform/sdl/DesktopDevice.h"
 #include "platform/sdl/Screenshot.h"
 
 namespace quillmere {
@@ -30,15 +32,15 @@ int RunPlay(std::span<const std::string> args) {
     glm::ivec2 size{0};
     if (!RenderCommandSupport::Read(arguments, false, request, size)) return 2;
 
-    // The game starts in its menu scene, whose lasting services open the
-    // level asked for (the first one by default), as the level selection does.
-    if (!request.world) {
-        request.world = 0;
-        request.level = 0;
-    }
-    request.viaMenu = true;
+    // The game opens on its title screen; a level asked for opens through the
+    // menu scene's lasting services, as the level selection does.
+    if (request.world || request.level)
+        request.viaMenu = true;
+    else
+        request.menu = true;
 
     engine::Runtime runtime;
+    runtime.Provide<engine::Device>(std::make_shared<engine::sdl::DesktopDevice>());
     std::unique_ptr<EventTrace> trace;
     if (auto file = arguments.Text("trace")) {
         trace = std::make_unique<EventTrace>(*file);
