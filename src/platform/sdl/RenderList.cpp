@@ -1,5 +1,7 @@
 #include "platform/sdl/RenderList.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <tuple>
 
@@ -62,6 +64,26 @@ void RenderList::Encapsulate(const glm::mat4& model, const LocalBounds& local, b
     }
 }
 
+std::optional<glm::mat4> RenderList::ShadowPlacement(const MeshRenderer& renderer, const glm::mat4& model,
+                                                     std::unordered_map<const MeshRenderer*, Stillness>& still) const {
+    // A renderer seen for the first time stands still: a scene casts its
+    // shadows from its first frame.
+    Stillness now{model, model, SettleFrames};
+    if (auto before = m_StillFrames.find(&renderer); before != m_StillFrames.end()) {
+        now.cast = before->second.cast;
+        now.frames = before->second.model == model ? std::min(before->second.frames + 1, SettleFrames) : 0;
+    }
+    // Small moves (a hex rising by a step of relief) keep the shadow where it
+    // was cast until the piece settles; larger ones hide it meanwhile.
+    float drift = 0.0f;
+    for (int column = 0; column < 4; ++column)
+        for (int row = 0; row < 3; ++row) drift = std::max(drift, std::abs(model[column][row] - now.cast[column][row]));
+    if (now.frames >= SettleFrames) now.cast = model;
+    still[&renderer] = now;
+    if (now.frames >= SettleFrames || drift <= SmallMove) return now.cast;
+    return std::nullopt;
+}
+
 void RenderList::Build(Runtime& runtime, std::uint32_t layerMask) {
     m_Opaque.clear();
     m_Casters.clear();
@@ -73,6 +95,7 @@ void RenderList::Build(Runtime& runtime, std::uint32_t layerMask) {
     Fingerprint opaque;
     std::map<std::tuple<const Mesh*, std::string, bool>, std::size_t> opaqueIndex;
     std::map<const Mesh*, std::size_t> casterIndex;
+    std::unordered_map<const MeshRenderer*, Stillness> still;
 
     for (MeshRenderer* renderer : runtime.FindObjectsOfType<MeshRenderer>()) {
         const auto& mesh = renderer->GetMesh();
@@ -100,15 +123,21 @@ void RenderList::Build(Runtime& runtime, std::uint32_t layerMask) {
             opaque.Add(texture);
             opaque.Add(instance);
         }
-        if (renderer->castShadows && color.a >= 0.5f) {
+        // A piece on the move (a tile being dragged, a hex rising) casts its
+        // shadow again once it has stood still for a moment, so the sun's map
+        // is not drawn anew every frame while it moves.
+        const std::optional<glm::mat4> cast = ShadowPlacement(*renderer, model, still);
+        if (renderer->castShadows && color.a >= 0.5f && cast) {
             auto [slot, added] = casterIndex.emplace(mesh.get(), m_Casters.size());
             if (added) m_Casters.push_back({mesh, {}, false, {}});
-            Encapsulate(model, local, m_HasCasterBounds, m_CasterMin, m_CasterMax);
-            m_Casters[slot->second].instances.push_back(instance);
+            Encapsulate(*cast, local, m_HasCasterBounds, m_CasterMin, m_CasterMax);
+            const MeshInstance caster = MakeInstance(*cast, color, *renderer, material);
+            m_Casters[slot->second].instances.push_back(caster);
             casters.Add(mesh.get());
-            casters.Add(instance.model);
+            casters.Add(caster.model);
         }
     }
+    m_StillFrames = std::move(still);
     m_CasterHash = casters.Value();
     opaque.Add(m_CasterHash);
     m_OpaqueHash = opaque.Value();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -50,6 +51,11 @@ public:
     std::vector<TransparentMesh>& Transparent() { return m_Transparent; }
     const std::vector<TransparentMesh>& Transparent() const { return m_Transparent; }
 
+    // Frames a renderer must stand still before it casts a shadow again.
+    static constexpr int SettleFrames = 20;
+    // Moves up to this far (in any entry of the placement) keep the shadow where it was cast meanwhile.
+    static constexpr float SmallMove = 0.1f;
+
     // Changes when a shadow caster moves, turns, scales, appears, disappears or changes mesh.
     std::uint64_t CasterHash() const { return m_CasterHash; }
     // Changes with any change of the opaque meshes: placement, mesh, colour, flags, texture.
@@ -72,6 +78,16 @@ private:
         glm::vec3 min{0.0f};
         glm::vec3 max{0.0f};
     };
+    struct Stillness {
+        glm::mat4 model{1.0f};
+        // Where its shadow was cast last.
+        glm::mat4 cast{1.0f};
+        int frames = 0;
+    };
+    // Records where the renderer stands this frame; where it casts its
+    // shadow from, or nothing while it moves too far to keep the old one.
+    std::optional<glm::mat4> ShadowPlacement(const MeshRenderer& renderer, const glm::mat4& model,
+                                             std::unordered_map<const MeshRenderer*, Stillness>& still) const;
     const LocalBounds& BoundsOf(const std::shared_ptr<const Mesh>& mesh);
     // Grows the box by the mesh's box placed by the model; `any` tells whether the box holds anything yet.
     static void Encapsulate(const glm::mat4& model, const LocalBounds& local, bool& any, glm::vec3& min,
@@ -81,6 +97,7 @@ private:
     std::vector<MeshBatch> m_Casters;
     std::vector<TransparentMesh> m_Transparent;
     std::unordered_map<const Mesh*, LocalBounds> m_LocalBounds;
+    std::unordered_map<const MeshRenderer*, Stillness> m_StillFrames;
     std::uint64_t m_CasterHash = 0;
     std::uint64_t m_OpaqueHash = 0;
     bool m_HasBounds = false;

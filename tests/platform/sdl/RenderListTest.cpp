@@ -66,6 +66,51 @@ TEST(RenderList, MovingAShadowlessPieceLeavesTheCastersAlone) {
     EXPECT_NE(list.OpaqueHash(), opaque);
 }
 
+// A dragged piece leaves the sun's map alone while it moves and casts its
+// shadow again once it has stood still for a while.
+TEST(RenderList, AMovingCasterCastsAgainOnceSettled) {
+    Runtime runtime;
+    const auto mesh = UnitTriangle();
+    Place(runtime, mesh, {0.0f, 0.0f, 0.0f}, true);
+    MeshRenderer& dragged = Place(runtime, mesh, {3.0f, 0.0f, 0.0f}, true);
+    runtime.Step(0.0f);
+    RenderList list;
+    list.Build(runtime);
+    EXPECT_FLOAT_EQ(list.CasterBoundsMax().x, 4.0f) << "everything casts from the first frame";
+
+    dragged.GetTransform().SetPosition({5.0f, 0.0f, 0.0f});
+    list.Build(runtime);
+    const auto whileMoving = list.CasterHash();
+    EXPECT_FLOAT_EQ(list.CasterBoundsMax().x, 1.0f);
+    dragged.GetTransform().SetPosition({6.0f, 0.0f, 0.0f});
+    list.Build(runtime);
+    EXPECT_EQ(list.CasterHash(), whileMoving);
+
+    for (int frame = 0; frame < RenderList::SettleFrames; ++frame) list.Build(runtime);
+    EXPECT_NE(list.CasterHash(), whileMoving);
+    EXPECT_FLOAT_EQ(list.CasterBoundsMax().x, 7.0f);
+}
+
+// A hex rising by a step of relief keeps its shadow where it was, and the
+// map is drawn again once, when it has settled.
+TEST(RenderList, ASmallMoveKeepsTheShadowUntilSettled) {
+    Runtime runtime;
+    MeshRenderer& rising = Place(runtime, UnitTriangle(), {0.0f, 0.0f, 0.0f}, true);
+    runtime.Step(0.0f);
+    RenderList list;
+    list.Build(runtime);
+    const auto before = list.CasterHash();
+    for (float y : {0.01f, 0.02f, 0.04f}) {
+        rising.GetTransform().SetPosition({0.0f, y, 0.0f});
+        list.Build(runtime);
+        EXPECT_EQ(list.CasterHash(), before);
+        EXPECT_FLOAT_EQ(list.CasterBoundsMax().y, 0.0f);
+    }
+    for (int frame = 0; frame < RenderList::SettleFrames; ++frame) list.Build(runtime);
+    EXPECT_NE(list.CasterHash(), before);
+    EXPECT_FLOAT_EQ(list.CasterBoundsMax().y, 0.04f);
+}
+
 } // namespace
 } // namespace engine::sdl
 
