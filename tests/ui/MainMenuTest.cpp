@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "MenuFixture.h"
+#include "content/LinksConfig.h"
+#include "core/LocalGamesService.h"
+#include "core/PlayServiceManager.h"
+#include "engine/Device.h"
+#include "ui/UI_Achievements.h"
+#include "ui/UI_HoldableButton.h"
+#include "ui/UI_Settings.h"
+
+using namespace quillmere;
+
+namespace {
+
+class MainMenuTest : public MenuFixture {
+protected:
+    UI_Settings& Settings() { return *dynamic_cast<UI_Settings*>(menu->settingsPage.Get()); }
+    engine::GameObject& Find(engine::GameObject& root, const std::string& name) {
+        if (root.Name() == name) return root;
+        for (const auto& child : root.Children())
+            if (engine::GameObject* found = FindIn(*child, name)) return *found;
+        throw std::runtime_error("no " + name);
+    }
+    engine::GameObject* FindIn(engine::GameObject& root, const std::string& name) {
+        if (root.Name() == name) return &root;
+        for (const auto& child : root.Children())
+            if (engine::GameObject* found = FindIn(*child, name)) return found;
+        return nullptr;
+    }
+    bool Shown(const engine::Ref<engine::Image>& image) { return image->GetGameObject().ActiveInHierarchy(); }
+};
+
+TEST_F(MainMenuTest, TheFirstMenuOfARunFadesToTheTitleAndEveryLaterOneOpensTheLevelSelection) {
+    StartGame();
+    UI_MainMenu& first = OpenMenu();
+    EXPECT_EQ(UI_MainMenu::mainMenuAccess, 1);
+    EXPECT_TRUE(first.blackPanelTweener->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(Shown(first.gameLogo));
+    Frames(5);
+    EXPECT_FALSE(first.blackPanelTweener->IsPlaying()) << "the fade waits a tenth of a second";
+    Frames(3);
+    EXPECT_TRUE(first.blackPanelTweener->IsPlaying());
+    Frames(60);
+    EXPECT_TRUE(Shown(first.gameLogo));
+    EXPECT_TRUE(first.playButton->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(first.blackPanelTweener->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(first.levelSelectionPage->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(first.activePage);
+
+    runtime.Destroy(first.GetGameObject());
+    Frames(1);
+    UI_MainMenu& second = OpenMenu();
+    EXPECT_EQ(UI_MainMenu::mainMenuAccess, 2);
+    EXPECT_TRUE(second.levelSelectionPage->GetGameObject().ActiveSelf()) << "back from a level: no title";
+    EXPECT_EQ(second.activePage.Get(), second.levelSelectionPage.Get());
+    EXPECT_FALSE(second.diorama->ActiveSelf());
+}
+
+TEST_F(MainMenuTest, PlayLeadsToTheLevelSelectionAndBackToTheTitle) {
+    StartGame();
+    OpenMenu();
+    Frames(60);
+    menu->OnLevelSelectionClick();
+    Frames(40);
+    EXPECT_TRUE(menu->levelSelectionPage->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(menu->levelSelectionPage->InputEnabled());
+    menu->OnBackToMenuClick();
+    Frames(40);
+    EXPECT_FALSE(menu->levelSelectionPage->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(menu->playButton->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(menu->diorama->ActiveSelf());
+    EXPECT_FALSE(menu->activePage);
+}
+
+TEST_F(MainMenuTest, TheAchievementsScreenOpensOnlyForASignedInPlayerAndListsEveryAchievement) {
+    auto& service = runtime.Get<LocalGamesService>();
+    service.Configure({{"a.one", "First", "Do one thing.", 0}, {"a.two", "Second", "Do it ten times.", 10}});
+    service.SetSignInAnswer(SignInStatus::Canceled);
+    StartGame();
+    engine::GameObject& services = runtime.CreateObject("PlayServiceManager");
+    services.AddComponent<PlayServiceManager>();
+    OpenMenu();
+    Frames(60);
+    auto* list = runtime.FindObjectOfType<UI_Achievements>(true);
+    ASSERT_NE(list, nullptr);
+    menu->OnAchievementsClick();
+    EXPECT_FALSE(list->GetGameObject().ActiveSelf()) << "nothing while signed out";
+
+    service.SetSignInAnswer(SignInStatus::Success);
+    runtime.Destroy(services);
+    Frames(1);
+    runtime.CreateObject("PlayServiceManager").AddComponent<PlayServiceManager>();
+    Frames(3);
+    service.IncrementAchievement("a.two", 3, {});
+    menu->OnAchievementsClick();
+    ASSERT_TRUE(list->GetGameObject().ActiveSelf());
+    engine::GameObject& rows = *list->rowsParent;
+    ASSERT_EQ(rows.Children().size(), 2u);
+    EXPECT_EQ(FindIn(*rows.Children()[0], "txt_Name")->GetComponent<engine::Text>()->text, "First");
+    EXPECT_EQ(FindIn(*rows.Children()[0], "txt_Progress")->GetComponent<engine::Text>()->text, "Locked");
+    EXPECT_EQ(FindIn(*rows.Children()[1], "txt_Progress")->GetComponent<engine::Text>()->text, "3/10");
+    EXPECT_EQ(FindIn(*rows.Children()[1], "txt_Description")->GetComponent<engine::Text>()->text, "Do it ten times.");
+}
+
+TEST_F(MainMenuTest, ResettingTakesAHeldPressVibratesOnceAndLeavesTheVolumes) {
+    StartGame();
+    Unlock(0, 5);
+    MPlayerPrefs::SetBGMVolume(0.4f);
+    MPlayerPrefs::SetSFXVolume(0.0f);
+    MPlayerPrefs::SetIsFirstLaunch(3);
+    OpenMenu();
+    Frames(60);
+    menu->OnSettingsClick();
+    Frames(60);
+    auto* reset = Find(menu->settingsPage->GetGameObject(), "btn_ResetProgress").GetComponent<UI_HoldableButton>();
+    ASSERT_NE(reset, nullptr);
+    const glm::vec2 at = reset->GetGameObject().GetComponent<engine::RectTransform>()->ScreenRect().Center();
+    Press(at);
+    Frames(2);
+    Lift(at);
+    Frames(2);
+    auto& device = runtime.Get<engine::Device>();
+    EXPECT_EQ(device.Vibrations(), 0) << "a tap erases nothing";
+    EXPECT_TRUE(game->LoadWorld(0)->levelSaveData[4]->isUnlocked);
+    Press(at);
+    Frames(static_cast<int>(reset->holdDuration / kFrame) + 2);
+    Lift(at);
+    Frames(1);
+    EXPECT_EQ(device.Vibrations(), 1);
+    EXPECT_FALSE(game->LoadWorld(0)->levelSaveData[1]->isUnlocked);
+    EXPECT_EQ(MPlayerPrefs::IsFirstLaunch(), 0);
+    EXPECT_FLOAT_EQ(MPlayerPrefs::BGMVolume(), 0.4f);
+    EXPECT_FLOAT_EQ(MPlayerPrefs::SFXVolume(), 0.0f);
+}
+
+TEST_F(MainMenuTest, TheCreditsCloseHiddenAndTheLinksOpenTheirFixedAddresses) {
+    StartGame();
+    OpenMenu();
+    Frames(60);
+    menu->OnSettingsClick();
+    Frames(60);
+    UI_Settings& settings = Settings();
+    EXPECT_TRUE(settings.GetGameObject().ActiveSelf());
+    settings.OnCreditsClick();
+    Frames(30);
+    EXPECT_TRUE(settings.pnl_Credits->ActiveSelf());
+    settings.OnCreditsBackClick();
+    EXPECT_TRUE(settings.pnl_Credits->ActiveSelf()) << "until its closing slide ends";
+    Frames(30);
+    EXPECT_FALSE(settings.pnl_Credits->ActiveSelf());
+
+    settings.OnWebsiteClick();
+    settings.OnTwitterClick();
+    const std::vector<std::string> opened{kWebsite, kSocial};
+    EXPECT_EQ(runtime.Get<engine::Device>().OpenedAddresses(), opened);
+
+    menu->OnBackToMenuClick();
+    Frames(40);
+    EXPECT_FALSE(settings.GetGameObject().ActiveSelf());
+    EXPECT_TRUE(menu->playButton->Interactable());
+}
+
+class LinksConfigTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() / ("quillmere-links-" + std::to_string(std::random_device{}()));
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+    LinksLoadResult Load(const std::string& text) {
+        std::ofstream(folder / LinksConfig::FileName) << text;
+        return LinksConfig::Load(folder);
+    }
+    std::filesystem::path folder;
+};
+
+TEST_F(LinksConfigTest, OnlyWebAddressesAreKeptAndAWrongOneIsNamedByItsPlace) {
+    LinksLoadResult good = Load("website = \"https://a.example\"\nsocial = \"http://b.example/x\"\n"
+                                "postcard = \"https://c.example\"\n");
+    ASSERT_TRUE(good.Ok()) << good.problems.front().ToString();
+    EXPECT_EQ(good.links.social, "http://b.example/x");
+
+    LinksLoadResult bad = Load("website = \"https://a.example\"\nsocial = \"https://b.example/ --flag\"\n"
+                               "postcard = \"file:///etc/passwd\"\n");
+    ASSERT_EQ(bad.problems.size(), 2u);
+    EXPECT_NE(bad.problems[0].ToString().find("links.toml:2:"), std::string::npos) << bad.problems[0].ToString();
+    EXPECT_NE(bad.problems[1].ToString().find("links.toml:3:"), std::string::npos) << bad.problems[1].ToString();
+    EXPECT_EQ(bad.links.website, "https://a.example");
+    EXPECT_EQ(bad.links.social, "");
+    EXPECT_EQ(bad.links.postcard, "");
+}
+
+TEST(DeviceTest, WebAddressesAreTheOnlyOnesHandedOn) {
+    for (const char* good : {"https://quillmere.example.org", "http://a.b/c?d=e&f=g"})
+        EXPECT_TRUE(engine::Device::IsWebAddress(good)) << good;
+    for (const char* bad :
+         {"", "https://", "ftp://a.b", "-https://a.b", "https://a.b c", "https://a.b\n", "javascript:x", "$(reboot)"})
+        EXPECT_FALSE(engine::Device::IsWebAddress(bad)) << bad;
+}
+
+TEST(LinksShippedTest, TheGameShipsItsAddresses) {
+    LinksLoadResult shipped = LinksConfig::Load(std::filesystem::path(QUILLMERE_SOURCE_DIR) / "data");
+    EXPECT_TRUE(shipped.Ok());
+    EXPECT_FALSE(shipped.links.website.empty());
+    EXPECT_FALSE(shipped.links.social.empty());
+    EXPECT_FALSE(shipped.links.postcard.empty());
+}
+
+} // namespace

@@ -1,0 +1,137 @@
+// The menus in a real window, driven by real input events from the X server:
+// from the title screen to the level selection, into the first level, and
+// back to the menu from the level's own menu. Runs where a display and
+// xdotool are available.
+#if QUILLMERE_HAS_SDL
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <spawn.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// How often the trace holds an event's line.
+int Count(const fs::path& trace, const std::string& event) {
+    std::ifstream in(trace);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string all = text.str();
+    const std::string needle = "\"" + event + "\"";
+    int count = 0;
+    for (std::size_t at = all.find(needle); at != std::string::npos; at = all.find(needle, at + 1)) ++count;
+    return count;
+}
+
+bool WaitCount(const fs::path& trace, const std::string& event, int count, std::chrono::seconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+        if (Count(trace, event) >= count) return true;
+        std::this_thread::sleep_for(100ms);
+    }
+    return false;
+}
+
+class MenuEndToEndTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display to open a window on";
+        if (std::system("command -v xdotool > /dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
+        folder = fs::temp_directory_path() / ("quillmere-menus-e2e-" + std::to_string(::getpid()));
+        fs::create_directories(folder / "home");
+    }
+    void TearDown() override {
+        if (child > 0) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, nullptr, 0);
+        }
+        std::error_code ignored;
+        if (!folder.empty()) fs::remove_all(folder, ignored);
+    }
+
+    // The game in its own home folder, with its log in the test's folder.
+    void Start() {
+        const std::string command = "cd '" + folder.string() + "' && QUILLMERE_HOME=home QUILLMERE_DATA='" +
+                                    std::string(QUILLMERE_SOURCE_DIR) +
+                                    "/data' ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" exec '" +
+                                    QUILLMERE_BINARY + "' play --size 540x960 --trace trace.jsonl > log.txt 2>&1";
+        const char* argv[] = {"/bin/sh", "-c", command.c_str(), nullptr};
+        ASSERT_EQ(posix_spawn(&child, "/bin/sh", nullptr, nullptr, const_cast<char**>(argv), environ), 0);
+    }
+    std::string Window() {
+        std::string out;
+        if (FILE* pipe = ::popen("timeout 60 xdotool search --sync --name '^Quillmere$' | head -n 1", "r")) {
+            char buffer[64];
+            while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
+            ::pclose(pipe);
+        }
+        return out.substr(0, out.find('\n'));
+    }
+    // A click at a point of the 540 x 960 window, measured from its top left.
+    int Click(const std::string& window, int x, int y) {
+        return std::system(("xdotool mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y) +
+                            " sleep 0.15 mousedown 1 sleep 0.05 mouseup 1")
+                               .c_str());
+    }
+    int Close() {
+        ::kill(child, SIGTERM);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        child = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::string Log() {
+        std::ifstream in(folder / "log.txt");
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    fs::path folder;
+    pid_t child = -1;
+};
+
+TEST_F(MenuEndToEndTest, FromTheTitleIntoTheFirstLevelAndBackToTheLevelSelection) {
+    Start();
+    const std::string window = Window();
+    ASSERT_FALSE(window.empty()) << Log();
+    const fs::path trace = folder / "trace.jsonl";
+    // The title fades in; a tap anywhere plays.
+    std::this_thread::sleep_for(2s);
+    EXPECT_EQ(Count(trace, "WorldSelected"), 0) << "the first menu opens on the title screen";
+    ASSERT_EQ(Click(window, 270, 480), 0);
+    ASSERT_TRUE(WaitCount(trace, "WorldSelected", 1, 30s)) << Log();
+    // The balloon flies over the first visit; then the first level's plate
+    // sits low on the left of the world's page.
+    std::this_thread::sleep_for(5s);
+    ASSERT_EQ(Click(window, 162, 816), 0);
+    ASSERT_TRUE(WaitCount(trace, "LevelButtonClick", 1, 30s)) << "the first level's plate took no tap";
+    ASSERT_TRUE(WaitCount(trace, "TileRefreshed", 1, 60s)) << Log();
+    std::this_thread::sleep_for(1500ms);
+    // The level's own menu opens with Escape; its menu button leads back.
+    ASSERT_EQ(std::system(("xdotool key --window " + window + " Escape").c_str()), 0);
+    std::this_thread::sleep_for(1s);
+    ASSERT_EQ(Click(window, 345, 530), 0);
+    ASSERT_TRUE(WaitCount(trace, "WorldSelected", 2, 60s)) << "the return opens the level selection at once";
+    std::this_thread::sleep_for(1s);
+    EXPECT_EQ(Close(), 0);
+}
+
+} // namespace
+
+#endif
