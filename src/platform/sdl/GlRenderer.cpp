@@ -146,19 +146,32 @@ void GlRenderer::Render(Runtime& runtime, glm::ivec2 drawableSize) {
     scene.Add(view.clear);
     scene.Add(sceneSize);
     Hash(scene, settings);
-    if (resized || m_AlwaysRedraw || scene.Value() != m_SceneHash) {
+    const bool redraw = resized || m_AlwaysRedraw || scene.Value() != m_SceneHash;
+    if (redraw) {
         DrawOpaque(runtime, view, settings);
         m_SceneHash = scene.Value();
         ++m_Stats.sceneRedraws;
+        ++m_PictureVersion;
+        // While the scene keeps changing from frame to frame the edge
+        // smoothing waits: motion hides the steps, and the pass costs a good
+        // part of a redraw. It runs on the first frame that stands still.
+        m_Unsmoothed = m_RedrewLastFrame && !m_AlwaysRedraw;
+        if (!m_Unsmoothed) Smooth();
+    } else if (m_Unsmoothed) {
+        Smooth();
+        m_Unsmoothed = false;
+        ++m_PictureVersion;
     }
+    m_RedrewLastFrame = redraw;
 
-    const RenderTarget* source = &m_Smoothed;
+    const RenderTarget* scenePicture = m_Unsmoothed ? &m_Scene : &m_Smoothed;
+    const RenderTarget* source = scenePicture;
     if (camera) m_Overlay.Build(runtime, *m_Textures, view.position, view.right, view.up, view.mask);
     if (camera && (!m_List.Transparent().empty() || !m_Overlay.Empty())) {
         // The see-through layer is kept as well while nothing in it or under it changed.
         const std::uint64_t layered = LayeredHash();
         if (m_AlwaysRedraw || layered != m_LayeredHash) {
-            DrawSeeThrough(runtime, view, settings);
+            DrawSeeThrough(runtime, view, settings, *scenePicture);
             m_LayeredHash = layered;
             ++m_Stats.layerRedraws;
         }
@@ -171,7 +184,7 @@ void GlRenderer::Render(Runtime& runtime, glm::ivec2 drawableSize) {
     m_Interface->Build(runtime, *m_Textures);
     const PostProcessProfile grade = Grade(runtime);
     Fingerprint final;
-    final.Add(source == &m_Layered ? m_LayeredHash : m_SceneHash);
+    final.Add(source == &m_Layered ? m_LayeredHash : m_PictureVersion);
     final.Add(grade.tint);
     final.Add(grade.saturation);
     final.Add(grade.contrast);
@@ -200,7 +213,7 @@ void GlRenderer::Render(Runtime& runtime, glm::ivec2 drawableSize) {
 
 std::uint64_t GlRenderer::LayeredHash() const {
     Fingerprint f;
-    f.Add(m_SceneHash);
+    f.Add(m_PictureVersion);
     for (const OverlayBatch& batch : m_Overlay.Batches()) {
         f.Add(batch.texture);
         f.Add(batch.vertices.data(), batch.vertices.size() * sizeof(float));
@@ -304,7 +317,9 @@ void GlRenderer::DrawOpaque(Runtime& runtime, const View& view, const RenderSett
     SetLighting(view, settings);
     for (const MeshBatch& batch : m_List.Opaque()) DrawBatch(batch, MaterialTexture(runtime, batch.texture), false);
     glDisable(GL_CULL_FACE);
+}
 
+void GlRenderer::Smooth() {
     // Smoothing runs with the redraw, so a still scene costs nothing more.
     m_Smoothed.Bind();
     glDisable(GL_DEPTH_TEST);
@@ -316,8 +331,9 @@ void GlRenderer::DrawOpaque(Runtime& runtime, const View& view, const RenderSett
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
-void GlRenderer::DrawSeeThrough(Runtime& runtime, const View& view, const RenderSettings& settings) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Smoothed.Framebuffer());
+void GlRenderer::DrawSeeThrough(Runtime& runtime, const View& view, const RenderSettings& settings,
+                                const RenderTarget& under) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, under.Framebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_Layered.Framebuffer());
     const glm::ivec2 size = m_Layered.Size();
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);

@@ -42,7 +42,7 @@ struct RenderStats {
 //      sun and a sky/ground ambient with soft shadows, into an offscreen
 //      picture at the render scale, then a light edge smoothing; both only
 //      when something they show changed, as the board stands still most of
-//      the time;
+//      the time, and the smoothing only once the scene stands still;
 //   3. the see-through meshes, sprites, lines and particles over a copy of it,
 //      again only when they or the picture under them changed;
 //   4. the picture scaled to the window with the post-processing volume's grading;
@@ -87,7 +87,8 @@ private:
     void UpdateShadows(const RenderSettings& settings);
     std::uint64_t LayeredHash() const;
     void DrawOpaque(Runtime& runtime, const View& view, const RenderSettings& settings);
-    void DrawSeeThrough(Runtime& runtime, const View& view, const RenderSettings& settings);
+    void Smooth();
+    void DrawSeeThrough(Runtime& runtime, const View& view, const RenderSettings& settings, const RenderTarget& under);
     void SetLighting(const View& view, const RenderSettings& settings);
     void DrawBatch(const MeshBatch& batch, unsigned texture, bool depthOnly);
     void DrawOverlay(const View& view);
@@ -117,6 +118,10 @@ private:
     std::uint64_t m_ShadowHash = 0;
     std::uint64_t m_LayeredHash = 0;
     std::uint64_t m_FinalHash = 0;
+    // Counts the changes of the scene's picture (a redraw, or its smoothing).
+    std::uint64_t m_PictureVersion = 0;
+    bool m_Unsmoothed = false;
+    bool m_RedrewLastFrame = false;
     bool m_HasShadows = false;
     bool m_AlwaysRedraw = false;
     bool m_ReportedError = false;
