@@ -216,7 +216,9 @@ void RegisterHexLooks(const Kit& kit, const Catalogue& catalogue, const HexagonD
     const std::vector<Topping> toppings = ToppingsFor(kit, catalogue, type);
     const Joining joining = JoiningOf(catalogue, type);
     for (std::size_t i = 0; i < caps.size(); ++i)
-        RegisterCap(kit, caps[i].hexCap.name, art::Meshes::CapName(look.name, static_cast<int>(i) % look.looks),
+        RegisterCap(kit, caps[i].hexCap.name,
+                    art::Meshes::CapName(
+                        look.name, (GameTemplates::FirstLookFor(type.HexName()) + static_cast<int>(i)) % look.looks),
                     toppings, joining);
     for (const TemplateRef& cap : type.PathfinderHexCapPrefabs())
         RegisterCap(kit, cap.name, art::Meshes::PathfinderCapName(look.name), {}, joining);
@@ -448,14 +450,34 @@ void RegisterSprites(engine::Runtime& runtime, const Catalogue& catalogue) {
 
 } // namespace
 
+namespace {
+
+// Content types drawn with the art of another: its name, and the look they
+// start at, so a station is not mistaken for a plain stretch of rail.
+struct ArtAlias {
+    std::string art;
+    int firstLook = 0;
+};
+
+const std::map<std::string, ArtAlias>& Aliases() {
+    static const std::map<std::string, ArtAlias> aliases = {
+        {"Road", {"Path"}},   {"Station", {"Rail", 1}}, {"Railway", {"Rail"}}, {"Lake", {"Water"}},
+        {"Field", {"Wheat"}}, {"Village", {"House"}},   {"Desert", {"Sand"}}};
+    return aliases;
+}
+
+} // namespace
+
 const art::HexTypeArt& GameTemplates::ArtFor(const std::string& hexName) {
-    static const std::map<std::string, std::string> aliases = {
-        {"Road", "Path"},   {"Station", "Rail"},  {"Railway", "Rail"}, {"Lake", "Water"},
-        {"Field", "Wheat"}, {"Village", "House"}, {"Desert", "Sand"}};
-    auto alias = aliases.find(hexName);
-    if (const art::HexTypeArt* found = art::HexTypeArt::Find(alias == aliases.end() ? hexName : alias->second))
+    auto alias = Aliases().find(hexName);
+    if (const art::HexTypeArt* found = art::HexTypeArt::Find(alias == Aliases().end() ? hexName : alias->second.art))
         return *found;
     return *art::HexTypeArt::Find("Grass");
+}
+
+int GameTemplates::FirstLookFor(const std::string& hexName) {
+    auto alias = Aliases().find(hexName);
+    return alias == Aliases().end() ? 0 : alias->second.firstLook;
 }
 
 const art::HexTypeArt& GameTemplates::ArtFor(const HexagonData& type) {

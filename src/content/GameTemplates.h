@@ -33,6 +33,8 @@ public:
     // types are drawn as meadows.
     static const art::HexTypeArt& ArtFor(const std::string& hexName);
     static const art::HexTypeArt& ArtFor(const HexagonData& type);
+    // The art's look a type's first cap shows (a station starts past the plain rails).
+    static int FirstLookFor(const std::string& hexName);
 
     static constexpr const char* CellSprite = "Cell";
     static constexpr const char* PreviewSprite = "PreviewMarker";

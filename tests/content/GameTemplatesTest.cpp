@@ -141,6 +141,9 @@ TEST_F(GameTemplatesTest, ContentTypesTheArtNamesOtherwiseAreMapped) {
     EXPECT_EQ(GameTemplates::ArtFor("Road").name, "Path");
     EXPECT_EQ(GameTemplates::ArtFor("Water").name, "Water");
     EXPECT_EQ(GameTemplates::ArtFor("Something New").name, "Grass");
+    EXPECT_EQ(GameTemplates::ArtFor("Station").name, "Rail");
+    EXPECT_EQ(GameTemplates::FirstLookFor("Station"), 1);
+    EXPECT_EQ(GameTemplates::FirstLookFor("Rail"), 0);
 }
 
 TEST_F(GameTemplatesTest, ALevelIsFramedWholeAtEitherAspect) {
