@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/AudioScene.h"
 #include "content/Catalogue.h"
 #include "content/ContentLoader.h"
 #include "content/DataFolder.h"
@@ -51,6 +52,7 @@ const Catalogue* GameSceneLoader::Content(engine::Runtime& runtime, std::string&
     Catalogue& catalogue = *content.catalogue;
     GameTemplates::Register(runtime, catalogue);
     InterfaceTemplates::Register(runtime, catalogue);
+    AudioScene::RegisterSounds(runtime, catalogue);
     LevelScene::RegisterAll(runtime, catalogue, [&catalogue](engine::Runtime& rt, const LevelData& level) {
         LevelLook::Dress(rt, level, catalogue);
         InterfaceTemplates::DressLevel(rt);
