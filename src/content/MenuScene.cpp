@@ -1,6 +1,7 @@
 #include "content/MenuScene.h"
 
 #include "content/AchievementsConfig.h"
+#include "content/AudioScene.h"
 #include "content/Catalogue.h"
 #include "core/GameManager.h"
 #include "core/LocalGamesService.h"
@@ -53,6 +54,7 @@ void MenuScene::AddServices(engine::Runtime& runtime, const Catalogue& catalogue
     for (engine::Component* service : {static_cast<engine::Component*>(&game), static_cast<engine::Component*>(&scenes),
                                        static_cast<engine::Component*>(&play)})
         service->GetGameObject().SetActive(true);
+    AudioScene::AddService(runtime, true);
 }
 
 } // namespace quillmere
