@@ -6,6 +6,7 @@
 #include "board/GridSlot.h"
 #include "board/HexLayout.h"
 #include "board/Hexagon.h"
+#include "content/AudioScene.h"
 #include "content/Catalogue.h"
 #include "engine/Camera.h"
 #include "engine/HexPrismCollider.h"
@@ -94,6 +95,8 @@ void LevelScene::RegisterAll(engine::Runtime& runtime, const Catalogue& catalogu
                                   BuildBoard(rt, *board, hexPiece);
                                   if (dress) dress(rt, level);
                                   AddTileServices(rt, catalogue);
+                                  // The menu's lasting sound service keeps playing when there is one.
+                                  AudioScene::AddService(rt, false);
                               });
     }
 }

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+
+#include "art/GameSounds.h"
+#include "art/SoundLibrary.h"
+#include "audio/AudioManager.h"
+#include "content/AudioScene.h"
+#include "content/ContentLoader.h"
+#include "content/LevelScene.h"
+#include "content/MenuScene.h"
+#include "core/EventsManager.h"
+#include "core/WeatherData.h"
+#include "core/WorldData.h"
+#include "engine/AudioSource.h"
+#include "engine/Folders.h"
+#include "engine/Runtime.h"
+
+namespace quillmere {
+namespace {
+
+const std::filesystem::path kData = std::filesystem::path(QUILLMERE_SOURCE_DIR) / "data";
+
+class AudioSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        EventsManager::ClearAllForTests();
+        home = std::filesystem::temp_directory_path() / ("quillmere-audio-" + std::to_string(std::random_device{}()));
+        engine::Folders::SetHome(home);
+        content = ContentLoader::Load(kData);
+        ASSERT_TRUE(content.Ok()) << content.problems.front().ToString();
+        runtime = std::make_unique<engine::Runtime>();
+        AudioScene::RegisterSounds(*runtime, *content.catalogue);
+    }
+    void TearDown() override {
+        runtime.reset();
+        EventsManager::ClearAllForTests();
+        engine::Folders::SetHome(std::nullopt);
+        std::error_code ignored;
+        std::filesystem::remove_all(home, ignored);
+    }
+
+    art::SoundLibrary& Library() { return runtime->Get<art::SoundLibrary>(); }
+
+    std::filesystem::path home;
+    ContentLoadResult content;
+    std::unique_ptr<engine::Runtime> runtime;
+};
+
+TEST_F(AudioSceneTest, EverySoundTheContentNamesIsThere) {
+    ASSERT_FALSE(content.catalogue->Weathers().empty());
+    for (const WeatherData& weather : content.catalogue->Weathers()) {
+        SCOPED_TRACE(weather.Name());
+        auto clip = Library().Find(weather.WeatherClip());
+        ASSERT_NE(clip, nullptr);
+        EXPECT_GE(clip->Length(), 5.0f) << "an ambience loops a few seconds";
+    }
+    for (const WorldData& world : content.catalogue->worlds) {
+        SCOPED_TRACE(world.WorldClip());
+        EXPECT_NE(Library().Find(world.WorldClip()), nullptr);
+        EXPECT_NE(Library().Curve(world.AudioCurve()), nullptr);
+    }
+    // A headless run renders nothing: clips carry only their lengths.
+    EXPECT_TRUE(Library().Find(art::GameSounds::Music)->Samples().empty());
+}
+
+TEST_F(AudioSceneTest, TheMenusSoundServiceKeepsItsMusicPlayingIntoALevel) {
+    ASSERT_TRUE(MenuScene::Register(*runtime, *content.catalogue, kData));
+    LevelScene::RegisterAll(*runtime, *content.catalogue);
+    runtime->LoadScene("Menu");
+    runtime->StepFrames(2);
+    AudioManager* audio = AudioManager::Instance();
+    ASSERT_NE(audio, nullptr);
+    EXPECT_TRUE(audio->IsPersistent);
+    ASSERT_EQ(audio->tileDropClips.size(), static_cast<std::size_t>(art::GameSounds::kTileDropVariants));
+    for (const auto& clip : {audio->BGM, audio->erase, audio->worldUnlock, audio->buttonClickClip, audio->undo,
+                             audio->tileRotateClip, audio->questCompletedClip, audio->levelClearedClip, audio->platinum,
+                             audio->starsGameOverClip, audio->screenshot})
+        EXPECT_NE(clip, nullptr);
+    ASSERT_FALSE(audio->activeSources.empty());
+    engine::AudioSource* music = audio->activeSources.front().Get();
+    EXPECT_EQ(music->Clip(), audio->BGM);
+    EXPECT_TRUE(music->IsPlaying());
+
+    const LevelData* first = content.catalogue->Worlds().Worlds().front()->Levels().front();
+    runtime->LoadScene(first->SceneInfo().SceneName());
+    runtime->StepFrames(3);
+    EXPECT_EQ(AudioManager::Instance(), audio);
+    EXPECT_EQ(runtime->FindObjectsOfType<AudioManager>(true).size(), 1u);
+    EXPECT_TRUE(music->IsPlaying());
+    EXPECT_EQ(EventsManager::SFX_TileRotate.Count(), 1u);
+}
+
+TEST_F(AudioSceneTest, ALevelLoadedOnItsOwnBringsItsOwnSoundService) {
+    LevelScene::RegisterAll(*runtime, *content.catalogue);
+    const LevelData* first = content.catalogue->Worlds().Worlds().front()->Levels().front();
+    runtime->LoadScene(first->SceneInfo().SceneName());
+    runtime->StepFrames(2);
+    AudioManager* audio = AudioManager::Instance();
+    ASSERT_NE(audio, nullptr);
+    EXPECT_FALSE(audio->IsPersistent);
+    EXPECT_TRUE(audio->initiated);
+    EventsManager::Undo.Raise();
+    EXPECT_EQ(audio->activeSources.back()->Clip(), audio->undo);
+}
+
+} // namespace
+} // namespace quillmere
