@@ -1,5 +1,6 @@
 #include "tiles/TileController.h"
 
+#include "audio/AudioManager.h"
 #include "board/GridSlot.h"
 #include "board/Hexagon.h"
 #include "core/EventsManager.h"
@@ -128,6 +129,10 @@ void TileController::Place() {
     if (auto* drop = hexagonsPivotTweener.Get()) drop->Play();
     m_IsPlaced = true;
     EventsManager::TilePlaced.Raise(cells);
+}
+
+void TileController::OnTileDrop(float volumeMultiplier) {
+    if (AudioManager* audio = AudioManager::Instance()) audio->OnTileDrop(volumeMultiplier);
 }
 
 void TileController::OnDisable() {

@@ -58,6 +58,8 @@ public:
     // makes sure CanPlace holds.
     void Place();
     void UpdatePlacementPreview();
+    // The drop's landing: the tile-drop sound with that volume factor.
+    void OnTileDrop(float volumeMultiplier);
 
     void LateUpdate() override;
     void OnDisable() override;

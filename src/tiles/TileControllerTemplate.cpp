@@ -47,7 +47,10 @@ void TileControllerTemplate::Build(engine::GameObject& root, const TileData& sha
 
     engine::GameObject& pivot = root.CreateChild("Pivot");
     auto& drop = pivot.AddComponent<PositionTweener>();
-    drop.SetTweenDatas({TransformTweenData(kDropSeconds, Fall(), {0.0f, kDropHeight, 0.0f}, {})});
+    // The landing knocks at full volume.
+    TileController* landing = &controller;
+    drop.SetTweenDatas({TransformTweenData(kDropSeconds, Fall(), {0.0f, kDropHeight, 0.0f}, {},
+                                           CallbackList{[landing] { landing->OnTileDrop(1.0f); }})});
     controller.hexagonsPivotTweener = &drop;
 
     const GridManager* board = GridManager::Instance();

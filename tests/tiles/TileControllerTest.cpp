@@ -1,5 +1,8 @@
+#include "audio/AudioManager.h"
+#include "engine/AudioSource.h"
 #include "engine/GameObject.h"
 #include "tiles/Tile.h"
+#include "tiles/TileControllerTemplate.h"
 #include "tween/PositionTweener.h"
 #include "tween/RotationTweener.h"
 
@@ -138,6 +141,20 @@ TEST_F(TileControllerTest, AGlideStartsOncePerNewTargetAndNotAfterPlacement) {
     single.SnapPosition(next + glm::vec3(1.0f, 0.0f, 0.0f));
     EXPECT_FALSE(single.PositionTweener()->IsPlaying());
     EXPECT_EQ(single.targetPos, next);
+}
+
+TEST_F(TileControllerTest, ThePlacedTileKnocksOnceItHasLanded) {
+    Board(TileTestBoard::Lines({2}, {}));
+    AudioManager& audio = runtime.CreateObject("AudioManager").AddComponent<AudioManager>();
+    audio.tileDropClips = {std::make_shared<engine::AudioClip>("knock", 0.3f)};
+    runtime.Step(1.0f / 60.0f);
+    TileController& single = Make("Single", {"Grass"}, {0, 0, 0});
+    single.Place();
+    EXPECT_TRUE(audio.activeSources.empty());
+    runtime.StepFrames(static_cast<int>(TileControllerTemplate::kDropSeconds * 60.0f) + 2);
+    ASSERT_EQ(audio.activeSources.size(), 1u);
+    EXPECT_EQ(audio.activeSources.front()->Clip(), audio.tileDropClips.front());
+    EXPECT_TRUE(audio.activeSources.front()->IsPlaying());
 }
 
 } // namespace
