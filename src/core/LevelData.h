@@ -26,6 +26,7 @@ public:
     const std::string& LevelTilesCsv() const { return levelTilesCsv; }
     const std::vector<Quest>& Quests() const { return quests; }
     const quillmere::Weather& Weather() const { return weather; }
+    const std::vector<std::string>& TutorialHints() const { return tutorialHints; }
 
     GameModes mode = GameModes::DefaultCSV;
     bool undoDisabled = false;
@@ -35,6 +36,8 @@ public:
     std::string levelTilesCsv;
     std::vector<Quest> quests;
     quillmere::Weather weather;
+    // The actions the hints of a tutorial level wait for, in the order shown.
+    std::vector<std::string> tutorialHints;
 };
 
 } // namespace quillmere
