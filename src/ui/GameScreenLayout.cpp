@@ -1,5 +1,6 @@
 #include "ui/GameScreenLayout.h"
 
+#include "core/GameManager.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "ui/GameOverLayout.h"
@@ -8,6 +9,7 @@
 #include "ui/InterfaceMotion.h"
 #include "ui/QuestPanelLayout.h"
 #include "ui/TrayLayout.h"
+#include "ui/TutorialLayout.h"
 #include "ui/UI_FPSReader.h"
 #include "ui/UI_Game.h"
 #include "ui/WeatherPanelLayout.h"
@@ -49,6 +51,9 @@ void BuildScreen(engine::GameObject& root, bool showFrameRate) {
             .GetGameObject()
             .AddComponent<UI_FPSReader>();
     }
+
+    const GameManager* flow = GameManager::Instance();
+    TutorialLayout::Build(root, flow ? flow->CurrentLevel() : nullptr);
 
     game.gameSettingsPage = &GameSettingsLayout::Build(root, game).GetGameObject();
     game.endGamePage = &EndPage(root, game, true);
