@@ -16,6 +16,7 @@
 #include "quests/QuestData_Placement.h"
 #include "quests/QuestData_Terraformer.h"
 #include "quests/QuestData_Terraformer_Transform.h"
+#include "ui/UI_Tutorial.h"
 
 namespace quillmere {
 
@@ -675,7 +676,7 @@ private:
         const toml::table& root = reader->Root();
         reader->CheckKeys(root,
                           {"scene", "scene_name", "mode", "undo_disabled", "rotation_disabled", "tile_selection_amount",
-                           "tile_selection_type", "tiles", "weather", "quests", "board"});
+                           "tile_selection_type", "tiles", "weather", "quests", "board", "tutorial"});
         LevelData& level = m_Catalogue->levels.emplace_back(stem);
         level.sceneInfo.scene = reader->String(root, "scene", stem);
         level.sceneInfo.sceneName = reader->String(root, "scene_name");
@@ -700,6 +701,7 @@ private:
                                      {"SEQUENCE", TileSelectionType::SEQUENCE},
                                      {"DEFAULT", TileSelectionType::DEFAULT}});
         LoadLevelWeather(*reader, root, level);
+        LoadTutorialHints(*reader, root, level);
         LoadLevelQuests(*reader, root, level);
         LoadTileList(*reader, root, level);
         LoadBoard(*reader, root, level);
@@ -728,6 +730,20 @@ private:
         } else {
             level.weather.countDown = static_cast<std::int32_t>(*countdown);
         }
+    }
+
+    // Tutorial hints show only in tutorial levels; unknown actions are reported and left out.
+    void LoadTutorialHints(TomlReader& reader, const toml::table& root, LevelData& level) {
+        level.tutorialHints = reader.StringArray(root, "tutorial");
+        const toml::node* node = TomlReader::Node(root, "tutorial");
+        if (!node || !node->is_array()) return;
+        if (level.mode != GameModes::Tutorial && !level.tutorialHints.empty())
+            reader.Error(*node, "\"tutorial\" hints are shown only in levels of mode \"Tutorial\"");
+        for (const toml::node& entry : *node->as_array())
+            if (const auto* name = entry.as_string(); name && !UI_Tutorial::TypeNamed(name->get()))
+                reader.Error(entry, "unknown tutorial action " + Quoted(name->get()) +
+                                        ": QUEST, TILE, ROTATION, PLACEMENT, UNDO or TOUCH");
+        std::erase_if(level.tutorialHints, [](const std::string& name) { return !UI_Tutorial::TypeNamed(name); });
     }
 
     void LoadLevelQuests(TomlReader& reader, const toml::table& root, LevelData& level) {
