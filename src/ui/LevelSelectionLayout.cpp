@@ -121,8 +121,8 @@ void InfoPanel(engine::GameObject& page, UI_LevelSelection& selection) {
         if (owner) owner->OnWorldInfoClick();
     });
     selection.worldTooltipDescription =
-        &B::Label(card, "txt_Description", {{0.5f, 1.0f}, {0.0f, -200.0f}, {800.0f, 300.0f}}, "", 42.0f);
-    selection.worldNewHex = &B::Label(card, "txt_NewHex", {{0.5f, 0.0f}, {0.0f, 80.0f}, {800.0f, 80.0f}}, "", 40.0f,
+        &B::Label(card, "txt_Description", {{0.5f, 1.0f}, {0.0f, -210.0f}, {800.0f, 340.0f}}, "", 48.0f);
+    selection.worldNewHex = &B::Label(card, "txt_NewHex", {{0.5f, 0.0f}, {0.0f, 70.0f}, {800.0f, 80.0f}}, "", 44.0f,
                                       engine::Alignment::MiddleCenter, B::kInk.WithAlpha(0.8f));
     selection.pnl_Info = &card;
     selection.panelInfoTweener = &InterfaceMotion::Pop(card, 0.25f);
