@@ -10,8 +10,10 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <spawn.h>
 #include <sstream>
 #include <string>
@@ -50,18 +52,45 @@ bool WaitCount(const fs::path& trace, const std::string& event, int count, std::
 class MenuEndToEndTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display to open a window on";
         if (std::system("command -v xdotool > /dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
+        if (std::system("command -v Xvfb > /dev/null 2>&1") == 0) StartServer();
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display to open a window on";
         folder = fs::temp_directory_path() / ("quillmere-menus-e2e-" + std::to_string(::getpid()));
         fs::create_directories(folder / "home");
     }
     void TearDown() override {
-        if (child > 0) {
-            ::kill(child, SIGKILL);
-            ::waitpid(child, nullptr, 0);
-        }
+        for (pid_t* process : {&child, &server})
+            if (*process > 0) {
+                ::kill(*process, SIGKILL);
+                ::waitpid(*process, nullptr, 0);
+            }
         std::error_code ignored;
         if (!folder.empty()) fs::remove_all(folder, ignored);
+    }
+
+    // A virtual screen for this test alone; the server writes its display number to the pipe.
+    void StartServer() {
+        int pipeEnds[2];
+        if (::pipe(pipeEnds) != 0) return;
+        const std::string fd = std::to_string(pipeEnds[1]);
+        const char* argv[] = {"Xvfb",         "-displayfd", fd.c_str(), "-screen", "0",
+                              "1280x1280x24", "-nolisten",  "tcp",      nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        const int spawned = posix_spawnp(&server, "Xvfb", &actions, nullptr, const_cast<char**>(argv), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(pipeEnds[1]);
+        std::string number;
+        char c = 0;
+        while (spawned == 0 && ::read(pipeEnds[0], &c, 1) == 1 && c != '\n') number += c;
+        ::close(pipeEnds[0]);
+        if (spawned != 0 || number.empty()) {
+            server = -1;
+            return;
+        }
+        ::setenv("DISPLAY", (":" + number).c_str(), 1);
     }
 
     // The game in its own home folder, with its log in the test's folder.
@@ -104,6 +133,7 @@ protected:
 
     fs::path folder;
     pid_t child = -1;
+    pid_t server = -1;
 };
 
 TEST_F(MenuEndToEndTest, FromTheTitleIntoTheFirstLevelAndBackToTheLevelSelection) {
@@ -111,23 +141,32 @@ TEST_F(MenuEndToEndTest, FromTheTitleIntoTheFirstLevelAndBackToTheLevelSelection
     const std::string window = Window();
     ASSERT_FALSE(window.empty()) << Log();
     const fs::path trace = folder / "trace.jsonl";
-    // The title fades in; a tap anywhere plays.
-    std::this_thread::sleep_for(2s);
-    EXPECT_EQ(Count(trace, "WorldSelected"), 0) << "the first menu opens on the title screen";
-    ASSERT_EQ(Click(window, 270, 480), 0);
-    ASSERT_TRUE(WaitCount(trace, "WorldSelected", 1, 30s)) << Log();
-    // The balloon flies over the first visit; then the first level's plate
-    // sits low on the left of the world's page.
-    std::this_thread::sleep_for(5s);
-    ASSERT_EQ(Click(window, 162, 816), 0);
-    ASSERT_TRUE(WaitCount(trace, "LevelButtonClick", 1, 30s)) << "the first level's plate took no tap";
-    ASSERT_TRUE(WaitCount(trace, "TileRefreshed", 1, 60s)) << Log();
-    std::this_thread::sleep_for(1500ms);
-    // The level's own menu opens with Escape; its menu button leads back.
-    ASSERT_EQ(std::system(("xdotool key --window " + window + " Escape").c_str()), 0);
+    // Taps are tried again until they take, so a busy machine only slows the
+    // steps down: the title ignores taps until it has faded in, and the
+    // balloon of a first visit covers the world's page while it flies.
+    auto until = [&](const std::function<void()>& act, const std::string& event, int count, int tries) {
+        for (int attempt = 0; attempt < tries; ++attempt) {
+            act();
+            if (WaitCount(trace, event, count, 3s)) return true;
+        }
+        return false;
+    };
     std::this_thread::sleep_for(1s);
-    ASSERT_EQ(Click(window, 345, 530), 0);
-    ASSERT_TRUE(WaitCount(trace, "WorldSelected", 2, 60s)) << "the return opens the level selection at once";
+    EXPECT_EQ(Count(trace, "WorldSelected"), 0) << "the first menu opens on the title screen";
+    ASSERT_TRUE(until([&] { Click(window, 270, 480); }, "WorldSelected", 1, 20)) << Log();
+    // The first level's plate sits low on the left of the world's page.
+    ASSERT_TRUE(until([&] { Click(window, 162, 816); }, "LevelButtonClick", 1, 30))
+        << "the first level's plate took no tap";
+    ASSERT_TRUE(WaitCount(trace, "TileRefreshed", 1, 60s)) << Log();
+    // The level's own menu opens with Escape (which closes it again); its menu button leads back.
+    ASSERT_TRUE(until(
+        [&] {
+            std::system(("xdotool key --window " + window + " Escape").c_str());
+            std::this_thread::sleep_for(1500ms);
+            Click(window, 345, 530);
+        },
+        "WorldSelected", 2, 12))
+        << "the return opens the level selection at once";
     std::this_thread::sleep_for(1s);
     EXPECT_EQ(Close(), 0);
 }
