@@ -186,6 +186,18 @@ Image MenuPictures::LevelPlate(glm::ivec2 size, bool locked) {
     return image;
 }
 
+Image MenuPictures::RankPanel(glm::ivec2 size, bool crowned) {
+    Image image(size.x, size.y);
+    Canvas canvas(image);
+    const glm::vec2 s(size);
+    const float r = s.y * 0.5f;
+    const Shape pill = Shape::RoundedRect({0.0f, 0.0f}, s, r);
+    canvas.Fill(pill, crowned ? P::wheat : Color::White());
+    if (crowned)
+        canvas.Fill(Shape::RoundedRect(glm::vec2(s.y * 0.09f), s - glm::vec2(s.y * 0.09f), r * 0.82f), Color::White());
+    return image;
+}
+
 Image MenuPictures::Marker(glm::ivec2 size, engine::Color color) {
     Image image(size.x, size.y);
     Canvas canvas(image);

@@ -28,6 +28,8 @@ public:
     static Image WorldPath(glm::ivec2 size);
     // A raised hex plate, white so the element tints it; a locked one is sunk.
     static Image LevelPlate(glm::ivec2 size, bool locked);
+    // The pill under a level's plate that holds its stars; a crowned level's has a golden rim.
+    static Image RankPanel(glm::ivec2 size, bool crowned);
     // A round-headed pin pointing down.
     static Image Marker(glm::ivec2 size, engine::Color color);
 };

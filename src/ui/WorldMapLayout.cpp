@@ -44,8 +44,8 @@ void LevelButton(engine::GameObject& page, int index) {
     Btn_Level& button = object.AddComponent<Btn_Level>();
     button.lockedLevelSprite = WorldMapLayout::LockedPlateSprite;
     button.unlockedLevelSprite = WorldMapLayout::PlateSprite;
-    button.normalRankPanelSprite = "UI_Pill";
-    button.platinumRankPanelSprite = "UI_Pill";
+    button.normalRankPanelSprite = WorldMapLayout::RankPanelSprite;
+    button.platinumRankPanelSprite = WorldMapLayout::CrownedRankPanelSprite;
 
     engine::Image& base = B::Picture(object, "img_Base", {{0.5f, 0.5f}, {0.0f, 0.0f}, {kPlate, kPlate}}, B::kPanelSolid,
                                      WorldMapLayout::PlateSprite);
@@ -54,8 +54,8 @@ void LevelButton(engine::GameObject& page, int index) {
     button.levelBase = &base;
     button.SetImage(&base);
 
-    engine::Image& panel =
-        B::Picture(object, "pnl_Rank", {{0.5f, 0.0f}, {0.0f, -10.0f}, {200.0f, 74.0f}}, B::kPanel, "UI_Pill");
+    engine::Image& panel = B::Picture(object, "pnl_Rank", {{0.5f, 0.0f}, {0.0f, -10.0f}, {200.0f, 74.0f}}, B::kPanel,
+                                      WorldMapLayout::RankPanelSprite);
     panel.raycastTarget = false;
     button.rankPanel = &panel;
     engine::GameObject& iconObject = B::Stretched(panel.GetGameObject(), "UI_LevelIcon");
@@ -121,6 +121,9 @@ void WorldMapLayout::RegisterArt(engine::Runtime& runtime) {
     Paint(runtime, PathSprite, {270, 480}, [](glm::ivec2 s) { return art::MenuPictures::WorldPath(s); });
     Paint(runtime, PlateSprite, {128, 128}, [](glm::ivec2 s) { return art::MenuPictures::LevelPlate(s, false); });
     Paint(runtime, LockedPlateSprite, {128, 128}, [](glm::ivec2 s) { return art::MenuPictures::LevelPlate(s, true); });
+    Paint(runtime, RankPanelSprite, {200, 74}, [](glm::ivec2 s) { return art::MenuPictures::RankPanel(s, false); });
+    Paint(runtime, CrownedRankPanelSprite, {200, 74},
+          [](glm::ivec2 s) { return art::MenuPictures::RankPanel(s, true); });
     Paint(runtime, MarkerSprite, {96, 120},
           [](glm::ivec2 s) { return art::MenuPictures::Marker(s, engine::Color::White()); });
 }

@@ -20,6 +20,8 @@ public:
     static constexpr const char* PlateSprite = "Menu_LevelPlate";
     static constexpr const char* LockedPlateSprite = "Menu_LevelPlateLocked";
     static constexpr const char* MarkerSprite = "Menu_Marker";
+    static constexpr const char* RankPanelSprite = "Menu_RankPanel";
+    static constexpr const char* CrownedRankPanelSprite = "Menu_RankPanelCrowned";
 
     static engine::Template Page();
     static engine::Template Marker();

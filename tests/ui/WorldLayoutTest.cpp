@@ -8,6 +8,7 @@
 #include "ui/Btn_Level.h"
 #include "ui/UI_LevelIcon.h"
 #include "ui/UI_WorldLayout.h"
+#include "ui/WorldMapLayout.h"
 
 using namespace quillmere;
 
@@ -85,6 +86,8 @@ TEST_F(WorldLayoutTest, ACrownedLevelWearsTheCrownAndItsPanel) {
     OpenLevelSelection();
     EXPECT_TRUE(Button(0, 0).LevelIcon()->crown->ActiveSelf());
     EXPECT_FALSE(Button(0, 1).LevelIcon()->crown->ActiveSelf());
+    EXPECT_EQ(Button(0, 0).rankPanel->sprite->name, WorldMapLayout::CrownedRankPanelSprite);
+    EXPECT_EQ(Button(0, 1).rankPanel->sprite->name, WorldMapLayout::RankPanelSprite);
 }
 
 TEST_F(WorldLayoutTest, ATapOnALockedLevelStartsNothing) {
