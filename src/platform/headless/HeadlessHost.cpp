@@ -2,6 +2,7 @@
 
 #include "engine/Input.h"
 #include "engine/Screen.h"
+#include "engine/ScreenCapture.h"
 
 namespace engine::headless {
 
@@ -14,11 +15,22 @@ HeadlessHost::HeadlessHost(Options options) : m_Options(options), m_Runtime(std:
 }
 
 void HeadlessHost::RunFrames(int frames) {
-    for (int i = 0; i < frames; ++i) m_Runtime->Step(m_Options.frameSeconds);
+    for (int i = 0; i < frames; ++i) Frame();
 }
 
 bool HeadlessHost::RunUntil(const std::function<bool()>& condition, int maxFrames) {
-    return m_Runtime->StepUntil(condition, maxFrames, m_Options.frameSeconds);
+    for (int i = 0; i < maxFrames; ++i) {
+        if (condition()) return true;
+        Frame();
+    }
+    return condition();
+}
+
+// Nothing is drawn, so the cameras are done as soon as the frame's steps are;
+// a picture asked for then is the engine's blank one.
+void HeadlessHost::Frame() {
+    m_Runtime->Step(m_Options.frameSeconds);
+    if (m_Runtime->Has<ScreenCapture>()) m_Runtime->Get<ScreenCapture>().EndCameraRendering();
 }
 
 void HeadlessHost::RunSeconds(float seconds) {

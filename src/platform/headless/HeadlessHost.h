@@ -51,6 +51,8 @@ public:
     glm::vec2 PointerPosition() const { return m_Position; }
 
 private:
+    void Frame();
+
     Options m_Options;
     std::unique_ptr<Runtime> m_Runtime;
     glm::vec2 m_Position{0.0f};
