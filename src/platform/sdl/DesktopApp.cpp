@@ -7,6 +7,7 @@
 
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "platform/sdl/GlScreenCapture.h"
 
 namespace engine::sdl {
 
@@ -21,6 +22,7 @@ std::unique_ptr<DesktopApp> DesktopApp::Open(Runtime& runtime, const WindowOptio
         return nullptr;
     }
     app->m_Input->UpdateScreen(runtime);
+    runtime.Provide<ScreenCapture>(std::make_shared<GlScreenCapture>());
     return app;
 }
 

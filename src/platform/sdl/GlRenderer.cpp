@@ -10,6 +10,7 @@
 #include "engine/PostProcessVolume.h"
 #include "engine/RenderSettings.h"
 #include "engine/Runtime.h"
+#include "engine/ScreenCapture.h"
 #include "engine/SpriteRegistry.h"
 #include "platform/sdl/Fingerprint.h"
 #include "platform/sdl/Shaders.h"
@@ -192,8 +193,16 @@ void GlRenderer::Render(Runtime& runtime, glm::ivec2 drawableSize) {
     final.Add(drawableSize);
     final.Add(m_Interface->Fingerprint());
     const bool finalResized = m_Final.Resize(drawableSize, false);
-    if (finalResized || m_AlwaysRedraw || final.Value() != m_FinalHash) {
+    // A picture asked of the cameras' drawing is read before the interface goes on top.
+    ScreenCapture* capture = runtime.Has<ScreenCapture>() ? &runtime.Get<ScreenCapture>() : nullptr;
+    const bool capturing = capture && capture->Waiting();
+    if (capturing || finalResized || m_AlwaysRedraw || final.Value() != m_FinalHash) {
         Composite(*source, grade, m_Final);
+        if (capturing) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Final.Framebuffer());
+            capture->EndCameraRendering();
+            m_Final.Bind();
+        }
         m_Interface->Submit(drawableSize);
         m_FinalHash = final.Value();
         ++m_Stats.finalRedraws;
