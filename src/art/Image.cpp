@@ -24,6 +24,17 @@ Image::Image(int width, int height, engine::Color fill)
         for (int x = 0; x < m_Width; ++x) Set(x, y, fill);
 }
 
+Image Image::FromPixels(glm::ivec2 size, std::vector<std::uint8_t> rgba) {
+    Image image;
+    if (size.x <= 0 || size.y <= 0 ||
+        rgba.size() != static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * 4)
+        return image;
+    image.m_Width = size.x;
+    image.m_Height = size.y;
+    image.m_Pixels = std::move(rgba);
+    return image;
+}
+
 engine::Color Image::Get(int x, int y) const {
     if (!Contains(x, y)) return engine::Color::Clear();
     const std::size_t i = Offset(x, y);

@@ -15,6 +15,8 @@ class Image {
 public:
     Image() = default;
     Image(int width, int height, engine::Color fill = engine::Color::Clear());
+    // Takes RGBA rows from the top down as they are; an empty image when the count does not match the size.
+    static Image FromPixels(glm::ivec2 size, std::vector<std::uint8_t> rgba);
 
     int Width() const { return m_Width; }
     int Height() const { return m_Height; }
