@@ -1,0 +1,112 @@
+#include "ui/UI_Screenshot.h"
+
+#include <filesystem>
+
+#include "art/Image.h"
+#include "art/PictureLibrary.h"
+#include "art/PngWriter.h"
+#include "core/EventsManager.h"
+#include "core/GPGSIds.h"
+#include "core/PlayServiceManager.h"
+#include "engine/Folders.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/Screen.h"
+#include "engine/ScreenCapture.h"
+#include "engine/ShareSheet.h"
+#include "engine/SpriteRegistry.h"
+#include "tiles/CameraManager.h"
+
+namespace quillmere {
+
+namespace {
+
+void SwitchCamera(bool backToPlay) {
+    if (CameraManager* camera = CameraManager::Instance()) camera->UpdateCamera(backToPlay);
+}
+
+} // namespace
+
+void UI_Screenshot::OnDestroy() {
+    if (m_CaptureHandler != 0)
+        engine::Runtime::Current().Get<engine::ScreenCapture>().RemoveEndCameraRendering(m_CaptureHandler);
+    m_CaptureHandler = 0;
+}
+
+// A second tap before the picture is taken waits for the same picture:
+// switching the camera twice would remember the postcard's projection as
+// the one to go back to.
+void UI_Screenshot::OnScreenShotButtonClick() {
+    if (m_CaptureHandler != 0) return;
+    if (EventsManager::SFX_Share) EventsManager::SFX_Share.Raise();
+    SwitchCamera(false);
+    const engine::Ref<UI_Screenshot> self = this;
+    m_CaptureHandler = engine::Runtime::Current().Get<engine::ScreenCapture>().AddEndCameraRendering([self] {
+        if (self) self->OnEndCameraRendering();
+    });
+}
+
+void UI_Screenshot::OnEndCameraRendering() {
+    engine::Runtime& runtime = engine::Runtime::Current();
+    auto& capture = runtime.Get<engine::ScreenCapture>();
+    const engine::Screen& screen = engine::Screen::Current();
+    engine::ScreenPicture picture = capture.ReadScreen({screen.Width(), screen.Height()});
+    const glm::ivec2 size = picture.size;
+    auto shot = std::make_shared<const art::Image>(art::Image::FromPixels(size, std::move(picture.rgba)));
+    auto& sprites = runtime.Get<engine::SpriteRegistry>();
+    // Each picture is a new texture, so a renderer never shows the one before.
+    runtime.Get<art::PictureLibrary>().Add(sprites, PictureName, size, [shot](glm::ivec2) { return *shot; });
+    screenshotTexture = sprites.FindTexture(PictureName);
+    if (img_TempScreenshot) img_TempScreenshot->SetTexture(screenshotTexture);
+    SwitchCamera(true);
+    capture.RemoveEndCameraRendering(m_CaptureHandler);
+    m_CaptureHandler = 0;
+}
+
+void UI_Screenshot::OnShowKeyboard() {
+    keyboard = engine::TouchScreenKeyboard::Open("", engine::TouchScreenKeyboard::KeyboardType::ASCIICapable);
+    keyboard->characterLimit = characterLimit;
+    StartCoroutine(WaitForKeyboard());
+}
+
+// Follows the keyboard opened last, so routines of earlier openings end with it.
+engine::Routine UI_Screenshot::WaitForKeyboard() {
+    while (keyboard && keyboard->GetStatus() == engine::TouchScreenKeyboard::Status::Visible)
+        co_await engine::NextFrame{};
+    if (keyboard && keyboard->GetStatus() == engine::TouchScreenKeyboard::Status::Done && postcardMessage)
+        postcardMessage->text = keyboard->Text();
+}
+
+// Nothing is shared without a picture, and a picture that could not be
+// written is neither shared nor rewarded.
+void UI_Screenshot::OnShareButtonClick() {
+    engine::Runtime& runtime = engine::Runtime::Current();
+    const art::Image* picture =
+        screenshotTexture ? runtime.Get<art::PictureLibrary>().PictureOf(screenshotTexture->id) : nullptr;
+    if (!picture || picture->Empty()) {
+        Tell("Take a picture first");
+        return;
+    }
+    const std::filesystem::path folder = engine::Folders::Cache();
+    const std::filesystem::path file = folder / FileName;
+    if (!engine::Folders::Ensure(folder) || !art::PngWriter::Write(*picture, file.string())) {
+        engine::Log::Error("the postcard could not be written to " + file.string());
+        Tell("The postcard could not be saved");
+        return;
+    }
+    auto& sheet = runtime.Get<engine::ShareSheet>();
+    const engine::ShareSheet::Request request{file, ShareText, shareLink};
+    if (!sheet.Share(request)) {
+        Tell("The postcard could not be shared");
+        return;
+    }
+    Tell(sheet.Confirmation(request));
+    if (PlayServiceManager* service = PlayServiceManager::Instance())
+        service->UnlockAchievement(GPGSIds::achievement_sharing_is_caring);
+}
+
+void UI_Screenshot::Tell(const std::string& words) {
+    if (txt_Shared) txt_Shared->text = words;
+}
+
+} // namespace quillmere

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/RawImage.h"
+#include "engine/RectTransform.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+#include "engine/Text.h"
+#include "engine/Texture.h"
+#include "engine/TouchScreenKeyboard.h"
+#include "ui/UI_Page.h"
+
+namespace quillmere {
+
+// The postcard page: a picture of the finished board taken right after the
+// cameras have drawn it (so without the interface), a message typed on the
+// keyboard that stays on the page, and sharing the picture with the game's
+// hashtag and link.
+class UI_Screenshot : public UI_Page {
+public:
+    static constexpr const char* PictureName = "Postcard_Board";
+    static constexpr const char* FileName = "sharedImage.png";
+    static constexpr const char* ShareText = "#Quillmere\n";
+
+    engine::Ref<engine::RawImage> img_TempScreenshot;
+    engine::Ref<engine::RectTransform> screenshotMask;
+    engine::Ref<engine::Text> postcardMessage;
+    int characterLimit = 60;
+    std::shared_ptr<const engine::Texture> screenshotTexture;
+    std::shared_ptr<engine::TouchScreenKeyboard> keyboard;
+    // The link shared with the picture (configuration).
+    std::string shareLink;
+    // Tells the player where the picture went, or that it could not be saved.
+    engine::Ref<engine::Text> txt_Shared;
+
+    void OnDestroy() override;
+
+    // Bound to the postcard button of the end page, the message field and the share button.
+    void OnScreenShotButtonClick();
+    void OnShowKeyboard();
+    void OnShareButtonClick();
+
+    bool CaptureWaiting() const { return m_CaptureHandler != 0; }
+
+private:
+    void OnEndCameraRendering();
+    engine::Routine WaitForKeyboard();
+    void Tell(const std::string& words);
+
+    int m_CaptureHandler = 0;
+};
+
+} // namespace quillmere
