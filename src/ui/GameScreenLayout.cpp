@@ -7,6 +7,7 @@
 #include "ui/GameSettingsLayout.h"
 #include "ui/InterfaceBuilder.h"
 #include "ui/InterfaceMotion.h"
+#include "ui/PostcardLayout.h"
 #include "ui/QuestPanelLayout.h"
 #include "ui/TrayLayout.h"
 #include "ui/TutorialLayout.h"
@@ -35,7 +36,7 @@ UI_GameOver& EndPage(engine::GameObject& root, UI_Game& game, bool withCaption) 
     return page;
 }
 
-void BuildScreen(engine::GameObject& root, bool showFrameRate) {
+void BuildScreen(engine::GameObject& root, bool showFrameRate, const std::string& postcardLink) {
     root.AddComponent<engine::RectTransform>();
     root.AddComponent<engine::Canvas>();
     UI_Game& game = root.AddComponent<UI_Game>();
@@ -56,8 +57,13 @@ void BuildScreen(engine::GameObject& root, bool showFrameRate) {
     TutorialLayout::Build(root, flow ? flow->CurrentLevel() : nullptr);
 
     game.gameSettingsPage = &GameSettingsLayout::Build(root, game).GetGameObject();
-    game.endGamePage = &EndPage(root, game, true);
-    game.endGamePageTutorial = &EndPage(root, game, false);
+    UI_GameOver& endPage = EndPage(root, game, true);
+    UI_GameOver& tutorialEndPage = EndPage(root, game, false);
+    game.endGamePage = &endPage;
+    game.endGamePageTutorial = &tutorialEndPage;
+    UI_Screenshot& postcard = PostcardLayout::Build(root, postcardLink);
+    PostcardLayout::AddButton(endPage, postcard);
+    PostcardLayout::AddButton(tutorialEndPage, postcard);
 
     engine::GameObject& black = B::Stretched(root, "pnl_Black");
     B::Picture(black, engine::Color::Black());
@@ -67,8 +73,10 @@ void BuildScreen(engine::GameObject& root, bool showFrameRate) {
 
 } // namespace
 
-engine::Template GameScreenLayout::Screen(bool showFrameRate) {
-    return {TemplateName, [showFrameRate](engine::GameObject& root) { BuildScreen(root, showFrameRate); }};
+engine::Template GameScreenLayout::Screen(bool showFrameRate, std::string postcardLink) {
+    return {TemplateName, [showFrameRate, postcardLink](engine::GameObject& root) {
+                BuildScreen(root, showFrameRate, postcardLink);
+            }};
 }
 
 } // namespace quillmere

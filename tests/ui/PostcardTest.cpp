@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "../core/RecordingService.h"
+#include "LevelScreenFixture.h"
+#include "art/PictureLibrary.h"
+#include "core/CameraData.h"
+#include "core/EventsManager.h"
+#include "core/GPGSIds.h"
+#include "core/PlayServiceManager.h"
+#include "engine/Camera.h"
+#include "engine/KeyCode.h"
+#include "engine/Log.h"
+#include "engine/Screen.h"
+#include "engine/ScreenCapture.h"
+#include "engine/ShareSheet.h"
+#include "tiles/CameraManager.h"
+#include "ui/GameScreenLayout.h"
+#include "ui/UI_Button.h"
+#include "ui/UI_Screenshot.h"
+
+namespace quillmere {
+namespace {
+
+// A level's screen with the postcard page, a perspective camera whose
+// postcard set-up is orthographic, and a signed-in games service that records
+// what is reported. The test plays the renderer: it ends the cameras' drawing.
+class PostcardTest : public LevelScreenFixture {
+protected:
+    PostcardTest() {
+        StartGame(0);
+        inGame.isOrtographic = false;
+        postcardView.isOrtographic = true;
+        engine::GameObject& cameraObject = runtime.CreateObject("Main Camera");
+        camera = &cameraObject.AddComponent<engine::Camera>();
+        camera->SetOrthographic(false);
+        orbit = &runtime.CreateObject("CameraManager").AddComponent<CameraManager>();
+        orbit->mainCam = camera;
+        orbit->camData = &inGame;
+        orbit->camScreenData = &postcardView;
+        engine::GameObject& games = runtime.CreateObject("PlayServiceManager");
+        games.SetActive(false);
+        games.AddComponent<PlayServiceManager>().gamesService = &service;
+        games.SetActive(true);
+        engine::GameObject& screen = runtime.Instantiate(GameScreenLayout::Screen(false, "https://example.org/card"));
+        postcard = screen.GetComponentInChildren<UI_Screenshot>(true);
+        EventsManager::SFX_Share.Add(&shares, &RaiseCounter::Hear);
+        Frames(1);
+        service.signIn(SignInStatus::Success);
+    }
+
+    void EndCameraDrawing() { runtime.Get<engine::ScreenCapture>().EndCameraRendering(); }
+    const engine::ShareSheet& Sheet() { return runtime.Get<engine::ShareSheet>(); }
+    std::filesystem::path SharedFile() const { return home / "cache" / UI_Screenshot::FileName; }
+    std::vector<std::string> SharingReports() const {
+        std::vector<std::string> found;
+        for (const std::string& id : service.reports)
+            if (id == GPGSIds::achievement_sharing_is_caring) found.push_back(id);
+        return found;
+    }
+    void Capture() {
+        postcard->OnScreenShotButtonClick();
+        EndCameraDrawing();
+    }
+
+    CameraData inGame{"InGame"};
+    CameraData postcardView{"Screenshot"};
+    engine::Camera* camera = nullptr;
+    CameraManager* orbit = nullptr;
+    testing::RecordingService service;
+    UI_Screenshot* postcard = nullptr;
+    RaiseCounter shares;
+};
+
+TEST_F(PostcardTest, ThePictureIsTakenOrthographicallyAfterTheCamerasDrewAndReplacedByTheNext) {
+    ASSERT_NE(postcard, nullptr);
+    postcard->OnScreenShotButtonClick();
+    EXPECT_EQ(shares.count, 1);
+    EXPECT_TRUE(camera->Orthographic());
+    EXPECT_EQ(postcard->screenshotTexture, nullptr);
+
+    EndCameraDrawing();
+    EXPECT_FALSE(camera->Orthographic());
+    EXPECT_FALSE(postcard->CaptureWaiting());
+    const auto first = postcard->screenshotTexture;
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->size, glm::ivec2(1080, 1920));
+    EXPECT_EQ(postcard->img_TempScreenshot->texture, first);
+    const art::Image* picture = runtime.Get<art::PictureLibrary>().PictureOf(first->id);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->Size(), glm::ivec2(1080, 1920));
+
+    Capture();
+    EXPECT_EQ(shares.count, 2);
+    ASSERT_NE(postcard->screenshotTexture, nullptr);
+    EXPECT_NE(postcard->screenshotTexture->id, first->id);
+    EXPECT_EQ(postcard->img_TempScreenshot->texture, postcard->screenshotTexture);
+    EndCameraDrawing();
+    EXPECT_FALSE(camera->Orthographic());
+}
+
+// Two taps within one frame must not remember the postcard's projection as
+// the one to return to.
+TEST_F(PostcardTest, ASecondTapBeforeThePictureWaitsForTheSamePicture) {
+    postcard->OnScreenShotButtonClick();
+    postcard->OnScreenShotButtonClick();
+    EXPECT_EQ(shares.count, 1);
+    EndCameraDrawing();
+    EXPECT_FALSE(camera->Orthographic());
+    EXPECT_FALSE(runtime.Get<engine::ScreenCapture>().Waiting());
+}
+
+TEST_F(PostcardTest, TheEndPagesPostcardButtonOpensThePageAndTakesThePicture) {
+    std::vector<UI_Button*> buttons;
+    for (UI_Button* button : runtime.FindObjectsOfType<UI_Button>(true))
+        if (button->GetGameObject().Name() == "btn_Postcard") buttons.push_back(button);
+    // One on each end page.
+    ASSERT_EQ(buttons.size(), 2u);
+    buttons[0]->OnClick.Invoke();
+    EXPECT_TRUE(postcard->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(postcard->CaptureWaiting());
+}
+
+TEST_F(PostcardTest, SharingWritesThePictureAndAsksForTheAchievementEachTime) {
+    // A small screen keeps the encoding quick.
+    runtime.Get<engine::Screen>().SetSize(108, 192);
+    Capture();
+    postcard->OnShareButtonClick();
+    ASSERT_TRUE(std::filesystem::exists(SharedFile()));
+    std::ifstream file(SharedFile(), std::ios::binary);
+    std::string signature(8, '\0');
+    file.read(signature.data(), 8);
+    EXPECT_EQ(signature, std::string("\x89PNG\r\n\x1a\n", 8));
+    ASSERT_EQ(Sheet().Shared().size(), 1u);
+    EXPECT_EQ(Sheet().Shared()[0].file, SharedFile());
+    EXPECT_EQ(Sheet().Shared()[0].text, "#Quillmere\n");
+    EXPECT_EQ(Sheet().Shared()[0].link, "https://example.org/card");
+    EXPECT_NE(postcard->txt_Shared->text.find(SharedFile().string()), std::string::npos);
+
+    postcard->OnShareButtonClick();
+    EXPECT_EQ(Sheet().Shared().size(), 2u);
+    EXPECT_EQ(Sheet().Shared()[1].file, SharedFile());
+    EXPECT_EQ(SharingReports().size(), 2u);
+}
+
+TEST_F(PostcardTest, NothingIsSharedWithoutAPictureOrWhenTheFileCannotBeWritten) {
+    postcard->OnShareButtonClick();
+    EXPECT_TRUE(Sheet().Shared().empty());
+
+    Capture();
+    // A file where the cache folder should be: nothing can be written in it.
+    std::ofstream(home / "cache") << "in the way";
+    engine::LogCapture log;
+    postcard->OnShareButtonClick();
+    EXPECT_TRUE(Sheet().Shared().empty());
+    EXPECT_TRUE(SharingReports().empty());
+    EXPECT_EQ(postcard->txt_Shared->text, "The postcard could not be saved");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "could not be written"));
+}
+
+TEST_F(PostcardTest, TheMessageKeepsToTheLimitAndOnlyADoneKeyboardChangesIt) {
+    postcard->GetGameObject().SetActive(true);
+    postcard->characterLimit = 5;
+    postcard->OnShowKeyboard();
+    postcard->keyboard->Type("Hello there");
+    postcard->keyboard->Confirm();
+    Frames(1);
+    EXPECT_EQ(postcard->postcardMessage->text, "Hello");
+
+    for (const bool lostFocus : {false, true}) {
+        postcard->OnShowKeyboard();
+        postcard->keyboard->Type("Bye");
+        lostFocus ? postcard->keyboard->LoseFocus() : postcard->keyboard->Cancel();
+        Frames(1);
+        EXPECT_EQ(postcard->postcardMessage->text, "Hello");
+    }
+
+    postcard->OnShowKeyboard();
+    postcard->keyboard->Confirm();
+    Frames(1);
+    EXPECT_EQ(postcard->postcardMessage->text, "");
+}
+
+// Both waits follow the keyboard opened last and copy its text.
+TEST_F(PostcardTest, AKeyboardOpenedAgainEndsBothWaitsWithItsText) {
+    postcard->GetGameObject().SetActive(true);
+    postcard->OnShowKeyboard();
+    const auto first = postcard->keyboard;
+    postcard->OnShowKeyboard();
+    first->Type("old");
+    first->Confirm();
+    Frames(1);
+    EXPECT_EQ(postcard->postcardMessage->text, "");
+    postcard->keyboard->Type("new");
+    postcard->keyboard->Confirm();
+    Frames(1);
+    EXPECT_EQ(postcard->postcardMessage->text, "new");
+}
+
+// The desktop's keys stand in for the on-screen keyboard.
+TEST_F(PostcardTest, TypedKeysWriteTheMessageAndEnterConfirmsIt) {
+    postcard->GetGameObject().SetActive(true);
+    postcard->OnShowKeyboard();
+    Fingers().FeedText("Hi!");
+    Frames(1);
+    Fingers().FeedText("\xC3\xA9x");
+    Frames(1);
+    Fingers().FeedKey(engine::KeyCode::Backspace, true);
+    Frames(1);
+    Fingers().FeedKey(engine::KeyCode::Backspace, false);
+    Fingers().FeedKey(engine::KeyCode::Enter, true);
+    Frames(2);
+    // The accented letter is not plain ASCII; the x was taken back.
+    EXPECT_EQ(postcard->postcardMessage->text, "Hi!");
+}
+
+} // namespace
+} // namespace quillmere
