@@ -50,15 +50,15 @@ const Catalogue* GameSceneLoader::Content(engine::Runtime& runtime, std::string&
     }
     content.catalogue = std::shared_ptr<Catalogue>(std::move(result.catalogue));
     Catalogue& catalogue = *content.catalogue;
+    LinksLoadResult links = LinksConfig::Load(folder);
+    for (const ContentProblem& problem : links.problems) engine::Log::Error(problem.ToString());
     GameTemplates::Register(runtime, catalogue);
-    InterfaceTemplates::Register(runtime, catalogue);
+    InterfaceTemplates::Register(runtime, catalogue, links.links.postcard);
     AudioScene::RegisterSounds(runtime, catalogue);
     LevelScene::RegisterAll(runtime, catalogue, [&catalogue](engine::Runtime& rt, const LevelData& level) {
         LevelLook::Dress(rt, level, catalogue);
         InterfaceTemplates::DressLevel(rt);
     });
-    LinksLoadResult links = LinksConfig::Load(folder);
-    for (const ContentProblem& problem : links.problems) engine::Log::Error(problem.ToString());
     const MainMenuLayout::Addresses addresses{links.links.website, links.links.social};
     MenuScene::Register(runtime, catalogue, folder, [&catalogue, addresses](engine::Runtime& rt) {
         MainMenuLayout::Build(rt, catalogue.Worlds(), addresses);

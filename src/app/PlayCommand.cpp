@@ -13,6 +13,7 @@
 #include "engine/Runtime.h"
 #include "platform/sdl/DesktopApp.h"
 #include "platform/sdl/DesktopDevice.h"
+#include "platform/sdl/DesktopShareSheet.h"
 #include "platform/sdl/Screenshot.h"
 
 namespace quillmere {
@@ -41,6 +42,7 @@ int RunPlay(std::span<const std::string> args) {
 
     engine::Runtime runtime;
     runtime.Provide<engine::Device>(std::make_shared<engine::sdl::DesktopDevice>());
+    runtime.Provide<engine::ShareSheet>(std::make_shared<engine::sdl::DesktopShareSheet>());
     std::unique_ptr<EventTrace> trace;
     if (auto file = arguments.Text("trace")) {
         trace = std::make_unique<EventTrace>(*file);

@@ -8,13 +8,14 @@
 
 namespace quillmere {
 
-void InterfaceTemplates::Register(engine::Runtime& runtime, const Catalogue& catalogue) {
+void InterfaceTemplates::Register(engine::Runtime& runtime, const Catalogue& catalogue,
+                                  const std::string& postcardLink) {
     for (const TileData* tile : catalogue.Tiles().TileDatas()) {
         if (!tile || tile->UIPrefab().IsEmpty()) continue;
         engine::Template shape = TrayTileLayout::ForShape(tile->UIPrefab().name, tile->HexOffsets());
         runtime.Templates().Register(shape.name, shape.build);
     }
-    const engine::Template screen = GameScreenLayout::Screen();
+    const engine::Template screen = GameScreenLayout::Screen(false, postcardLink);
     runtime.Templates().Register(screen.name, screen.build);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace engine {
 class GameObject;
 class Runtime;
@@ -16,8 +18,8 @@ class InterfaceTemplates {
 public:
     InterfaceTemplates() = delete;
 
-    // Safe to call again: names are registered anew.
-    static void Register(engine::Runtime& runtime, const Catalogue& catalogue);
+    // Safe to call again: names are registered anew. The link goes with a shared postcard.
+    static void Register(engine::Runtime& runtime, const Catalogue& catalogue, const std::string& postcardLink = {});
     // Adds the game screen to the level scene being built.
     static engine::GameObject& DressLevel(engine::Runtime& runtime);
 };
