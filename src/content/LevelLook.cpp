@@ -213,6 +213,8 @@ void LevelLook::Frame(engine::Camera& camera, glm::vec3 pivot, float radius, flo
     // the board sits a little above the screen's middle.
     const float lift = 2.0f * distance * halfHeight * BoardRaise;
     transform.SetPosition(pivot - forward * distance - transform.Up() * lift);
+    // The postcard's orthographic view frames the same board from the same place.
+    camera.SetOrthographicSize(std::max(radius * 1.04f / aspect, depth / BoardShareOfHeight));
     camera.SetNearClipPlane(std::max(0.1f, distance - radius * 3.0f));
     camera.SetFarClipPlane(distance + radius * 4.0f + 10.0f);
 }
