@@ -72,13 +72,9 @@ void Arrows(engine::GameObject& page, UI_LevelSelection& selection) {
         page, "btn_PrevWorld", {{0.0f, 0.5f}, {80.0f, 0.0f}, {120.0f, 120.0f}}, "UI_ArrowLeft", [owner] {
             if (owner) owner->OnPrevClick();
         });
-    // On the last world the arrow leads to the coming-soon page, which shows no arrow.
     selection.nextWorldButton = &MenuButtons::Glyph(
         page, "btn_NextWorld", {{1.0f, 0.5f}, {-80.0f, 0.0f}, {120.0f, 120.0f}}, "UI_ArrowRight", [owner] {
-            if (!owner) return;
-            const bool lastWorld = owner->CurrentWorldIndex() >= owner->WorldCount() - 1;
-            owner->OnNextClick();
-            if (!lastWorld) owner->UpdateButtons();
+            if (owner) owner->OnNextArrow();
         });
 }
 

@@ -209,6 +209,7 @@ void BuildMenu(engine::GameObject& canvas, engine::Runtime& runtime, const World
     menu.settingsPage = &SettingsPage(canvas, menu, addresses, achievements.GetGameObject());
     achievements.GetGameObject().SetSiblingIndex(static_cast<int>(canvas.Children().size()) - 1);
     achievements.ServeAchievementsScreen(runtime.Get<LocalGamesService>());
+    menu.achievementsPage = &achievements;
 
     engine::GameObject& black = B::Stretched(canvas, "pnl_Black");
     B::Picture(black, engine::Color::Black());

@@ -264,6 +264,12 @@ void UI_LevelSelection::OnNextClick() {
     ChangeWorld(SwipeDirections::Left);
 }
 
+void UI_LevelSelection::OnNextArrow() {
+    const bool lastWorld = CurrentWorldIndex() >= WorldCount() - 1;
+    OnNextClick();
+    if (!lastWorld) UpdateButtons();
+}
+
 void UI_LevelSelection::OnPrevClick() {
     if (!TopPanelShown()) {
         UpdateComingSoonPage(SwipeDirections::Right);

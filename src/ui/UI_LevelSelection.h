@@ -81,6 +81,8 @@ public:
     // Bound to the arrows, the info button and the balloon's events.
     void OnPrevClick();
     void OnNextClick();
+    // The next arrow: on, and its arrows updated unless it opened the coming-soon page.
+    void OnNextArrow();
     void UpdateButtons();
     void OnWorldInfoClick();
     void OnWorldUnlockSFX();

@@ -3,8 +3,10 @@
 #include "core/EventsManager.h"
 #include "core/PlayServiceManager.h"
 #include "engine/Device.h"
+#include "engine/Input.h"
 #include "engine/Runtime.h"
 #include "ui/ObjectSwitch.h"
+#include "ui/UI_LevelSelection.h"
 
 namespace quillmere {
 
@@ -51,6 +53,23 @@ void UI_MainMenu::Start() {
     } else {
         BackToMainMenu();
     }
+}
+
+void UI_MainMenu::Update() {
+    const engine::Input& input = engine::Input::Current();
+    if (input.GetKeyDown(engine::KeyCode::Escape)) {
+        if (achievementsPage && achievementsPage->GetGameObject().ActiveSelf())
+            achievementsPage->Sleep(nullptr);
+        else
+            OnBackToMenuClick();
+        return;
+    }
+    auto* selection = dynamic_cast<UI_LevelSelection*>(levelSelectionPage.Get());
+    if (!selection || activePage.Get() != selection || !selection->InputEnabled()) return;
+    // Only as the arrows themselves would: not while they are hidden.
+    auto shown = [](const engine::Ref<engine::GameObject>& arrow) { return arrow && arrow->ActiveInHierarchy(); };
+    if (input.GetKeyDown(engine::KeyCode::LeftArrow) && shown(selection->prevWorldButton)) selection->OnPrevClick();
+    if (input.GetKeyDown(engine::KeyCode::RightArrow) && shown(selection->nextWorldButton)) selection->OnNextArrow();
 }
 
 void UI_MainMenu::InitMenu() {

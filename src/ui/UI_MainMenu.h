@@ -33,11 +33,15 @@ public:
     engine::Ref<UI_Page> activePage;
     engine::Ref<ColorTweener> blackPanelTweener;
     engine::Ref<engine::GameObject> diorama;
+    // Opens over the settings; Escape closes it first.
+    engine::Ref<UI_Page> achievementsPage;
 
     // Menus started since the application started; not saved.
     static inline std::int32_t mainMenuAccess = 0;
 
     void Start() override;
+    // The desktop's keys: Escape goes back to the title, the arrows browse the worlds.
+    void Update() override;
 
     void InitMenu();
     void BackToMainMenu();

@@ -7,6 +7,7 @@
 #include "core/LocalGamesService.h"
 #include "core/PlayServiceManager.h"
 #include "engine/Device.h"
+#include "engine/KeyCode.h"
 #include "ui/UI_Achievements.h"
 #include "ui/UI_HoldableButton.h"
 #include "ui/UI_Settings.h"
@@ -161,6 +162,35 @@ TEST_F(MainMenuTest, TheCreditsCloseHiddenAndTheLinksOpenTheirFixedAddresses) {
     Frames(40);
     EXPECT_FALSE(settings.GetGameObject().ActiveSelf());
     EXPECT_TRUE(menu->playButton->Interactable());
+}
+
+TEST_F(MainMenuTest, TheDesktopsKeysBrowseTheWorldsAndLeadBackToTheTitle) {
+    StartGame();
+    MPlayerPrefs::SetIsFirstLaunch(1);
+    OpenMenu();
+    Frames(60);
+    auto key = [this](engine::KeyCode code) {
+        Fingers().FeedKey(code, true);
+        Frames(1);
+        Fingers().FeedKey(code, false);
+        Frames(40);
+    };
+    key(engine::KeyCode::RightArrow);
+    EXPECT_EQ(game->CurrentWorldIndex(), 0) << "the title screen does not browse";
+    menu->OnLevelSelectionClick();
+    Frames(40);
+    key(engine::KeyCode::RightArrow);
+    EXPECT_EQ(game->CurrentWorldIndex(), 1);
+    key(engine::KeyCode::RightArrow);
+    key(engine::KeyCode::RightArrow);
+    key(engine::KeyCode::RightArrow);
+    EXPECT_NEAR(StripX(), -3.0f * selection->ScrollStep(), 0.01f) << "the coming-soon page is the end of the strip";
+    key(engine::KeyCode::LeftArrow);
+    EXPECT_EQ(game->CurrentWorldIndex(), 2);
+    EXPECT_TRUE(selection->topPanel->GetGameObject().ActiveSelf());
+    key(engine::KeyCode::Escape);
+    EXPECT_FALSE(selection->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(menu->playButton->GetGameObject().ActiveSelf());
 }
 
 class LinksConfigTest : public ::testing::Test {
