@@ -18,11 +18,12 @@ struct HintLook {
     Placement ring;
 };
 
-constexpr glm::vec2 kCardSize{860.0f, 200.0f};
+// Narrow enough to clear the buttons at the tray's corners.
+constexpr glm::vec2 kCardSize{700.0f, 200.0f};
 constexpr glm::vec2 kRingSize{230.0f, 230.0f};
 
 // The tray fills the foot of the screen, the quests sit across the top.
-const Placement kAboveTray{{0.5f, 0.0f}, {0.0f, 640.0f}, kCardSize};
+const Placement kAboveTray{{0.5f, 0.0f}, {0.0f, 580.0f}, kCardSize};
 const Placement kUnderQuests{{0.5f, 1.0f}, {0.0f, -480.0f}, kCardSize};
 const Placement kMiddle{{0.5f, 0.5f}, {0.0f, 260.0f}, kCardSize};
 const Placement kTrayTiles{{0.5f, 0.0f}, {0.0f, 205.0f}, kRingSize};
@@ -54,7 +55,7 @@ void BuildHint(engine::GameObject& root, Type type) {
     rect.SetOffsets({0.0f, 0.0f}, {0.0f, 0.0f});
     const HintLook look = LookOf(type);
 
-    engine::Image& ring = B::Picture(root, "img_Ring", look.ring, B::kAccent.WithAlpha(0.55f), "UI_Circle");
+    engine::Image& ring = B::Picture(root, "img_Ring", look.ring, B::kAccent.WithAlpha(0.35f), "UI_Circle");
     ring.raycastTarget = false;
     auto& pulse = ring.GetGameObject().AddComponent<ScaleTweener>();
     pulse.SetTweenDatas({TransformTweenData(0.7f, engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f),
