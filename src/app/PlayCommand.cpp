@@ -7,6 +7,7 @@
 #include "app/Arguments.h"
 #include "app/CommandRegistry.h"
 #include "app/RenderCommandSupport.h"
+#include "art/SoundLibrary.h"
 #include "content/EventTrace.h"
 #include "engine/Device.h"
 #include "engine/GameObject.h"
@@ -15,6 +16,7 @@
 #include "platform/sdl/DesktopDevice.h"
 #include "platform/sdl/DesktopShareSheet.h"
 #include "platform/sdl/Screenshot.h"
+#include "platform/sdl/SdlAudioDevice.h"
 
 namespace quillmere {
 
@@ -43,6 +45,10 @@ int RunPlay(std::span<const std::string> args) {
     engine::Runtime runtime;
     runtime.Provide<engine::Device>(std::make_shared<engine::sdl::DesktopDevice>());
     runtime.Provide<engine::ShareSheet>(std::make_shared<engine::sdl::DesktopShareSheet>());
+    auto audio = std::make_shared<engine::sdl::SdlAudioDevice>();
+    runtime.Provide<engine::AudioDevice>(audio);
+    // Sounds are rendered only when there is an output to hear them.
+    runtime.Get<quillmere::art::SoundLibrary>().withSamples = audio->IsOpen();
     std::unique_ptr<EventTrace> trace;
     if (auto file = arguments.Text("trace")) {
         trace = std::make_unique<EventTrace>(*file);
