@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/PostProcessProfile.h"
+
+namespace quillmere::art {
+
+// How the screen looks in each weather: a grey-blue hush for rain, a pale
+// cold light for snowfall, a warm bleached glare for a dry spell, and the
+// gentle warmth of a fair day for a level without weather.
+class WeatherLooks {
+public:
+    WeatherLooks() = delete;
+
+    enum class Kind { Fair, Rain, Snowfall, Drought };
+
+    static engine::PostProcessProfile Look(Kind kind);
+};
+
+} // namespace quillmere::art
