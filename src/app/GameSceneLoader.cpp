@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/AtmosphereScene.h"
 #include "content/AudioScene.h"
 #include "content/Catalogue.h"
 #include "content/ContentLoader.h"
@@ -55,6 +56,7 @@ const Catalogue* GameSceneLoader::Content(engine::Runtime& runtime, std::string&
     GameTemplates::Register(runtime, catalogue);
     InterfaceTemplates::Register(runtime, catalogue, links.links.postcard);
     AudioScene::RegisterSounds(runtime, catalogue);
+    AtmosphereScene::RegisterLooks(runtime, catalogue);
     LevelScene::RegisterAll(runtime, catalogue, [&catalogue](engine::Runtime& rt, const LevelData& level) {
         LevelLook::Dress(rt, level, catalogue);
         InterfaceTemplates::DressLevel(rt);
