@@ -6,6 +6,7 @@
 #include "board/GridSlot.h"
 #include "board/HexLayout.h"
 #include "board/Hexagon.h"
+#include "content/AtmosphereScene.h"
 #include "content/AudioScene.h"
 #include "content/Catalogue.h"
 #include "engine/Camera.h"
@@ -94,6 +95,7 @@ void LevelScene::RegisterAll(engine::Runtime& runtime, const Catalogue& catalogu
                               [board, &level, &catalogue, hexPiece, dress](engine::Runtime& rt, engine::Scene&) {
                                   BuildBoard(rt, *board, hexPiece);
                                   if (dress) dress(rt, level);
+                                  AtmosphereScene::DressLevel(rt, level);
                                   AddTileServices(rt, catalogue);
                                   // The menu's lasting sound service keeps playing when there is one.
                                   AudioScene::AddService(rt, false);

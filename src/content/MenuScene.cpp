@@ -1,6 +1,7 @@
 #include "content/MenuScene.h"
 
 #include "content/AchievementsConfig.h"
+#include "content/AtmosphereScene.h"
 #include "content/AudioScene.h"
 #include "content/Catalogue.h"
 #include "core/GameManager.h"
@@ -40,6 +41,7 @@ bool MenuScene::Register(engine::Runtime& runtime, const Catalogue& catalogue,
     runtime.RegisterScene(menu->sceneInfo.sceneName, [&catalogue, dress](engine::Runtime& rt, engine::Scene&) {
         AddServices(rt, catalogue);
         if (dress) dress(rt);
+        AtmosphereScene::DressMenu(rt);
     });
     return true;
 }
