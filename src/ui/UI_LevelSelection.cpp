@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "art/SoundLibrary.h"
+#include "audio/AudioManager.h"
 #include "core/EventsManager.h"
 #include "core/GameManager.h"
 #include "core/MPlayerPrefs.h"
@@ -347,11 +349,21 @@ void UI_LevelSelection::PlayBalloon(const WorldData& world) {
     // Shown afresh, so the flight starts from its beginning.
     anim_Balloon->SetActive(false);
     anim_Balloon->SetActive(true);
+    // The world's tune plays over the flight, its volume following the world's curve.
+    art::SoundLibrary& sounds = engine::Runtime::Current().Get<art::SoundLibrary>();
+    const AudioManager::Clip tune = sounds.Find(world.WorldClip());
+    if (AudioManager* audio = AudioManager::Instance(); audio && tune) {
+        if (const engine::AnimationCurve* curve = sounds.Curve(world.AudioCurve()))
+            audio->Play(tune, *curve, AnimationDuration(), SoundTypes::SFX, false, 1.0f);
+        else
+            audio->Play(tune, SoundTypes::SFX);
+    }
     const engine::Ref<UI_LevelSelection> self = this;
     if (auto* relay = anim_Balloon->GetComponent<AnimationEvents>())
         relay->AddEvent(
-            [self] {
+            [self, tune] {
                 if (self) self->HideBalloon();
+                if (AudioManager* audio = AudioManager::Instance()) audio->Stop(tune);
             },
             true);
 }

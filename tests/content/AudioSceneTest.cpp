@@ -16,6 +16,8 @@
 #include "engine/AudioSource.h"
 #include "engine/Folders.h"
 #include "engine/Runtime.h"
+#include "ui/MainMenuLayout.h"
+#include "ui/UI_MainMenu.h"
 
 namespace quillmere {
 namespace {
@@ -103,6 +105,29 @@ TEST_F(AudioSceneTest, ALevelLoadedOnItsOwnBringsItsOwnSoundService) {
     EXPECT_TRUE(audio->initiated);
     EventsManager::Undo.Raise();
     EXPECT_EQ(audio->activeSources.back()->Clip(), audio->undo);
+}
+
+TEST_F(AudioSceneTest, TheBalloonFliesToItsWorldsTuneWhichEndsWithTheFlight) {
+    const WorldDatabase& worlds = content.catalogue->Worlds();
+    ASSERT_TRUE(MenuScene::Register(*runtime, *content.catalogue, kData, [&worlds](engine::Runtime& rt) {
+        MainMenuLayout::Build(rt, worlds, {"https://maker.example.org", "https://social.example.org"});
+    }));
+    // Straight to the level selection, whose first visit flies the balloon.
+    UI_MainMenu::mainMenuAccess = 1;
+    runtime->LoadScene("Menu");
+    auto tune = Library().Find(worlds.Worlds().front()->WorldClip());
+    auto sourceOfTune = [&]() -> engine::AudioSource* {
+        for (engine::AudioSource* source : runtime->FindObjectsOfType<engine::AudioSource>())
+            if (source->Clip() == tune && source->IsPlaying()) return source;
+        return nullptr;
+    };
+    ASSERT_TRUE(runtime->StepUntil([&] { return sourceOfTune() != nullptr; }, 120));
+    engine::AudioSource* source = sourceOfTune();
+    EXPECT_LT(source->Volume(), 0.5f) << "the tune comes in softly";
+    runtime->StepFrames(30);
+    EXPECT_GT(source->Volume(), 0.9f);
+    EXPECT_TRUE(runtime->StepUntil([&] { return sourceOfTune() == nullptr; }, 600));
+    UI_MainMenu::mainMenuAccess = 0;
 }
 
 } // namespace
