@@ -357,6 +357,8 @@ void UI_LevelSelection::PlayBalloon(const WorldData& world) {
             audio->Play(tune, *curve, AnimationDuration(), SoundTypes::SFX, false, 1.0f);
         else
             audio->Play(tune, SoundTypes::SFX);
+        // Also stopped when the player moves on before it lands.
+        m_BalloonTune = tune;
     }
     const engine::Ref<UI_LevelSelection> self = this;
     if (auto* relay = anim_Balloon->GetComponent<AnimationEvents>())
@@ -370,6 +372,9 @@ void UI_LevelSelection::PlayBalloon(const WorldData& world) {
 
 void UI_LevelSelection::HideBalloon() {
     ObjectSwitch::SetActive(anim_Balloon, false);
+    if (!m_BalloonTune) return;
+    if (AudioManager* audio = AudioManager::Instance()) audio->Stop(m_BalloonTune);
+    m_BalloonTune.reset();
 }
 
 void UI_LevelSelection::ShowWorldName() {

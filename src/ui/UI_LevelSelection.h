@@ -5,7 +5,10 @@
 
 #include <glm/glm.hpp>
 
+#include <memory>
+
 #include "engine/AnimationCurve.h"
+#include "engine/AudioClip.h"
 #include "engine/GameObject.h"
 #include "engine/GridLayoutGroup.h"
 #include "engine/ParticleSystem.h"
@@ -111,6 +114,7 @@ private:
     void UpdateComingSoonPage(SwipeDirections direction);
     void ShowWorldName();
     void RemindStripPosition();
+    // The balloon flies with the world's tune, which stops when it lands.
     void PlayBalloon(const WorldData& world);
     void HideBalloon();
 
@@ -128,6 +132,7 @@ private:
     // The lock is opening; the arrows stay hidden until it has.
     bool unlockShowing = false;
     engine::Ref<engine::GameObject> comingSoonPage;
+    std::shared_ptr<engine::AudioClip> m_BalloonTune;
 };
 
 } // namespace quillmere

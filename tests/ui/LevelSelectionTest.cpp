@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "MenuFixture.h"
+#include "art/GameSounds.h"
+#include "art/SoundLibrary.h"
+#include "audio/AudioManager.h"
 #include "core/WorldData.h"
 #include "engine/Animator.h"
+#include "engine/AudioSource.h"
 #include "tween/RotationTweener.h"
 
 using namespace quillmere;
@@ -138,6 +142,28 @@ TEST_F(LevelSelectionTest, TheBalloonFliesOnTheFirstVisitAfterAResetAndNotOnLate
     EXPECT_EQ(MPlayerPrefs::IsFirstLaunch(), 1);
     Frames(240);
     EXPECT_FALSE(page.anim_Balloon->ActiveSelf());
+}
+
+TEST_F(LevelSelectionTest, TheWorldsTuneStopsWhenThePlayerMovesOnBeforeTheBalloonLands) {
+    const_cast<WorldData&>(*worlds.database.worlds[0]).worldClip = "Tune_World0";
+    auto& sounds = runtime.Get<art::SoundLibrary>();
+    sounds.Add("Tune_World0", [] { return art::GameSounds::WorldTune(0); });
+    MPlayerPrefs::SetSFXVolume(1.0f);
+    StartGame();
+    runtime.CreateObject("AudioManager").AddComponent<AudioManager>();
+    Frames(1);
+    const auto tune = sounds.Find("Tune_World0");
+    auto playing = [&] {
+        for (const auto& source : AudioManager::Instance()->activeSources)
+            if (source && source->Clip() == tune && source->IsPlaying()) return true;
+        return false;
+    };
+    UI_LevelSelection& page = OpenLevelSelection();
+    ASSERT_TRUE(page.anim_Balloon->ActiveSelf());
+    EXPECT_TRUE(playing());
+    page.OnNextClick();
+    EXPECT_FALSE(page.anim_Balloon->ActiveSelf());
+    EXPECT_FALSE(playing());
 }
 
 TEST_F(LevelSelectionTest, TheInfoPanelNamesTheNewTilesAndHoldsBackLevelTapsWhileOpen) {
