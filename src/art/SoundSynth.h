@@ -42,7 +42,9 @@ public:
         float glide = 1.0f;
         // Slow, shallow pitch wobble, in cycles per second (0: none).
         float vibrato = 0.0f;
-        std::vector<Partial> partials{{1.0f, 1.0f}};
+        // One partial at the fundamental (built without an initializer list, which
+        // GCC 12 at -O3 wrongly reports as read uninitialized).
+        std::vector<Partial> partials = std::vector<Partial>(1);
     };
 
     // Noise whose level and brightness may change over its length (both
