@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <random>
 
+#include "ShippedContentFixture.h"
 #include "audio/PostProcessHandler.h"
 #include "audio/WindHandler.h"
 #include "content/AtmosphereScene.h"
@@ -27,34 +28,21 @@
 namespace quillmere {
 namespace {
 
-const std::filesystem::path kData = std::filesystem::path(QUILLMERE_SOURCE_DIR) / "data";
-
-class AtmosphereSceneTest : public ::testing::Test {
+class AtmosphereSceneTest : public testing::ShippedContentFixture {
 protected:
     void SetUp() override {
-        EventsManager::ClearAllForTests();
-        home = std::filesystem::temp_directory_path() / ("quillmere-mood-" + std::to_string(std::random_device{}()));
-        engine::Folders::SetHome(home);
-        content = ContentLoader::Load(kData);
-        ASSERT_TRUE(content.Ok()) << content.problems.front().ToString();
-        runtime = std::make_unique<engine::Runtime>();
+        ShippedContentFixture::SetUp();
+        if (HasFatalFailure()) return;
         Catalogue& catalogue = *content.catalogue;
         GameTemplates::Register(*runtime, catalogue);
         AudioScene::RegisterSounds(*runtime, catalogue);
         AtmosphereScene::RegisterLooks(*runtime, catalogue);
-        ASSERT_TRUE(MenuScene::Register(*runtime, catalogue, kData));
+        ASSERT_TRUE(MenuScene::Register(*runtime, catalogue, Data()));
         LevelScene::RegisterAll(*runtime, catalogue, [&catalogue](engine::Runtime& rt, const LevelData& level) {
             LevelLook::Dress(rt, level, catalogue);
         });
         runtime->LoadScene("Menu");
         runtime->StepFrames(2);
-    }
-    void TearDown() override {
-        runtime.reset();
-        EventsManager::ClearAllForTests();
-        engine::Folders::SetHome(std::nullopt);
-        std::error_code ignored;
-        std::filesystem::remove_all(home, ignored);
     }
 
     // Opens the first level that has (or lacks) a weather through the menu's level flow.
@@ -79,9 +67,6 @@ protected:
         return nullptr;
     }
 
-    std::filesystem::path home;
-    ContentLoadResult content;
-    std::unique_ptr<engine::Runtime> runtime;
     const WorldData* world = nullptr;
 };
 

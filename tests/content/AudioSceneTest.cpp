@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <random>
 
+#include "ShippedContentFixture.h"
 #include "art/GameSounds.h"
 #include "art/SoundLibrary.h"
 #include "audio/AudioManager.h"
@@ -22,32 +23,15 @@
 namespace quillmere {
 namespace {
 
-const std::filesystem::path kData = std::filesystem::path(QUILLMERE_SOURCE_DIR) / "data";
-
-class AudioSceneTest : public ::testing::Test {
+class AudioSceneTest : public testing::ShippedContentFixture {
 protected:
     void SetUp() override {
-        EventsManager::ClearAllForTests();
-        home = std::filesystem::temp_directory_path() / ("quillmere-audio-" + std::to_string(std::random_device{}()));
-        engine::Folders::SetHome(home);
-        content = ContentLoader::Load(kData);
-        ASSERT_TRUE(content.Ok()) << content.problems.front().ToString();
-        runtime = std::make_unique<engine::Runtime>();
+        ShippedContentFixture::SetUp();
+        if (HasFatalFailure()) return;
         AudioScene::RegisterSounds(*runtime, *content.catalogue);
-    }
-    void TearDown() override {
-        runtime.reset();
-        EventsManager::ClearAllForTests();
-        engine::Folders::SetHome(std::nullopt);
-        std::error_code ignored;
-        std::filesystem::remove_all(home, ignored);
     }
 
     art::SoundLibrary& Library() { return runtime->Get<art::SoundLibrary>(); }
-
-    std::filesystem::path home;
-    ContentLoadResult content;
-    std::unique_ptr<engine::Runtime> runtime;
 };
 
 TEST_F(AudioSceneTest, EverySoundTheContentNamesIsThere) {
@@ -68,7 +52,7 @@ TEST_F(AudioSceneTest, EverySoundTheContentNamesIsThere) {
 }
 
 TEST_F(AudioSceneTest, TheMenusSoundServiceKeepsItsMusicPlayingIntoALevel) {
-    ASSERT_TRUE(MenuScene::Register(*runtime, *content.catalogue, kData));
+    ASSERT_TRUE(MenuScene::Register(*runtime, *content.catalogue, Data()));
     LevelScene::RegisterAll(*runtime, *content.catalogue);
     runtime->LoadScene("Menu");
     runtime->StepFrames(2);
@@ -109,7 +93,7 @@ TEST_F(AudioSceneTest, ALevelLoadedOnItsOwnBringsItsOwnSoundService) {
 
 TEST_F(AudioSceneTest, TheBalloonFliesToItsWorldsTuneWhichEndsWithTheFlight) {
     const WorldDatabase& worlds = content.catalogue->Worlds();
-    ASSERT_TRUE(MenuScene::Register(*runtime, *content.catalogue, kData, [&worlds](engine::Runtime& rt) {
+    ASSERT_TRUE(MenuScene::Register(*runtime, *content.catalogue, Data(), [&worlds](engine::Runtime& rt) {
         MainMenuLayout::Build(rt, worlds, {"https://maker.example.org", "https://social.example.org"});
     }));
     // Straight to the level selection, whose first visit flies the balloon.

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <random>
 
+#include "ShippedContentFixture.h"
 #include "content/ContentLoader.h"
 #include "content/MenuScene.h"
 #include "core/EventsManager.h"
@@ -17,33 +18,10 @@
 namespace quillmere {
 namespace {
 
-const std::filesystem::path kData = std::filesystem::path(QUILLMERE_SOURCE_DIR) / "data";
-
-class MenuSceneTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        EventsManager::ClearAllForTests();
-        home = std::filesystem::temp_directory_path() / ("quillmere-menu-" + std::to_string(std::random_device{}()));
-        engine::Folders::SetHome(home);
-        content = ContentLoader::Load(kData);
-        ASSERT_TRUE(content.Ok()) << content.problems.front().ToString();
-        runtime = std::make_unique<engine::Runtime>();
-    }
-    void TearDown() override {
-        runtime.reset();
-        EventsManager::ClearAllForTests();
-        engine::Folders::SetHome(std::nullopt);
-        std::error_code ignored;
-        std::filesystem::remove_all(home, ignored);
-    }
-
-    std::filesystem::path home;
-    ContentLoadResult content;
-    std::unique_ptr<engine::Runtime> runtime;
-};
+class MenuSceneTest : public testing::ShippedContentFixture {};
 
 TEST_F(MenuSceneTest, TheMenuHoldsTheLastingServicesOnce) {
-    ASSERT_TRUE(MenuScene::Register(*runtime, *content.catalogue, kData));
+    ASSERT_TRUE(MenuScene::Register(*runtime, *content.catalogue, Data()));
     EXPECT_FALSE(runtime->Get<LocalGamesService>().Definitions().empty());
     runtime->LoadScene("Menu");
     runtime->StepFrames(2);

@@ -10,6 +10,7 @@
 #include <random>
 #include <string>
 
+#include "../content/ShippedContentFixture.h"
 #include "board/GridManager.h"
 #include "board/GridSlot.h"
 #include "content/ContentLoader.h"
@@ -38,32 +39,19 @@
 namespace quillmere {
 namespace {
 
-const std::filesystem::path kData = std::filesystem::path(QUILLMERE_SOURCE_DIR) / "data";
-
-class PlayFromTheMenuTest : public ::testing::Test {
+class PlayFromTheMenuTest : public testing::ShippedContentFixture {
 protected:
     void SetUp() override {
-        EventsManager::ClearAllForTests();
-        home = std::filesystem::temp_directory_path() / ("quillmere-play-" + std::to_string(std::random_device{}()));
-        engine::Folders::SetHome(home);
-        content = ContentLoader::Load(kData);
-        ASSERT_TRUE(content.Ok()) << content.problems.front().ToString();
-        runtime = std::make_unique<engine::Runtime>();
+        ShippedContentFixture::SetUp();
+        if (HasFatalFailure()) return;
         const Catalogue& catalogue = *content.catalogue;
         LevelScene::RegisterAll(*runtime, catalogue, [&catalogue](engine::Runtime& rt, const LevelData& level) {
             LevelLook::Dress(rt, level, catalogue);
         });
-        ASSERT_TRUE(MenuScene::Register(*runtime, catalogue, kData));
+        ASSERT_TRUE(MenuScene::Register(*runtime, catalogue, Data()));
         EventsManager::LevelCompleted.Add(this, &PlayFromTheMenuTest::OnLevelCompleted);
         runtime->LoadScene("Menu");
         runtime->StepFrames(2);
-    }
-    void TearDown() override {
-        runtime.reset();
-        EventsManager::ClearAllForTests();
-        engine::Folders::SetHome(std::nullopt);
-        std::error_code ignored;
-        std::filesystem::remove_all(home, ignored);
     }
 
     void OnLevelCompleted() { ++completions; }
@@ -152,9 +140,6 @@ protected:
         return SaveManager().Load<WorldSaveData>(SaveManager::WorldFileName, std::to_string(index));
     }
 
-    std::filesystem::path home;
-    ContentLoadResult content;
-    std::unique_ptr<engine::Runtime> runtime;
     int completions = 0;
 };
 
