@@ -18,7 +18,7 @@
 namespace quillmere {
 namespace {
 
-struct CellSpec {
+struct PlannedCell {
     Coordinates at; // where the cell stands on the lattice
     bool obstacle = false;
     const HexagonData* hex = nullptr;
@@ -36,24 +36,24 @@ protected:
 
     // A board whose cells stand at the given lattice places, listed in the
     // order given (which must be the walk order).
-    GridManager& MakeBoard(const std::vector<CellSpec>& cells, bool flat = false) {
+    GridManager& MakeBoard(const std::vector<PlannedCell>& cells, bool flat = false) {
         engine::GameObject& board = runtime.CreateObject("Board");
         GridManager& grid = board.AddComponent<GridManager>();
         grid.flatCoords = flat;
         HexLayout layout{flat, 1.0f};
-        for (const CellSpec& spec : cells) {
-            engine::GameObject& cell = board.CreateChild("GridSlot " + spec.at.ToString());
-            cell.GetTransform().SetLocalPosition(layout.ToWorld(spec.at));
-            cell.AddComponent<GridSlot>().isObstacle = spec.obstacle;
-            if (spec.hex) cell.CreateChild("hex").AddComponent<Hexagon>().data = spec.hex;
+        for (const PlannedCell& planned : cells) {
+            engine::GameObject& cell = board.CreateChild("GridSlot " + planned.at.ToString());
+            cell.GetTransform().SetLocalPosition(layout.ToWorld(planned.at));
+            cell.AddComponent<GridSlot>().isObstacle = planned.obstacle;
+            if (planned.hex) cell.CreateChild("hex").AddComponent<Hexagon>().data = planned.hex;
         }
         return grid;
     }
 
     // Rows of the given lengths, each starting right above-left or
     // above-right of the one below, alternately.
-    static std::vector<CellSpec> Rows(const std::vector<int>& lengths) {
-        std::vector<CellSpec> cells;
+    static std::vector<PlannedCell> Rows(const std::vector<int>& lengths) {
+        std::vector<PlannedCell> cells;
         Coordinates first{0, 0, 0};
         for (std::size_t r = 0; r < lengths.size(); ++r) {
             if (r > 0)
@@ -148,7 +148,7 @@ TEST_F(GridManagerTest, NotEmptyNeighboursLeaveOutEmptyCellsAndBareObstacles) {
 }
 
 TEST_F(GridManagerTest, SizeAndOccupationLeaveOutObstacles) {
-    std::vector<CellSpec> cells = Rows({5, 5, 5, 5});
+    std::vector<PlannedCell> cells = Rows({5, 5, 5, 5});
     cells[2].obstacle = cells[7].obstacle = cells[19].obstacle = true;
     GridManager& grid = MakeBoard(cells);
     EXPECT_EQ(grid.OccupiedGridPercentage(), 0.0f); // nothing built yet
