@@ -69,7 +69,7 @@ int RunPlay(std::span<const std::string> args) {
     }
     if (auto file = arguments.Text("shot")) {
         app->Draw();
-        if (!engine::sdl::Screenshot::WritePng(app->ReadBack(), *file)) return 1;
+        if (!engine::sdl::Screenshot::WritePng(app->ReadBackLastFrame(), *file)) return 1;
     }
     return status;
 }

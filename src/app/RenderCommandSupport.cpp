@@ -4,6 +4,8 @@
 
 #include <charconv>
 #include <iostream>
+#include <optional>
+#include <utility>
 
 #include "app/RenderDemoScene.h"
 #include "art/PictureLibrary.h"
@@ -80,13 +82,14 @@ std::unique_ptr<engine::sdl::DesktopApp> RenderCommandSupport::Open(engine::Runt
         std::cerr << "quillmere " << command << ": no window could be opened\n";
         return nullptr;
     }
-    // The game's pictures are painted when first drawn.
+    // The game's pictures are painted when first drawn, straight into the
+    // texture: the renderer keeps the only copy.
     app->Renderer().Textures().SetSource(
         [&runtime](int textureId, glm::ivec2& pictureSize, std::vector<std::uint8_t>& rgba) {
-            const art::Image* picture = runtime.Get<art::PictureLibrary>().PictureOf(textureId);
+            std::optional<art::Image> picture = runtime.Get<art::PictureLibrary>().Paint(textureId);
             if (!picture) return false;
             pictureSize = picture->Size();
-            rgba = picture->BottomUpPixels();
+            rgba = std::move(*picture).TakeBottomUpPixels();
             return true;
         });
     // The scene is built against the window's real size.

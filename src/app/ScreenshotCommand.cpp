@@ -56,7 +56,7 @@ int RunScreenshot(std::span<const std::string> args) {
         if (!app->Frame(FrameSeconds, [&] { script.Feed(runtime, now); })) break;
         if (frame + 1 < frames) app->Present();
     }
-    const engine::sdl::Picture picture = app->ReadBack();
+    const engine::sdl::Picture picture = app->ReadBackLastFrame();
     app->Present();
     if (!engine::sdl::Screenshot::WritePng(picture, *out)) {
         std::cerr << "quillmere screenshot: cannot write " << *out << '\n';

@@ -119,4 +119,14 @@ std::vector<std::uint8_t> Image::BottomUpPixels() const {
     return flipped;
 }
 
+std::vector<std::uint8_t> Image::TakeBottomUpPixels() && {
+    const std::size_t row = static_cast<std::size_t>(m_Width) * 4;
+    for (int top = 0, bottom = m_Height - 1; top < bottom; ++top, --bottom)
+        std::swap_ranges(m_Pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(top) * row),
+                         m_Pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(top + 1) * row),
+                         m_Pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(bottom) * row));
+    m_Width = m_Height = 0;
+    return std::move(m_Pixels);
+}
+
 } // namespace quillmere::art

@@ -38,6 +38,8 @@ public:
     void BleedEdges(int passes = 2);
     // The pixels with the bottom row first, as textures are uploaded.
     std::vector<std::uint8_t> BottomUpPixels() const;
+    // The same, turned over in place and handed out without a copy; the image is left empty.
+    std::vector<std::uint8_t> TakeBottomUpPixels() &&;
 
 private:
     std::size_t Offset(int x, int y) const {

@@ -25,13 +25,25 @@ void PictureLibrary::Alias(engine::SpriteRegistry& sprites, const std::string& a
     sprites.AddSprite(std::move(copy));
 }
 
+Image PictureLibrary::PaintNow(const Entry& entry) {
+    Image picture = entry.paint(entry.size);
+    // A painter that ignored the size would upload past its pixels.
+    if (picture.Size() != entry.size) return Image(entry.size.x, entry.size.y);
+    return picture;
+}
+
 const Image* PictureLibrary::Painted(Entry& entry) {
-    if (!entry.picture) {
-        entry.picture = std::make_unique<Image>(entry.paint(entry.size));
-        // A painter that ignored the size would upload past its pixels.
-        if (entry.picture->Size() != entry.size) *entry.picture = Image(entry.size.x, entry.size.y);
-    }
+    if (!entry.picture) entry.picture = std::make_unique<Image>(PaintNow(entry));
     return entry.picture.get();
+}
+
+std::optional<Image> PictureLibrary::Paint(int textureId) {
+    auto name = m_NameOfTexture.find(textureId);
+    if (name == m_NameOfTexture.end()) return std::nullopt;
+    auto found = m_ByName.find(name->second);
+    if (found == m_ByName.end()) return std::nullopt;
+    const Entry& entry = found->second;
+    return entry.picture ? *entry.picture : PaintNow(entry);
 }
 
 const Image* PictureLibrary::PictureOf(int textureId) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -33,8 +34,13 @@ public:
     std::size_t Count() const { return m_ByName.size(); }
 
     // The painted picture of an engine texture id, or null when the id is not one of ours.
+    // It is painted once and then kept.
     const Image* PictureOf(int textureId);
     const Image* PictureOf(const std::string& name);
+    // The picture of an engine texture painted for a renderer that keeps its
+    // own copy, so the library keeps none: large pictures are not held twice.
+    // Empty when the id is not one of ours.
+    std::optional<Image> Paint(int textureId);
 
 private:
     struct Entry {
@@ -43,6 +49,7 @@ private:
         std::unique_ptr<Image> picture;
     };
     const Image* Painted(Entry& entry);
+    static Image PaintNow(const Entry& entry);
 
     std::map<std::string, Entry> m_ByName;
     std::map<int, std::string> m_NameOfTexture;

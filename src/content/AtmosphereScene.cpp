@@ -119,7 +119,9 @@ void AtmosphereScene::DressMenu(engine::Runtime& runtime) {
     auto& handler = runtime.CreateObject("PostProcess").AddComponent<PostProcessHandler>();
     handler.isMenu = true;
     handler.renderPipeline = &runtime.Get<engine::RenderSettings>();
-    handler.menuRenderScale = 1.0f;
+    // The menu shows no 3D scene of its own; at the levels' scale a large
+    // screen keeps no full-size scene pictures for it.
+    handler.menuRenderScale = LevelLook::RenderScale();
 }
 
 } // namespace quillmere

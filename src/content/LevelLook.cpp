@@ -59,11 +59,7 @@ std::vector<GridSlot*> Cells(engine::Runtime& runtime) {
 
 void Light(engine::Runtime& runtime) {
     engine::RenderSettings& settings = runtime.Get<engine::RenderSettings>();
-    // Large screens draw the scene at about a million pixels and scale it up:
-    // a software renderer fills pixels slowly, and the board is soft-edged anyway.
-    const engine::Screen& screen = engine::Screen::Current();
-    const float pixels = static_cast<float>(screen.Width()) * static_cast<float>(screen.Height());
-    settings.SetRenderScale(std::clamp(std::sqrt(SceneBudgetPixels / std::max(pixels, 1.0f)), 0.5f, 1.0f));
+    settings.SetRenderScale(LevelLook::RenderScale());
     settings.sunColor = Color::FromBytes(255, 238, 214);
     settings.sunIntensity = 0.86f;
     settings.ambientColor = Color::FromBytes(140, 146, 170);
@@ -191,6 +187,13 @@ void Sky(engine::Runtime& runtime, engine::Camera& camera, float distance) {
 }
 
 } // namespace
+
+float LevelLook::RenderScale() {
+    // A software renderer fills pixels slowly, and the board is soft-edged anyway.
+    const engine::Screen& screen = engine::Screen::Current();
+    const float pixels = static_cast<float>(screen.Width()) * static_cast<float>(screen.Height());
+    return std::clamp(std::sqrt(SceneBudgetPixels / std::max(pixels, 1.0f)), 0.5f, 1.0f);
+}
 
 float LevelLook::BoardRadius(engine::Runtime& runtime) {
     float radius = 0.0f;

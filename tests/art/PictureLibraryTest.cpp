@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "art/PictureLibrary.h"
 #include "engine/SpriteRegistry.h"
 
@@ -41,6 +45,54 @@ TEST(PictureLibrary, APainterThatIgnoresTheSizeGivesAnEmptyPictureOfTheRightSize
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->Size(), glm::ivec2(16, 16));
     EXPECT_EQ(picture->Alpha(0, 0), 0);
+}
+
+TEST(PictureLibrary, PaintingForARendererKeepsNoCopyAndHandsOverOneAlreadyKept) {
+    engine::SpriteRegistry sprites;
+    PictureLibrary pictures;
+    int painted = 0;
+    pictures.Add(sprites, "Backdrop", {6, 3}, [&painted](glm::ivec2 size) {
+        ++painted;
+        Image image(size.x, size.y, engine::Color::White());
+        image.Set(0, 0, engine::Color::Black());
+        return image;
+    });
+    pictures.Add(sprites, "Odd", {4, 4}, [](glm::ivec2) { return Image(2, 2, engine::Color::White()); });
+    const int id = sprites.FindSprite("Backdrop")->texture->id;
+
+    // Each upload paints afresh: the renderer keeps the texture, the library nothing.
+    for (int upload = 1; upload <= 2; ++upload) {
+        const std::optional<Image> picture = pictures.Paint(id);
+        ASSERT_TRUE(picture.has_value());
+        EXPECT_EQ(picture->Size(), glm::ivec2(6, 3));
+        EXPECT_EQ(picture->Alpha(5, 2), 255);
+        EXPECT_EQ(painted, upload);
+    }
+    // A picture kept for someone else is handed over as it is.
+    const Image* kept = pictures.PictureOf("Backdrop");
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(painted, 3);
+    const std::optional<Image> copy = pictures.Paint(id);
+    ASSERT_TRUE(copy.has_value());
+    EXPECT_EQ(copy->Pixels(), kept->Pixels());
+    EXPECT_EQ(painted, 3);
+
+    const std::optional<Image> odd = pictures.Paint(sprites.FindSprite("Odd")->texture->id);
+    ASSERT_TRUE(odd.has_value());
+    EXPECT_EQ(odd->Size(), glm::ivec2(4, 4));
+    EXPECT_FALSE(pictures.Paint(id + 1000).has_value());
+}
+
+TEST(Image, PixelsTakenBottomUpMatchTheCopiedOnes) {
+    for (const glm::ivec2 size : {glm::ivec2(3, 4), glm::ivec2(5, 5), glm::ivec2(2, 1)}) {
+        Image image(size.x, size.y);
+        for (int y = 0; y < size.y; ++y)
+            for (int x = 0; x < size.x; ++x) image.Set(x, y, engine::Color::FromBytes(x * 40, y * 50, 7, 255));
+        const std::vector<std::uint8_t> copied = image.BottomUpPixels();
+        // The bottom row comes first.
+        EXPECT_EQ(copied[1], static_cast<std::uint8_t>((size.y - 1) * 50));
+        EXPECT_EQ(std::move(image).TakeBottomUpPixels(), copied);
+    }
 }
 
 } // namespace

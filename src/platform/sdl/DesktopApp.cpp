@@ -44,7 +44,7 @@ bool DesktopApp::Frame(float deltaSeconds, const std::function<void()>& beforeSt
 }
 
 void DesktopApp::Draw() {
-    m_Renderer->Render(m_Runtime, m_Window->DrawableSize());
+    if (m_Renderer) m_Renderer->Render(m_Runtime, m_Window->DrawableSize());
 }
 
 int DesktopApp::Run() {
@@ -64,6 +64,13 @@ int DesktopApp::Run() {
 
 Picture DesktopApp::ReadBack() const {
     return Screenshot::ReadFramebuffer(m_Window->DrawableSize());
+}
+
+Picture DesktopApp::ReadBackLastFrame() {
+    // The window's back buffer keeps the finished picture without them.
+    glFinish();
+    m_Renderer.reset();
+    return ReadBack();
 }
 
 void DesktopApp::Finish() const {

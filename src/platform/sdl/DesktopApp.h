@@ -33,12 +33,17 @@ public:
 
     // Reads back what was drawn last (call after a frame's draw, before Present).
     Picture ReadBack() const;
+    // The same for a run that draws no more: the renderer's own pictures and
+    // textures are let go first, so the copy read back (large for a large
+    // window) never sits beside them. Frames are no longer drawn afterwards.
+    Picture ReadBackLastFrame();
     // Waits until the drawing has really happened: software renderers defer
     // it to a flush, so frame timings are only meaningful after this.
     void Finish() const;
 
     Runtime& GetRuntime() { return m_Runtime; }
     SdlWindow& Window() { return *m_Window; }
+    // Only until ReadBackLastFrame.
     GlRenderer& Renderer() { return *m_Renderer; }
     SdlInput& Input() { return *m_Input; }
 

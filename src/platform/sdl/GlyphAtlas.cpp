@@ -3,6 +3,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb/stb_truetype.h>
@@ -63,6 +64,7 @@ bool GlyphAtlas::Build(const std::filesystem::path& fontFile, float bakePixelHei
         return false;
     }
     m_BakeSize = bakePixelHeight;
+    m_Size = {kAtlasSide, kAtlasSide};
     m_Scale = stbtt_ScaleForPixelHeight(&m_Font->info, bakePixelHeight);
     int ascent = 0, descent = 0, lineGap = 0;
     stbtt_GetFontVMetrics(&m_Font->info, &ascent, &descent, &lineGap);
@@ -77,6 +79,8 @@ bool GlyphAtlas::Build(const std::filesystem::path& fontFile, float bakePixelHei
     m_RowHeight = 0;
     const int padding = static_cast<int>(m_Spread);
     const float distanceScale = 127.0f / m_Spread;
+    // Where each glyph landed, in pixels: its texture coordinates wait for the atlas's final height.
+    std::vector<std::pair<char32_t, glm::ivec4>> placed;
     for (char32_t codepoint : BakedCodepoints()) {
         const int index = stbtt_FindGlyphIndex(&m_Font->info, static_cast<int>(codepoint));
         if (index == 0 && codepoint != U' ') continue;
@@ -94,16 +98,29 @@ bool GlyphAtlas::Build(const std::filesystem::path& fontFile, float bakePixelHei
                     m_Pixels[static_cast<std::size_t>((at.y + y) * m_Size.x + at.x + x)] = field[y * width + x];
             glyph.offset = {static_cast<float>(x0), static_cast<float>(y0)};
             glyph.size = {static_cast<float>(width), static_cast<float>(height)};
-            glyph.uvMin = glm::vec2(at) / glm::vec2(m_Size);
-            glyph.uvMax = glm::vec2(at + glm::ivec2(width, height)) / glm::vec2(m_Size);
+            placed.emplace_back(codepoint, glm::ivec4(at, width, height));
         }
         if (field) stbtt_FreeSDF(field, nullptr);
         m_Glyphs.emplace(codepoint, glyph);
+    }
+    // The glyphs fill about half the rows: the empty ones below are cut off.
+    m_Size.y = std::min(m_Size.y, m_Cursor.y + m_RowHeight + 1);
+    m_Pixels.resize(static_cast<std::size_t>(m_Size.x * m_Size.y));
+    m_Pixels.shrink_to_fit();
+    for (const auto& [codepoint, rect] : placed) {
+        Glyph& glyph = m_Glyphs[codepoint];
+        glyph.uvMin = glm::vec2(rect.x, rect.y) / glm::vec2(m_Size);
+        glyph.uvMax = glm::vec2(rect.x + rect.z, rect.y + rect.w) / glm::vec2(m_Size);
     }
     auto question = m_Glyphs.find(U'?');
     m_Missing = question != m_Glyphs.end() ? question->second : Glyph{};
     Log::Info("glyph atlas: " + std::to_string(m_Glyphs.size()) + " glyphs of " + fontFile.filename().string());
     return !m_Glyphs.empty();
+}
+
+void GlyphAtlas::ReleasePixels() {
+    m_Pixels.clear();
+    m_Pixels.shrink_to_fit();
 }
 
 bool GlyphAtlas::Place(glm::ivec2 size, glm::ivec2& at) {

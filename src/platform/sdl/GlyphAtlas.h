@@ -49,8 +49,13 @@ public:
     // Distance, in bake pixels, from the glyph edge to the field's ends.
     float Spread() const { return m_Spread; }
 
+    bool Empty() const { return m_Glyphs.empty(); }
+    // As wide as the packing area, as tall as the rows the glyphs fill.
     glm::ivec2 Size() const { return m_Size; }
+    // One byte a pixel, rows from the top down; empty once released.
     const std::vector<std::uint8_t>& Pixels() const { return m_Pixels; }
+    // Drops the pixels once they are uploaded; the glyphs' measures stay.
+    void ReleasePixels();
 
 private:
     bool Place(glm::ivec2 size, glm::ivec2& at);
@@ -66,7 +71,8 @@ private:
     float m_Descent = 0.0f;
     float m_LineGap = 0.0f;
     float m_Spread = 6.0f;
-    glm::ivec2 m_Size{1024, 1024};
+    static constexpr int kAtlasSide = 1024;
+    glm::ivec2 m_Size{kAtlasSide, kAtlasSide};
     std::vector<std::uint8_t> m_Pixels;
     glm::ivec2 m_Cursor{1, 1};
     int m_RowHeight = 0;

@@ -63,6 +63,8 @@ bool InterfaceRenderer::Initialise() {
     if (font.empty() || !m_Atlas.Build(font)) Log::Warning("no font found under /usr/share/fonts: texts stay blank");
     m_AtlasTexture =
         TextureStore::Create(m_Atlas.Size(), m_Atlas.Pixels().empty() ? nullptr : m_Atlas.Pixels().data(), true);
+    // The texture holds the glyphs from here on.
+    m_Atlas.ReleasePixels();
     glGenVertexArrays(1, &m_Array);
     glGenBuffers(1, &m_Buffer);
     glBindVertexArray(m_Array);
@@ -230,7 +232,7 @@ void InterfaceRenderer::DrawRawImage(const RawImage& image, const Frame& frame, 
 
 void InterfaceRenderer::DrawText(const Text& text, const Frame& frame, Runtime& runtime, const TextureStore& textures) {
     const Color color = text.DrawColor();
-    if (color.a <= 0.0f || text.text.empty() || m_Atlas.BakeSize() <= 0.0f || m_Atlas.Pixels().empty()) return;
+    if (color.a <= 0.0f || text.text.empty() || m_Atlas.BakeSize() <= 0.0f || m_Atlas.Empty()) return;
     TextBox box;
     box.size = frame.rect.Size();
     box.fontSize = text.fontSize;

@@ -1,15 +1,9 @@
 // Opens a real window; without a display it skips.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include "TestWindow.h"
 
-#include "engine/Camera.h"
-#include "engine/Canvas.h"
-#include "engine/Image.h"
-#include "engine/RectTransform.h"
-#include "engine/Runtime.h"
 #include "engine/ScreenCapture.h"
-#include "platform/sdl/DesktopApp.h"
 
 namespace engine::sdl {
 namespace {
@@ -22,27 +16,11 @@ std::array<int, 4> PixelAt(const std::vector<std::uint8_t>& rgba, glm::ivec2 siz
 // The camera clears to red and a white panel covers the whole screen: the
 // picture is taken after the camera and before the interface.
 TEST(GlScreenCapture, ThePictureHoldsWhatTheCameraDrewWithoutTheInterface) {
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display to open a window on";
     Runtime runtime;
-    WindowOptions options;
-    options.width = 90;
-    options.height = 160;
-    options.vsync = false;
-    options.resizable = false;
-    auto app = DesktopApp::Open(runtime, options);
-    if (!app) GTEST_SKIP() << "no window could be opened";
-
-    GameObject& eye = runtime.CreateObject("Main Camera");
-    eye.SetTag(Camera::kMainCameraTag);
-    eye.AddComponent<Camera>().SetBackgroundColor(Color{1.0f, 0.0f, 0.0f, 1.0f});
-    GameObject& canvas = runtime.CreateObject("Canvas");
-    canvas.AddComponent<RectTransform>();
-    canvas.AddComponent<Canvas>();
-    GameObject& panel = canvas.CreateChild("Panel");
-    auto& rect = panel.AddComponent<RectTransform>();
-    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    rect.SetOffsets({0.0f, 0.0f}, {0.0f, 0.0f});
-    panel.AddComponent<Image>().color = Color::White();
+    const char* whyNot = nullptr;
+    auto app = OpenTestWindow(runtime, whyNot);
+    if (!app) GTEST_SKIP() << whyNot;
+    AddRedSceneUnderWhitePanel(runtime, {0.0f, 0.0f}, {1.0f, 1.0f});
 
     ScreenPicture picture;
     auto& capture = runtime.Get<ScreenCapture>();

@@ -1,0 +1,101 @@
+// Opens a real window; without a display it skips.
+#if QUILLMERE_HAS_SDL
+
+#include <gtest/gtest.h>
+
+#include "TestWindow.h"
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include <epoxy/gl.h>
+
+// A private copy of the decoder, of which only the loading is used.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb/stb_image.h>
+#pragma GCC diagnostic pop
+
+#include "platform/sdl/Screenshot.h"
+
+namespace engine::sdl {
+namespace {
+
+using Rgba = std::array<int, 4>;
+
+Rgba PixelAt(const unsigned char* rgba, glm::ivec2 size, int x, int y) {
+    const unsigned char* p = rgba + (static_cast<std::size_t>(y) * static_cast<std::size_t>(size.x) + x) * 4;
+    return {p[0], p[1], p[2], p[3]};
+}
+
+// A window whose camera clears to red under a white panel over its upper half.
+class DesktopAppTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* whyNot = nullptr;
+        app = OpenTestWindow(runtime, whyNot);
+        if (!app) GTEST_SKIP() << whyNot;
+        AddRedSceneUnderWhitePanel(runtime, {0.0f, 0.5f}, {1.0f, 1.0f});
+    }
+
+    Runtime runtime;
+    std::unique_ptr<DesktopApp> app;
+};
+
+TEST_F(DesktopAppTest, TheWindowHasNoDepthBufferOfItsOwn) {
+    // The scene keeps its depth offscreen; the window only receives the finished picture.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    GLint depth = -1;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &depth);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    EXPECT_EQ(depth, GL_NONE);
+    // Clearing it as well as the colour, as the bare clear-only frame does, is harmless.
+    app->Renderer().Clear(app->Window().DrawableSize(), Color{0.0f, 0.0f, 1.0f, 1.0f});
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    const Picture cleared = app->ReadBack();
+    EXPECT_EQ(PixelAt(cleared.rgba.data(), cleared.size, 4, 4), (Rgba{0, 0, 255, 255}));
+}
+
+TEST_F(DesktopAppTest, TheLastFrameIsReadBackTopRowFirstAndSavedAsItShows) {
+    ASSERT_TRUE(app->Frame(1.0f / 60.0f));
+    const Picture picture = app->ReadBackLastFrame();
+    ASSERT_EQ(picture.size, app->Window().DrawableSize());
+    const glm::ivec2 size = picture.size;
+    ASSERT_EQ(picture.rgba.size(), static_cast<std::size_t>(size.x * size.y * 4));
+    EXPECT_EQ(PixelAt(picture.rgba.data(), size, size.x / 2, 1), (Rgba{255, 255, 255, 255}));
+    EXPECT_EQ(PixelAt(picture.rgba.data(), size, size.x / 2, size.y - 2), (Rgba{255, 0, 0, 255}));
+    // Without its renderer the window draws no more, and asking it to is harmless.
+    app->Draw();
+
+    const auto file =
+        std::filesystem::temp_directory_path() / ("quillmere-readback-" + std::to_string(getpid()) + ".png");
+    ASSERT_TRUE(Screenshot::WritePng(picture, file));
+    int width = 0, height = 0, channels = 0;
+    unsigned char* saved = stbi_load(file.c_str(), &width, &height, &channels, 4);
+    std::filesystem::remove(file);
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(glm::ivec2(width, height), size);
+    EXPECT_TRUE(std::equal(picture.rgba.begin(), picture.rgba.end(), saved));
+    stbi_image_free(saved);
+}
+
+TEST(Screenshot, APictureWithoutPixelsIsNotWritten) {
+    const auto file = std::filesystem::temp_directory_path() / ("quillmere-empty-" + std::to_string(getpid()) + ".png");
+    Picture empty;
+    EXPECT_FALSE(Screenshot::WritePng(empty, file));
+    Picture short_;
+    short_.size = {4, 4};
+    short_.rgba.assign(8, 255);
+    EXPECT_FALSE(Screenshot::WritePng(short_, file));
+    EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+} // namespace
+} // namespace engine::sdl
+
+#endif
