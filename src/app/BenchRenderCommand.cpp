@@ -15,7 +15,7 @@
 #include "app/Arguments.h"
 #include "app/CommandRegistry.h"
 #include "app/RenderCommandSupport.h"
-#include "engine/MeshRenderer.h"
+#include "board/Hexagon.h"
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
 #include "platform/sdl/DesktopApp.h"
@@ -79,29 +79,25 @@ std::vector<double> TimeFrames(engine::sdl::DesktopApp& app, int frames) {
     return times;
 }
 
-// Frames in which one shadow-casting piece is carried about above the board,
-// as a tile is while the player drags it: the scene is drawn again every
-// frame, the sun's map is left as it was.
+// Frames in which a hex piece (its body, cap and toppings) is carried about
+// above the board, as a tile is while the player drags it: the rest of the
+// board stays in the kept picture, the sun's map is left as it was.
 std::vector<double> TimeCarrying(engine::sdl::DesktopApp& app, int frames) {
-    engine::Transform* carried = nullptr;
-    for (engine::MeshRenderer* renderer : app.GetRuntime().FindObjectsOfType<engine::MeshRenderer>())
-        if (renderer->castShadows) {
-            carried = &renderer->GetTransform();
-            break;
-        }
-    if (!carried) return {};
-    const glm::vec3 home = carried->LocalPosition();
+    const auto pieces = app.GetRuntime().FindObjectsOfType<Hexagon>();
+    if (pieces.empty()) return {};
+    engine::Transform& carried = pieces.front()->GetTransform();
+    const glm::vec3 home = carried.LocalPosition();
     std::vector<double> times;
     for (int i = 0; i < frames; ++i) {
         const float t = static_cast<float>(i) * 0.1f;
-        carried->SetLocalPosition(home + glm::vec3(std::sin(t) * 0.6f, 0.8f, std::cos(t) * 0.6f));
+        carried.SetLocalPosition(home + glm::vec3(std::sin(t) * 0.6f, 0.8f, std::cos(t) * 0.6f));
         const auto start = Clock::now();
         if (!app.Frame(FrameSeconds)) break;
         app.Present();
         app.Finish();
         times.push_back(Since(start));
     }
-    carried->SetLocalPosition(home);
+    carried.SetLocalPosition(home);
     return times;
 }
 
@@ -158,7 +154,9 @@ int RunBenchRender(std::span<const std::string> args) {
     const int layers = app->Renderer().Stats().layerRedraws - before.layerRedraws;
     const int pictures = app->Renderer().Stats().finalRedraws - before.finalRedraws;
 
+    const engine::sdl::RenderStats beforeCarrying = app->Renderer().Stats();
     const Figures carrying = Summarise(TimeCarrying(*app, frames));
+    const int carriedRedraws = app->Renderer().Stats().sceneRedraws - beforeCarrying.sceneRedraws;
     app->Renderer().SetAlwaysRedraw(true);
     const Figures moving = Summarise(TimeFrames(*app, frames));
     app->Renderer().SetAlwaysRedraw(false);
@@ -171,7 +169,9 @@ int RunBenchRender(std::span<const std::string> args) {
     Print("frame", game,
           "   (scene drawn again in " + std::to_string(redraws) + " frames, its see-through layer in " +
               std::to_string(layers) + ", the finished picture in " + std::to_string(pictures) + ")");
-    Print("frame, piece carried", carrying, "   (one piece moving above the board: the scene drawn every frame)");
+    Print("frame, piece carried", carrying,
+          "   (one hex piece moving above the board: the settled scene drawn again in " +
+              std::to_string(carriedRedraws) + " frames)");
     Print("frame, scene redrawn", moving, "   (scene and shadows drawn every frame)");
     Print("clear and swap", floor);
     if (floor.mean > 0.0 && floor.p95 > 0.0)

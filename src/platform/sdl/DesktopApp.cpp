@@ -11,6 +11,12 @@
 
 namespace engine::sdl {
 
+namespace {
+
+constexpr double IdleFrameSeconds = 1.0 / 60.0;
+
+} // namespace
+
 std::unique_ptr<DesktopApp> DesktopApp::Open(Runtime& runtime, const WindowOptions& options) {
     std::unique_ptr<DesktopApp> app(new DesktopApp(runtime));
     app->m_Window = SdlWindow::Open(options);
@@ -32,6 +38,7 @@ void DesktopApp::Poll() {
         m_Window->ToggleFullscreen();
         m_Input->UpdateScreen(m_Runtime);
     }
+    if (m_Input->TakeExposed()) m_Renderer->InvalidateWindow();
 }
 
 bool DesktopApp::Frame(float deltaSeconds, const std::function<void()>& beforeStep) {
@@ -47,12 +54,22 @@ void DesktopApp::Draw() {
     if (m_Renderer) m_Renderer->Render(m_Runtime, m_Window->DrawableSize());
 }
 
+void DesktopApp::Present() {
+    if (!m_Renderer || m_Renderer->Drew()) m_Window->Swap();
+}
+
 int DesktopApp::Run() {
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     float delta = 1.0f / 60.0f;
     while (Frame(delta)) {
         Present();
+        // A frame with nothing new to show has no swap to wait for: it
+        // sleeps out the rest of its sixtieth of a second instead of spinning.
+        if (m_Renderer && !m_Renderer->Drew()) {
+            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) / frequency;
+            if (spent < IdleFrameSeconds) SDL_Delay(static_cast<Uint32>((IdleFrameSeconds - spent) * 1000.0));
+        }
         const Uint64 now = SDL_GetPerformanceCounter();
         // A long stall (a dragged window, a breakpoint) counts as one slow frame, not a jump.
         delta = std::clamp(static_cast<float>(static_cast<double>(now - last) / frequency), 0.0001f, 0.1f);
@@ -62,15 +79,23 @@ int DesktopApp::Run() {
     return 0;
 }
 
-Picture DesktopApp::ReadBack() const {
+void DesktopApp::DrawIfKept() {
+    if (!m_Renderer || m_Renderer->Drew()) return;
+    m_Renderer->InvalidateWindow();
+    Draw();
+}
+
+Picture DesktopApp::ReadBack() {
+    DrawIfKept();
     return Screenshot::ReadFramebuffer(m_Window->DrawableSize());
 }
 
 Picture DesktopApp::ReadBackLastFrame() {
+    DrawIfKept();
     // The window's back buffer keeps the finished picture without them.
     glFinish();
     m_Renderer.reset();
-    return ReadBack();
+    return Screenshot::ReadFramebuffer(m_Window->DrawableSize());
 }
 
 void DesktopApp::Finish() const {

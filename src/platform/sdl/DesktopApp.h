@@ -27,12 +27,13 @@ public:
     bool Frame(float deltaSeconds, const std::function<void()>& beforeStep = {});
     // Draws the current state without stepping.
     void Draw();
-    void Present() { m_Window->Swap(); }
+    // Shows the frame's picture; a frame that drew nothing new leaves the window as it is.
+    void Present();
     // Plays until the window closes or the game quits, each frame as long as it really took.
     int Run();
 
-    // Reads back what was drawn last (call after a frame's draw, before Present).
-    Picture ReadBack() const;
+    // Reads back the window's picture (call after a frame's draw, before Present).
+    Picture ReadBack();
     // The same for a run that draws no more: the renderer's own pictures and
     // textures are let go first, so the copy read back (large for a large
     // window) never sits beside them. Frames are no longer drawn afterwards.
@@ -49,6 +50,8 @@ public:
 
 private:
     DesktopApp(Runtime& runtime) : m_Runtime(runtime) {}
+    // The back buffer holds the frame's picture only if the frame drew it; this draws it when it did not.
+    void DrawIfKept();
 
     Runtime& m_Runtime;
     std::unique_ptr<SdlWindow> m_Window;

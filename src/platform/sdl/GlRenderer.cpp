@@ -96,6 +96,7 @@ void GlRenderer::Clear(glm::ivec2 drawableSize, Color color) {
     RenderTarget::BindWindow(drawableSize);
     glClearColor(color.r, color.g, color.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    m_Drew = true;
 }
 
 GlRenderer::View GlRenderer::MakeView(const Camera* camera, const RenderSettings& settings,
@@ -127,7 +128,7 @@ void GlRenderer::Render(Runtime& runtime, glm::ivec2 drawableSize) {
         glm::max(glm::ivec2(glm::round(glm::vec2(drawableSize) * settings.RenderScale())), glm::ivec2(1));
     bool resized = m_Scene.Resize(sceneSize, true);
     resized = m_Smoothed.Resize(sceneSize, false) || resized;
-    if (m_Layered.Resize(sceneSize, false) || resized) m_Layered.ShareDepth(m_Scene.Depth());
+    resized = m_Layered.Resize(sceneSize, true) || resized;
 
     const Camera* camera = Camera::Main();
     const View view = MakeView(camera, settings, sceneSize);
@@ -140,7 +141,7 @@ void GlRenderer::Render(Runtime& runtime, glm::ivec2 drawableSize) {
     UpdateShadows(settings);
 
     Fingerprint scene;
-    scene.Add(m_List.OpaqueHash());
+    scene.Add(m_List.SettledHash());
     scene.Add(m_ShadowHash);
     scene.Add(view.viewProjection);
     scene.Add(view.viewport);
@@ -149,7 +150,7 @@ void GlRenderer::Render(Runtime& runtime, glm::ivec2 drawableSize) {
     Hash(scene, settings);
     const bool redraw = resized || m_AlwaysRedraw || scene.Value() != m_SceneHash;
     if (redraw) {
-        DrawOpaque(runtime, view, settings);
+        DrawSettled(runtime, view, settings);
         m_SceneHash = scene.Value();
         ++m_Stats.sceneRedraws;
         ++m_PictureVersion;
@@ -168,11 +169,12 @@ void GlRenderer::Render(Runtime& runtime, glm::ivec2 drawableSize) {
     const RenderTarget* scenePicture = m_Unsmoothed ? &m_Scene : &m_Smoothed;
     const RenderTarget* source = scenePicture;
     if (camera) m_Overlay.Build(runtime, *m_Textures, view.position, view.right, view.up, view.mask);
-    if (camera && (!m_List.Transparent().empty() || !m_Overlay.Empty())) {
-        // The see-through layer is kept as well while nothing in it or under it changed.
+    if (camera && (!m_List.Moving().empty() || !m_List.Transparent().empty() || !m_Overlay.Empty())) {
+        // What moves, and the see-through layer, go over a copy of the
+        // settled picture, itself kept while nothing in it or under it changed.
         const std::uint64_t layered = LayeredHash();
         if (m_AlwaysRedraw || layered != m_LayeredHash) {
-            DrawSeeThrough(runtime, view, settings, *scenePicture);
+            DrawLayer(runtime, view, settings, *scenePicture);
             m_LayeredHash = layered;
             ++m_Stats.layerRedraws;
         }
@@ -180,11 +182,13 @@ void GlRenderer::Render(Runtime& runtime, glm::ivec2 drawableSize) {
     } else {
         m_LayeredHash = 0;
     }
-    // The finished picture is kept too: a frame in which neither the scene,
-    // its grading nor the interface changed only copies it to the window.
+    // A frame in which neither the scene, its grading nor the interface
+    // changed draws nothing: the window still shows that picture, so it is
+    // not presented again either.
     m_Interface->Build(runtime, *m_Textures);
     const PostProcessProfile grade = Grade(runtime);
     Fingerprint final;
+    final.Add(source == &m_Layered);
     final.Add(source == &m_Layered ? m_LayeredHash : m_PictureVersion);
     final.Add(grade.tint);
     final.Add(grade.saturation);
@@ -192,25 +196,21 @@ void GlRenderer::Render(Runtime& runtime, glm::ivec2 drawableSize) {
     final.Add(grade.vignetteIntensity);
     final.Add(drawableSize);
     final.Add(m_Interface->Fingerprint());
-    const bool finalResized = m_Final.Resize(drawableSize, false);
     // A picture asked of the cameras' drawing is read before the interface goes on top.
     ScreenCapture* capture = runtime.Has<ScreenCapture>() ? &runtime.Get<ScreenCapture>() : nullptr;
     const bool capturing = capture && capture->Waiting();
-    if (capturing || finalResized || m_AlwaysRedraw || final.Value() != m_FinalHash) {
-        Composite(*source, grade, m_Final);
+    m_Drew = capturing || m_AlwaysRedraw || final.Value() != m_FinalHash;
+    if (m_Drew) {
+        Composite(*source, grade, drawableSize);
         if (capturing) {
-            glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Final.Framebuffer());
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
             capture->EndCameraRendering();
-            m_Final.Bind();
+            RenderTarget::BindWindow(drawableSize);
         }
         m_Interface->Submit(drawableSize);
         m_FinalHash = final.Value();
         ++m_Stats.finalRedraws;
     }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Final.Framebuffer());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, drawableSize.x, drawableSize.y, 0, 0, drawableSize.x, drawableSize.y, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
     RenderTarget::BindWindow(drawableSize);
     m_Meshes->Collect();
     // Reported once: a fault of the drawing would otherwise fill the log every frame.
@@ -223,6 +223,7 @@ void GlRenderer::Render(Runtime& runtime, glm::ivec2 drawableSize) {
 std::uint64_t GlRenderer::LayeredHash() const {
     Fingerprint f;
     f.Add(m_PictureVersion);
+    f.Add(m_List.MovingHash());
     for (const OverlayBatch& batch : m_Overlay.Batches()) {
         f.Add(batch.texture);
         f.Add(batch.vertices.data(), batch.vertices.size() * sizeof(float));
@@ -313,18 +314,24 @@ void GlRenderer::DrawBatch(const MeshBatch& batch, unsigned texture, bool depthO
                             static_cast<GLsizei>(batch.instances.size()));
 }
 
-void GlRenderer::DrawOpaque(Runtime& runtime, const View& view, const RenderSettings& settings) {
+void GlRenderer::DrawSettled(Runtime& runtime, const View& view, const RenderSettings& settings) {
     m_Scene.Bind();
     glDisable(GL_SCISSOR_TEST);
     glClearColor(view.clear.r, view.clear.g, view.clear.b, 1.0f);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glViewport(view.viewport.x, view.viewport.y, view.viewport.z, view.viewport.w);
+    DrawOpaque(runtime, view, settings, m_List.Settled());
+}
+
+void GlRenderer::DrawOpaque(Runtime& runtime, const View& view, const RenderSettings& settings,
+                            const std::vector<MeshBatch>& batches) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     SetLighting(view, settings);
-    for (const MeshBatch& batch : m_List.Opaque()) DrawBatch(batch, MaterialTexture(runtime, batch.texture), false);
+    for (const MeshBatch& batch : batches) DrawBatch(batch, MaterialTexture(runtime, batch.texture), false);
     glDisable(GL_CULL_FACE);
 }
 
@@ -340,14 +347,19 @@ void GlRenderer::Smooth() {
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
-void GlRenderer::DrawSeeThrough(Runtime& runtime, const View& view, const RenderSettings& settings,
-                                const RenderTarget& under) {
+void GlRenderer::DrawLayer(Runtime& runtime, const View& view, const RenderSettings& settings,
+                           const RenderTarget& under) {
+    // The settled picture with its depth, so what moves hides behind the board where it should.
+    const glm::ivec2 size = m_Layered.Size();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, under.Framebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_Layered.Framebuffer());
-    const glm::ivec2 size = m_Layered.Size();
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Scene.Framebuffer());
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
     m_Layered.Bind();
     glViewport(view.viewport.x, view.viewport.y, view.viewport.z, view.viewport.w);
+    if (!m_List.Moving().empty()) DrawOpaque(runtime, view, settings, m_List.Moving());
+
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
@@ -390,19 +402,18 @@ void GlRenderer::DrawOverlay(const View& view) {
     }
 }
 
-void GlRenderer::Composite(const RenderTarget& source, const PostProcessProfile& grade, const RenderTarget& target) {
-    const glm::ivec2 drawableSize = target.Size();
+void GlRenderer::Composite(const RenderTarget& source, const PostProcessProfile& grade, glm::ivec2 drawableSize) {
     if (Neutral(grade)) {
         // A plain copy costs a third of a full-screen shader pass on a software renderer.
         const glm::ivec2 size = source.Size();
         glBindFramebuffer(GL_READ_FRAMEBUFFER, source.Framebuffer());
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.Framebuffer());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, drawableSize.x, drawableSize.y, GL_COLOR_BUFFER_BIT,
                           size == drawableSize ? GL_NEAREST : GL_LINEAR);
-        target.Bind();
+        RenderTarget::BindWindow(drawableSize);
         return;
     }
-    target.Bind();
+    RenderTarget::BindWindow(drawableSize);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);

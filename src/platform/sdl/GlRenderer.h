@@ -26,28 +26,32 @@ namespace engine::sdl {
 
 struct RenderStats {
     int frames = 0;
-    // Frames in which the opaque scene, and the sun's shadow map, were drawn again.
+    // Frames in which the settled opaque scene, and the sun's shadow map, were drawn again.
     int sceneRedraws = 0;
     int shadowRedraws = 0;
-    // Frames in which the see-through layer (sprites, lines, particles) was drawn again.
+    // Frames in which what moved lately and the see-through layer (sprites,
+    // lines, particles) were drawn again over the kept scene.
     int layerRedraws = 0;
-    // Frames in which the finished picture (scaled scene, grading, interface) was made again.
+    // Frames in which the window's picture (scaled scene, grading, interface) was drawn again.
     int finalRedraws = 0;
     int instances = 0;
 };
 
 // Draws what the engine holds, knowing nothing of the game. Per frame:
 //   1. the sun's shadow map, only when a shadow caster changed;
-//   2. the opaque meshes (instanced per shared mesh), lit by a directional
-//      sun and a sky/ground ambient with soft shadows, into an offscreen
-//      picture at the render scale, then a light edge smoothing; both only
-//      when something they show changed, as the board stands still most of
-//      the time, and the smoothing only once the scene stands still;
-//   3. the see-through meshes, sprites, lines and particles over a copy of it,
-//      again only when they or the picture under them changed;
+//   2. the settled opaque meshes (instanced per shared mesh), lit by a
+//      directional sun and a sky/ground ambient with soft shadows, into an
+//      offscreen picture at the render scale, then a light edge smoothing;
+//      both only when something they show changed, as the board stands still
+//      most of the time, and the smoothing only once the scene stands still;
+//   3. the opaque meshes that moved lately (a dragged tile, a rising hex),
+//      then the see-through meshes, sprites, lines and particles, over a copy
+//      of that picture and its depth, again only when they or the picture
+//      under them changed;
 //   4. the picture scaled to the window with the post-processing volume's grading;
-//   5. the interface on top, into a kept picture that a frame without any
-//      change only copies to the window.
+//   5. the interface on top.
+// Steps 4 and 5 draw into the window, and only when something changed: a
+// frame without any change leaves the window showing what it showed.
 class GlRenderer {
 public:
     GlRenderer();
@@ -58,6 +62,8 @@ public:
     // Builds the shaders and the glyph atlas; false when a shader fails.
     bool Initialise();
     void Render(Runtime& runtime, glm::ivec2 drawableSize);
+    // Whether the last Render drew a new picture into the window's back buffer, to be presented.
+    bool Drew() const { return m_Drew; }
     // Only clears the window: the floor that frame times are read against.
     void Clear(glm::ivec2 drawableSize, Color color);
 
@@ -69,6 +75,8 @@ public:
         m_LayeredHash = 0;
         m_FinalHash = 0;
     }
+    // The window's picture is drawn again on the next frame (it was uncovered, or is to be read back).
+    void InvalidateWindow() { m_FinalHash = 0; }
 
     TextureStore& Textures() { return *m_Textures; }
     const RenderStats& Stats() const { return m_Stats; }
@@ -86,13 +94,15 @@ private:
     View MakeView(const Camera* camera, const RenderSettings& settings, glm::ivec2 sceneSize) const;
     void UpdateShadows(const RenderSettings& settings);
     std::uint64_t LayeredHash() const;
-    void DrawOpaque(Runtime& runtime, const View& view, const RenderSettings& settings);
+    void DrawSettled(Runtime& runtime, const View& view, const RenderSettings& settings);
+    void DrawOpaque(Runtime& runtime, const View& view, const RenderSettings& settings,
+                    const std::vector<MeshBatch>& batches);
     void Smooth();
-    void DrawSeeThrough(Runtime& runtime, const View& view, const RenderSettings& settings, const RenderTarget& under);
+    void DrawLayer(Runtime& runtime, const View& view, const RenderSettings& settings, const RenderTarget& under);
     void SetLighting(const View& view, const RenderSettings& settings);
     void DrawBatch(const MeshBatch& batch, unsigned texture, bool depthOnly);
     void DrawOverlay(const View& view);
-    void Composite(const RenderTarget& source, const PostProcessProfile& grade, const RenderTarget& target);
+    void Composite(const RenderTarget& source, const PostProcessProfile& grade, glm::ivec2 drawableSize);
     unsigned MaterialTexture(Runtime& runtime, const std::string& name) const;
 
     std::unique_ptr<TextureStore> m_Textures;
@@ -107,8 +117,6 @@ private:
     RenderTarget m_Scene;
     RenderTarget m_Smoothed;
     RenderTarget m_Layered;
-    // The finished picture, interface included, at the window's size.
-    RenderTarget m_Final;
     RenderList m_List;
     WorldOverlay m_Overlay;
     unsigned m_EmptyArray = 0;
@@ -122,6 +130,7 @@ private:
     std::uint64_t m_PictureVersion = 0;
     bool m_Unsmoothed = false;
     bool m_RedrewLastFrame = false;
+    bool m_Drew = false;
     bool m_HasShadows = false;
     bool m_AlwaysRedraw = false;
     bool m_ReportedError = false;

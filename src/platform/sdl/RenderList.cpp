@@ -64,36 +64,44 @@ void RenderList::Encapsulate(const glm::mat4& model, const LocalBounds& local, b
     }
 }
 
-std::optional<glm::mat4> RenderList::ShadowPlacement(const MeshRenderer& renderer, const glm::mat4& model,
-                                                     std::unordered_map<const MeshRenderer*, Stillness>& still) const {
-    // A renderer seen for the first time stands still: a scene casts its
-    // shadows from its first frame.
-    Stillness now{model, model, SettleFrames};
+RenderList::Stillness RenderList::Track(const MeshRenderer& renderer, const glm::mat4& model,
+                                        std::uint64_t look) const {
+    // A renderer seen for the first time stands still, so a scene casts its
+    // shadows and is kept as one picture from its first frame.
+    Stillness now{model, model, SettleFrames, look, LayerSettleFrames};
     if (auto before = m_StillFrames.find(&renderer); before != m_StillFrames.end()) {
         now.cast = before->second.cast;
         now.frames = before->second.model == model ? std::min(before->second.frames + 1, SettleFrames) : 0;
+        now.steady = before->second.look == look ? std::min(before->second.steady + 1, LayerSettleFrames) : 0;
     }
+    return now;
+}
+
+std::optional<glm::mat4> RenderList::ShadowPlacement(const Stillness& still, const glm::mat4& model) {
+    if (still.frames >= SettleFrames) return model;
     // Small moves (a hex rising by a step of relief) keep the shadow where it
     // was cast until the piece settles; larger ones hide it meanwhile.
     float drift = 0.0f;
     for (int column = 0; column < 4; ++column)
-        for (int row = 0; row < 3; ++row) drift = std::max(drift, std::abs(model[column][row] - now.cast[column][row]));
-    if (now.frames >= SettleFrames) now.cast = model;
-    still[&renderer] = now;
-    if (now.frames >= SettleFrames || drift <= SmallMove) return now.cast;
+        for (int row = 0; row < 3; ++row)
+            drift = std::max(drift, std::abs(model[column][row] - still.cast[column][row]));
+    if (drift <= SmallMove) return still.cast;
     return std::nullopt;
 }
 
 void RenderList::Build(Runtime& runtime, std::uint32_t layerMask) {
-    m_Opaque.clear();
+    m_Settled.clear();
+    m_Moving.clear();
     m_Casters.clear();
     m_Transparent.clear();
     m_HasBounds = false;
     m_HasCasterBounds = false;
     m_InstanceCount = 0;
     Fingerprint casters;
-    Fingerprint opaque;
-    std::map<std::tuple<const Mesh*, std::string, bool>, std::size_t> opaqueIndex;
+    Fingerprint settledPrint;
+    Fingerprint movingPrint;
+    std::map<std::tuple<const Mesh*, std::string, bool>, std::size_t> settledIndex;
+    std::map<std::tuple<const Mesh*, std::string, bool>, std::size_t> movingIndex;
     std::map<const Mesh*, std::size_t> casterIndex;
     std::unordered_map<const MeshRenderer*, Stillness> still;
 
@@ -112,21 +120,28 @@ void RenderList::Build(Runtime& runtime, std::uint32_t layerMask) {
         Encapsulate(model, local, m_HasBounds, m_BoundsMin, m_BoundsMax);
         ++m_InstanceCount;
 
+        Fingerprint look;
+        look.Add(mesh.get());
+        look.Add(texture);
+        look.Add(instance);
+        const Stillness now = Track(*renderer, model, look.Value());
+        still[renderer] = now;
+
         if (color.a < OpaqueAlpha) {
             m_Transparent.push_back({mesh, texture, mirrored, instance, glm::vec3(model[3])});
         } else {
-            auto key = std::make_tuple(mesh.get(), texture, mirrored);
-            auto [slot, added] = opaqueIndex.emplace(key, m_Opaque.size());
-            if (added) m_Opaque.push_back({mesh, texture, mirrored, {}});
-            m_Opaque[slot->second].instances.push_back(instance);
-            opaque.Add(mesh.get());
-            opaque.Add(texture);
-            opaque.Add(instance);
+            const bool settled = now.steady >= LayerSettleFrames;
+            auto& batches = settled ? m_Settled : m_Moving;
+            auto& index = settled ? settledIndex : movingIndex;
+            auto [slot, added] = index.emplace(std::make_tuple(mesh.get(), texture, mirrored), batches.size());
+            if (added) batches.push_back({mesh, texture, mirrored, {}});
+            batches[slot->second].instances.push_back(instance);
+            (settled ? settledPrint : movingPrint).Add(look.Value());
         }
         // A piece on the move (a tile being dragged, a hex rising) casts its
         // shadow again once it has stood still for a moment, so the sun's map
         // is not drawn anew every frame while it moves.
-        const std::optional<glm::mat4> cast = ShadowPlacement(*renderer, model, still);
+        const std::optional<glm::mat4> cast = ShadowPlacement(now, model);
         if (renderer->castShadows && color.a >= 0.5f && cast) {
             auto [slot, added] = casterIndex.emplace(mesh.get(), m_Casters.size());
             if (added) m_Casters.push_back({mesh, {}, false, {}});
@@ -139,7 +154,12 @@ void RenderList::Build(Runtime& runtime, std::uint32_t layerMask) {
     }
     m_StillFrames = std::move(still);
     m_CasterHash = casters.Value();
-    opaque.Add(m_CasterHash);
+    settledPrint.Add(m_CasterHash);
+    m_SettledHash = settledPrint.Value();
+    m_MovingHash = movingPrint.Value();
+    Fingerprint opaque;
+    opaque.Add(m_SettledHash);
+    opaque.Add(m_MovingHash);
     m_OpaqueHash = opaque.Value();
 }
 

@@ -39,14 +39,18 @@ struct TransparentMesh {
 
 // What the mesh renderers of the loaded scenes hold this frame, grouped for
 // instanced drawing, with fingerprints that tell whether the shadow casters
-// or the opaque picture changed since an earlier frame. No GL here: it is
-// plain data, built the same way with or without a window.
+// or the opaque picture changed since an earlier frame. The opaque meshes come
+// in two sets: those that have looked the same for a while (the board, which
+// a renderer keeps in a cached picture) and those that changed lately (a
+// dragged tile, a rising hex, a walking pawn), drawn over that picture. No GL
+// here: it is plain data, built the same way with or without a window.
 class RenderList {
 public:
     // Reads every live, enabled mesh renderer with a drawable mesh, on the layers of the mask.
     void Build(Runtime& runtime, std::uint32_t layerMask = 0xFFFFFFFFu);
 
-    const std::vector<MeshBatch>& Opaque() const { return m_Opaque; }
+    const std::vector<MeshBatch>& Settled() const { return m_Settled; }
+    const std::vector<MeshBatch>& Moving() const { return m_Moving; }
     const std::vector<MeshBatch>& Casters() const { return m_Casters; }
     std::vector<TransparentMesh>& Transparent() { return m_Transparent; }
     const std::vector<TransparentMesh>& Transparent() const { return m_Transparent; }
@@ -55,10 +59,19 @@ public:
     static constexpr int SettleFrames = 20;
     // Moves up to this far (in any entry of the placement) keep the shadow where it was cast meanwhile.
     static constexpr float SmallMove = 0.1f;
+    // Frames an opaque renderer must look the same before it joins the settled
+    // set: long enough that a tile held still for a moment mid-drag, or a hex
+    // between two steps of its animation, does not cost a full redraw twice.
+    static constexpr int LayerSettleFrames = 60;
 
     // Changes when a shadow caster moves, turns, scales, appears, disappears or changes mesh.
     std::uint64_t CasterHash() const { return m_CasterHash; }
-    // Changes with any change of the opaque meshes: placement, mesh, colour, flags, texture.
+    // Change with any change of the settled, or the moving, opaque meshes:
+    // placement, mesh, colour, flags, texture, or a mesh joining or leaving
+    // the set. The settled one also changes with the casters, whose shadows fall on it.
+    std::uint64_t SettledHash() const { return m_SettledHash; }
+    std::uint64_t MovingHash() const { return m_MovingHash; }
+    // Changes with any change of the opaque meshes, in either set.
     std::uint64_t OpaqueHash() const { return m_OpaqueHash; }
     // World box of every opaque and transparent mesh (empty when there are none).
     bool HasBounds() const { return m_HasBounds; }
@@ -82,23 +95,30 @@ private:
         glm::mat4 model{1.0f};
         // Where its shadow was cast last.
         glm::mat4 cast{1.0f};
+        // Frames it has stood where it is.
         int frames = 0;
+        // Its whole look (mesh, texture, placement, colour, flags), and the frames it has kept it.
+        std::uint64_t look = 0;
+        int steady = 0;
     };
-    // Records where the renderer stands this frame; where it casts its
-    // shadow from, or nothing while it moves too far to keep the old one.
-    std::optional<glm::mat4> ShadowPlacement(const MeshRenderer& renderer, const glm::mat4& model,
-                                             std::unordered_map<const MeshRenderer*, Stillness>& still) const;
+    // How the renderer has stood and looked up to this frame.
+    Stillness Track(const MeshRenderer& renderer, const glm::mat4& model, std::uint64_t look) const;
+    // Where the renderer casts its shadow from, or nothing while it moves too far to keep the old one.
+    static std::optional<glm::mat4> ShadowPlacement(const Stillness& still, const glm::mat4& model);
     const LocalBounds& BoundsOf(const std::shared_ptr<const Mesh>& mesh);
     // Grows the box by the mesh's box placed by the model; `any` tells whether the box holds anything yet.
     static void Encapsulate(const glm::mat4& model, const LocalBounds& local, bool& any, glm::vec3& min,
                             glm::vec3& max);
 
-    std::vector<MeshBatch> m_Opaque;
+    std::vector<MeshBatch> m_Settled;
+    std::vector<MeshBatch> m_Moving;
     std::vector<MeshBatch> m_Casters;
     std::vector<TransparentMesh> m_Transparent;
     std::unordered_map<const Mesh*, LocalBounds> m_LocalBounds;
     std::unordered_map<const MeshRenderer*, Stillness> m_StillFrames;
     std::uint64_t m_CasterHash = 0;
+    std::uint64_t m_SettledHash = 0;
+    std::uint64_t m_MovingHash = 0;
     std::uint64_t m_OpaqueHash = 0;
     bool m_HasBounds = false;
     glm::vec3 m_BoundsMin{0.0f};

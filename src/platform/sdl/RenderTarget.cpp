@@ -51,11 +51,6 @@ bool RenderTarget::Resize(glm::ivec2 size, bool withDepth) {
     return true;
 }
 
-void RenderTarget::ShareDepth(unsigned depthTexture) {
-    glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depthTexture, 0);
-}
-
 void RenderTarget::Bind() const {
     glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
     glViewport(0, 0, m_Size.x, m_Size.y);

@@ -4,9 +4,7 @@
 
 namespace engine::sdl {
 
-// An offscreen framebuffer: an RGBA colour texture and, optionally, a depth
-// texture. A second target may borrow another's depth to draw over its
-// picture with the same occlusion.
+// An offscreen framebuffer: an RGBA colour texture and, optionally, a depth texture.
 class RenderTarget {
 public:
     RenderTarget() = default;
@@ -16,8 +14,6 @@ public:
 
     // Rebuilds the textures when the size changed; true when it did.
     bool Resize(glm::ivec2 size, bool withDepth);
-    // Attaches another target's depth texture (0 detaches).
-    void ShareDepth(unsigned depthTexture);
     void Bind() const;
     static void BindWindow(glm::ivec2 drawableSize);
 

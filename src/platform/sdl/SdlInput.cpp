@@ -91,6 +91,12 @@ bool SdlInput::TakeFullscreenRequest() {
     return requested;
 }
 
+bool SdlInput::TakeExposed() {
+    const bool exposed = m_Exposed;
+    m_Exposed = false;
+    return exposed;
+}
+
 void SdlInput::Handle(const SDL_Event& event, Runtime& runtime) {
     Input& input = runtime.Get<Input>();
     switch (event.type) {
@@ -149,6 +155,9 @@ void SdlInput::Handle(const SDL_Event& event, Runtime& runtime) {
         input.FeedText(event.text.text);
         break;
     case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SHOWN ||
+            event.window.event == SDL_WINDOWEVENT_RESTORED)
+            m_Exposed = true;
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && m_MouseHeld) {
             // The release may never reach us: the touch ends where it was.
             m_MouseHeld = false;

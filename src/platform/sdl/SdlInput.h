@@ -34,6 +34,8 @@ public:
     bool QuitRequested() const { return m_QuitRequested; }
     // Set by F11 or Alt+Enter; the owner of the window toggles full screen and clears it.
     bool TakeFullscreenRequest();
+    // True once after the window was uncovered or shown again, when its picture must be drawn anew.
+    bool TakeExposed();
 
 private:
     glm::vec2 MousePixel(int x, int y) const;
@@ -46,6 +48,7 @@ private:
     bool m_MouseHeld = false;
     bool m_QuitRequested = false;
     bool m_FullscreenRequested = false;
+    bool m_Exposed = false;
 };
 
 } // namespace engine::sdl

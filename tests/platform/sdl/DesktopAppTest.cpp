@@ -61,6 +61,25 @@ TEST_F(DesktopAppTest, TheWindowHasNoDepthBufferOfItsOwn) {
     EXPECT_EQ(PixelAt(cleared.rgba.data(), cleared.size, 4, 4), (Rgba{0, 0, 255, 255}));
 }
 
+// A frame that changes nothing draws nothing and is not presented, yet the
+// window's picture can still be read back; a change draws again.
+TEST_F(DesktopAppTest, AStillFrameDrawsNothingButItsPictureReadsBack) {
+    ASSERT_TRUE(app->Frame(1.0f / 60.0f));
+    EXPECT_TRUE(app->Renderer().Drew());
+    app->Present();
+    ASSERT_TRUE(app->Frame(1.0f / 60.0f));
+    EXPECT_FALSE(app->Renderer().Drew());
+    Picture picture = app->ReadBack();
+    EXPECT_EQ(PixelAt(picture.rgba.data(), picture.size, picture.size.x / 2, 1), (Rgba{255, 255, 255, 255}));
+    app->Present();
+
+    runtime.FindObjectsOfType<Image>().front()->color = Color{0.0f, 1.0f, 0.0f, 1.0f};
+    ASSERT_TRUE(app->Frame(1.0f / 60.0f));
+    EXPECT_TRUE(app->Renderer().Drew());
+    picture = app->ReadBack();
+    EXPECT_EQ(PixelAt(picture.rgba.data(), picture.size, picture.size.x / 2, 1), (Rgba{0, 255, 0, 255}));
+}
+
 TEST_F(DesktopAppTest, TheLastFrameIsReadBackTopRowFirstAndSavedAsItShows) {
     ASSERT_TRUE(app->Frame(1.0f / 60.0f));
     const Picture picture = app->ReadBackLastFrame();

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/GameObject.h"
+#include "engine/Material.h"
 #include "engine/Mesh.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Runtime.h"
@@ -109,6 +110,67 @@ TEST(RenderList, ASmallMoveKeepsTheShadowUntilSettled) {
     for (int frame = 0; frame < RenderList::SettleFrames; ++frame) list.Build(runtime);
     EXPECT_NE(list.CasterHash(), before);
     EXPECT_FLOAT_EQ(list.CasterBoundsMax().y, 0.04f);
+}
+
+// The board stands in a kept picture while a dragged piece is drawn over it:
+// the piece leaves that picture when it starts to move, is drawn on its own
+// while it moves, and rejoins once it has kept its look for a while.
+TEST(RenderList, AMovingPieceLeavesTheSettledPictureUntilItHasStoodStill) {
+    Runtime runtime;
+    const auto mesh = UnitTriangle();
+    Place(runtime, mesh, {0.0f, 0.0f, 0.0f}, false);
+    MeshRenderer& dragged = Place(runtime, mesh, {3.0f, 0.0f, 0.0f}, false);
+    runtime.Step(0.0f);
+    RenderList list;
+    list.Build(runtime);
+    EXPECT_EQ(list.Settled().size(), 1u);
+    EXPECT_EQ(list.Settled().front().instances.size(), 2u) << "a scene is one picture from its first frame";
+    EXPECT_TRUE(list.Moving().empty());
+    const auto whole = list.SettledHash();
+
+    dragged.GetTransform().SetPosition({4.0f, 1.0f, 0.0f});
+    list.Build(runtime);
+    const auto board = list.SettledHash();
+    EXPECT_NE(board, whole);
+    ASSERT_EQ(list.Moving().size(), 1u);
+    auto moved = list.MovingHash();
+    for (float x : {4.5f, 5.0f, 5.5f}) {
+        dragged.GetTransform().SetPosition({x, 1.0f, 0.0f});
+        list.Build(runtime);
+        EXPECT_EQ(list.SettledHash(), board) << "the board's picture stays while the piece moves";
+        EXPECT_NE(list.MovingHash(), moved);
+        moved = list.MovingHash();
+    }
+
+    for (int frame = 1; frame < RenderList::LayerSettleFrames; ++frame) list.Build(runtime);
+    EXPECT_EQ(list.SettledHash(), board);
+    EXPECT_EQ(list.Moving().size(), 1u);
+    list.Build(runtime);
+    EXPECT_TRUE(list.Moving().empty());
+    EXPECT_NE(list.SettledHash(), board);
+}
+
+// A colour that changes (a hex fading in) moves the piece out of the settled
+// picture just as a move does; a piece that keeps its look keeps the
+// picture's fingerprint from frame to frame, whatever its texture is called.
+TEST(RenderList, TheSettledPictureFollowsLooksNotStringCopies) {
+    Runtime runtime;
+    MeshRenderer& piece = Place(runtime, UnitTriangle(), {0.0f, 0.0f, 0.0f}, true);
+    auto material = std::make_shared<Material>("Piece");
+    material->SetTexture("a picture name far longer than any short string kept in place");
+    piece.SetSharedMaterial(material);
+    runtime.Step(0.0f);
+    RenderList list;
+    list.Build(runtime);
+    const auto still = list.SettledHash();
+    for (int frame = 0; frame < 5; ++frame) {
+        list.Build(runtime);
+        EXPECT_EQ(list.SettledHash(), still);
+    }
+    material->SetColor(Material::BaseColor, Color{0.5f, 0.5f, 0.5f, 1.0f});
+    list.Build(runtime);
+    EXPECT_EQ(list.Moving().size(), 1u);
+    EXPECT_NE(list.SettledHash(), still);
 }
 
 } // namespace
