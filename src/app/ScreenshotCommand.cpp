@@ -57,7 +57,6 @@ int RunScreenshot(std::span<const std::string> args) {
         if (frame + 1 < frames) app->Present();
     }
     const engine::sdl::Picture picture = app->ReadBackLastFrame();
-    app->Present();
     if (!engine::sdl::Screenshot::WritePng(picture, *out)) {
         std::cerr << "quillmere screenshot: cannot write " << *out << '\n';
         return 1;

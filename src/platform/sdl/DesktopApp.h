@@ -36,7 +36,7 @@ public:
     Picture ReadBack();
     // The same for a run that draws no more: the renderer's own pictures and
     // textures are let go first, so the copy read back (large for a large
-    // window) never sits beside them. Frames are no longer drawn afterwards.
+    // window) never sits beside them. Frames are no longer drawn or presented afterwards.
     Picture ReadBackLastFrame();
     // Waits until the drawing has really happened: software renderers defer
     // it to a flush, so frame timings are only meaningful after this.
