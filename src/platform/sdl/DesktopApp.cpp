@@ -62,11 +62,13 @@ int DesktopApp::Run() {
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     float delta = 1.0f / 60.0f;
+    // A swap that waits for the screen paces the frames; without one (no
+    // vsync, or nothing new to present) a frame sleeps out the rest of its
+    // sixtieth of a second instead of spinning.
+    const bool vsync = SDL_GL_GetSwapInterval() != 0;
     while (Frame(delta)) {
         Present();
-        // A frame with nothing new to show has no swap to wait for: it
-        // sleeps out the rest of its sixtieth of a second instead of spinning.
-        if (m_Renderer && !m_Renderer->Drew()) {
+        if (!vsync || (m_Renderer && !m_Renderer->Drew())) {
             const double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) / frequency;
             if (spent < IdleFrameSeconds) SDL_Delay(static_cast<Uint32>((IdleFrameSeconds - spent) * 1000.0));
         }

@@ -129,7 +129,9 @@ private:
     // Counts the changes of the scene's picture (a redraw, or its smoothing).
     std::uint64_t m_PictureVersion = 0;
     bool m_Unsmoothed = false;
-    bool m_RedrewLastFrame = false;
+    // The very first picture is shown unsmoothed too: the smoothing waits for
+    // the next frame, so the window shows the game that much sooner.
+    bool m_RedrewLastFrame = true;
     bool m_Drew = false;
     bool m_HasShadows = false;
     bool m_AlwaysRedraw = false;

@@ -67,6 +67,11 @@ TEST_F(DesktopAppTest, AStillFrameDrawsNothingButItsPictureReadsBack) {
     ASSERT_TRUE(app->Frame(1.0f / 60.0f));
     EXPECT_TRUE(app->Renderer().Drew());
     app->Present();
+    // The first picture is smoothed on the frame after it; then nothing changes.
+    for (int frame = 0; frame < 2; ++frame) {
+        ASSERT_TRUE(app->Frame(1.0f / 60.0f));
+        app->Present();
+    }
     ASSERT_TRUE(app->Frame(1.0f / 60.0f));
     EXPECT_FALSE(app->Renderer().Drew());
     Picture picture = app->ReadBack();
