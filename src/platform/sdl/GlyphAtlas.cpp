@@ -1,8 +1,11 @@
 #include "platform/sdl/GlyphAtlas.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <thread>
 #include <utility>
 
 #define STB_TRUETYPE_IMPLEMENTATION
@@ -26,6 +29,48 @@ std::vector<char32_t> BakedCodepoints() {
     for (char32_t c : {0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2026, 0x2190, 0x2192, 0x2605, 0x20AC})
         codepoints.push_back(c);
     return codepoints;
+}
+
+// One glyph's distance field, as stb_truetype made it.
+struct BakedField {
+    int index = 0;
+    int advance = 0;
+    int width = 0;
+    int height = 0;
+    int x0 = 0;
+    int y0 = 0;
+    std::vector<unsigned char> pixels;
+};
+
+// Makes every glyph's distance field, on as many threads as the machine has
+// to spare: baking is most of the interface's start-up. The font is only
+// read, so the threads share it; each field lands in its own slot, so the
+// atlas comes out the same whatever the order they finish in.
+std::vector<BakedField> BakeFields(const stbtt_fontinfo& font, const std::vector<char32_t>& codepoints, float scale,
+                                   int padding, float distanceScale) {
+    std::vector<BakedField> fields(codepoints.size());
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i = next++; i < codepoints.size(); i = next++) {
+            BakedField& field = fields[i];
+            field.index = stbtt_FindGlyphIndex(&font, static_cast<int>(codepoints[i]));
+            if (field.index == 0 && codepoints[i] != U' ') continue;
+            int bearing = 0;
+            stbtt_GetGlyphHMetrics(&font, field.index, &field.advance, &bearing);
+            unsigned char* sdf = stbtt_GetGlyphSDF(&font, scale, field.index, padding, 128, distanceScale, &field.width,
+                                                   &field.height, &field.x0, &field.y0);
+            if (!sdf) continue;
+            field.pixels.assign(sdf,
+                                sdf + static_cast<std::size_t>(field.width) * static_cast<std::size_t>(field.height));
+            stbtt_FreeSDF(sdf, nullptr);
+        }
+    };
+    const unsigned helpers = std::min(3u, std::max(1u, std::thread::hardware_concurrency()) - 1u);
+    std::vector<std::thread> threads;
+    for (unsigned t = 0; t < helpers; ++t) threads.emplace_back(work);
+    work();
+    for (std::thread& thread : threads) thread.join();
+    return fields;
 }
 
 } // namespace
@@ -81,27 +126,23 @@ bool GlyphAtlas::Build(const std::filesystem::path& fontFile, float bakePixelHei
     const float distanceScale = 127.0f / m_Spread;
     // Where each glyph landed, in pixels: its texture coordinates wait for the atlas's final height.
     std::vector<std::pair<char32_t, glm::ivec4>> placed;
-    for (char32_t codepoint : BakedCodepoints()) {
-        const int index = stbtt_FindGlyphIndex(&m_Font->info, static_cast<int>(codepoint));
-        if (index == 0 && codepoint != U' ') continue;
-        int advance = 0, bearing = 0;
-        stbtt_GetGlyphHMetrics(&m_Font->info, index, &advance, &bearing);
+    const std::vector<char32_t> codepoints = BakedCodepoints();
+    std::vector<BakedField> fields = BakeFields(m_Font->info, codepoints, m_Scale, padding, distanceScale);
+    for (std::size_t i = 0; i < codepoints.size(); ++i) {
+        const BakedField& field = fields[i];
+        if (field.index == 0 && codepoints[i] != U' ') continue;
         Glyph glyph;
-        glyph.advance = static_cast<float>(advance) * m_Scale;
-        int width = 0, height = 0, x0 = 0, y0 = 0;
-        unsigned char* field =
-            stbtt_GetGlyphSDF(&m_Font->info, m_Scale, index, padding, 128, distanceScale, &width, &height, &x0, &y0);
+        glyph.advance = static_cast<float>(field.advance) * m_Scale;
         glm::ivec2 at{0};
-        if (field && Place({width, height}, at)) {
-            for (int y = 0; y < height; ++y)
-                for (int x = 0; x < width; ++x)
-                    m_Pixels[static_cast<std::size_t>((at.y + y) * m_Size.x + at.x + x)] = field[y * width + x];
-            glyph.offset = {static_cast<float>(x0), static_cast<float>(y0)};
-            glyph.size = {static_cast<float>(width), static_cast<float>(height)};
-            placed.emplace_back(codepoint, glm::ivec4(at, width, height));
+        if (!field.pixels.empty() && Place({field.width, field.height}, at)) {
+            for (int y = 0; y < field.height; ++y)
+                std::copy_n(field.pixels.begin() + y * field.width, field.width,
+                            m_Pixels.begin() + (at.y + y) * m_Size.x + at.x);
+            glyph.offset = {static_cast<float>(field.x0), static_cast<float>(field.y0)};
+            glyph.size = {static_cast<float>(field.width), static_cast<float>(field.height)};
+            placed.emplace_back(codepoints[i], glm::ivec4(at, field.width, field.height));
         }
-        if (field) stbtt_FreeSDF(field, nullptr);
-        m_Glyphs.emplace(codepoint, glyph);
+        m_Glyphs.emplace(codepoints[i], glyph);
     }
     // The glyphs fill about half the rows: the empty ones below are cut off.
     m_Size.y = std::min(m_Size.y, m_Cursor.y + m_RowHeight + 1);

@@ -47,6 +47,22 @@ TEST(GlyphAtlas, IsCutToTheRowsItsGlyphsFillAndKeepsTheirMeasuresWithoutItsPixel
     EXPECT_EQ(atlas.Find(U'A').uvMax, before.uvMax);
 }
 
+// The glyphs are baked side by side on several threads; the atlas must not
+// depend on which of them finishes first.
+TEST(GlyphAtlas, BakesTheSameAtlasEveryTime) {
+    const auto font = GlyphAtlas::FindFont();
+    if (font.empty()) GTEST_SKIP() << "no font installed";
+    GlyphAtlas first;
+    ASSERT_TRUE(first.Build(font));
+    for (int run = 0; run < 3; ++run) {
+        GlyphAtlas again;
+        ASSERT_TRUE(again.Build(font));
+        ASSERT_EQ(again.Size(), first.Size());
+        EXPECT_TRUE(again.Pixels() == first.Pixels());
+        EXPECT_EQ(again.Find(U'W').uvMin, first.Find(U'W').uvMin);
+    }
+}
+
 TEST(GlyphAtlas, AMissingFontLeavesItEmpty) {
     GlyphAtlas atlas;
     EXPECT_FALSE(atlas.Build("/nonexistent/font.ttf"));
