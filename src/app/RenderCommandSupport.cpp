@@ -84,14 +84,17 @@ std::unique_ptr<engine::sdl::DesktopApp> RenderCommandSupport::Open(engine::Runt
     }
     // The game's pictures are painted when first drawn, straight into the
     // texture: the renderer keeps the only copy.
-    app->Renderer().Textures().SetSource(
-        [&runtime](int textureId, glm::ivec2& pictureSize, std::vector<std::uint8_t>& rgba) {
-            std::optional<art::Image> picture = runtime.Get<art::PictureLibrary>().Paint(textureId);
-            if (!picture) return false;
-            pictureSize = picture->Size();
-            rgba = std::move(*picture).TakeBottomUpPixels();
-            return true;
-        });
+    engine::sdl::TextureStore& textures = app->Renderer().Textures();
+    textures.SetSource([&runtime, &textures](int textureId, glm::ivec2& pictureSize, std::vector<std::uint8_t>& rgba) {
+        art::PictureLibrary& library = runtime.Get<art::PictureLibrary>();
+        // A replaced picture (the postcard before this one) is shown no more.
+        for (const int replaced : library.TakeReplacedTextures()) textures.Forget(replaced);
+        std::optional<art::Image> picture = library.Paint(textureId);
+        if (!picture) return false;
+        pictureSize = picture->Size();
+        rgba = std::move(*picture).TakeBottomUpPixels();
+        return true;
+    });
     // The scene is built against the window's real size.
     app->Poll();
     std::string error;

@@ -1,19 +1,35 @@
 #include "art/PictureLibrary.h"
 
+#include <utility>
+
 #include "engine/SpriteRegistry.h"
 
 namespace quillmere::art {
 
 void PictureLibrary::Add(engine::SpriteRegistry& sprites, const std::string& name, glm::ivec2 size, Painter paint,
                          glm::vec4 border) {
-    auto texture = sprites.AddTexture(name, size);
+    Put(sprites, name, Entry{size, std::move(paint), nullptr, 0}, border);
+}
+
+void PictureLibrary::Add(engine::SpriteRegistry& sprites, const std::string& name, Image picture) {
+    const glm::ivec2 size = picture.Size();
+    Put(sprites, name, Entry{size, nullptr, std::make_unique<Image>(std::move(picture)), 0}, glm::vec4(0.0f));
+}
+
+void PictureLibrary::Put(engine::SpriteRegistry& sprites, const std::string& name, Entry entry, glm::vec4 border) {
+    if (auto old = m_ByName.find(name); old != m_ByName.end()) {
+        m_NameOfTexture.erase(old->second.texture);
+        m_Replaced.push_back(old->second.texture);
+    }
+    auto texture = sprites.AddTexture(name, entry.size);
     engine::Sprite sprite;
     sprite.name = name;
     sprite.texture = texture;
-    sprite.rect = {0.0f, 0.0f, static_cast<float>(size.x), static_cast<float>(size.y)};
+    sprite.rect = {0.0f, 0.0f, static_cast<float>(entry.size.x), static_cast<float>(entry.size.y)};
     sprite.border = border;
     sprites.AddSprite(std::move(sprite));
-    m_ByName[name] = Entry{size, std::move(paint), nullptr};
+    entry.texture = texture->id;
+    m_ByName[name] = std::move(entry);
     m_NameOfTexture[texture->id] = name;
 }
 
@@ -26,7 +42,7 @@ void PictureLibrary::Alias(engine::SpriteRegistry& sprites, const std::string& a
 }
 
 Image PictureLibrary::PaintNow(const Entry& entry) {
-    Image picture = entry.paint(entry.size);
+    Image picture = entry.paint ? entry.paint(entry.size) : Image();
     // A painter that ignored the size would upload past its pixels.
     if (picture.Size() != entry.size) return Image(entry.size.x, entry.size.y);
     return picture;
@@ -54,6 +70,10 @@ const Image* PictureLibrary::PictureOf(int textureId) {
 const Image* PictureLibrary::PictureOf(const std::string& name) {
     auto found = m_ByName.find(name);
     return found == m_ByName.end() ? nullptr : Painted(found->second);
+}
+
+std::vector<int> PictureLibrary::TakeReplacedTextures() {
+    return std::exchange(m_Replaced, {});
 }
 
 } // namespace quillmere::art

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -28,6 +29,9 @@ public:
     // interface image slices the picture.
     void Add(engine::SpriteRegistry& sprites, const std::string& name, glm::ivec2 size, Painter paint,
              glm::vec4 border = glm::vec4(0.0f));
+    // A picture painted already (a photograph of the screen): kept as it is.
+    // Adding under a name in use replaces the picture and gives it a new texture.
+    void Add(engine::SpriteRegistry& sprites, const std::string& name, Image picture);
     // Another sprite name for a picture already added.
     void Alias(engine::SpriteRegistry& sprites, const std::string& alias, const std::string& name);
     bool Has(const std::string& name) const { return m_ByName.count(name) != 0; }
@@ -41,18 +45,24 @@ public:
     // own copy, so the library keeps none: large pictures are not held twice.
     // Empty when the id is not one of ours.
     std::optional<Image> Paint(int textureId);
+    // The textures of pictures replaced under their names since the last
+    // call: no sprite shows them any more, so a renderer can let them go.
+    std::vector<int> TakeReplacedTextures();
 
 private:
     struct Entry {
         glm::ivec2 size{0};
         Painter paint;
         std::unique_ptr<Image> picture;
+        int texture = 0;
     };
+    void Put(engine::SpriteRegistry& sprites, const std::string& name, Entry entry, glm::vec4 border);
     const Image* Painted(Entry& entry);
     static Image PaintNow(const Entry& entry);
 
     std::map<std::string, Entry> m_ByName;
     std::map<int, std::string> m_NameOfTexture;
+    std::vector<int> m_Replaced;
 };
 
 } // namespace quillmere::art

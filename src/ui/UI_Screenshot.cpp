@@ -52,10 +52,10 @@ void UI_Screenshot::OnEndCameraRendering() {
     const engine::Screen& screen = engine::Screen::Current();
     engine::ScreenPicture picture = capture.ReadScreen({screen.Width(), screen.Height()});
     const glm::ivec2 size = picture.size;
-    auto shot = std::make_shared<const art::Image>(art::Image::FromPixels(size, std::move(picture.rgba)));
     auto& sprites = runtime.Get<engine::SpriteRegistry>();
-    // Each picture is a new texture, so a renderer never shows the one before.
-    runtime.Get<art::PictureLibrary>().Add(sprites, PictureName, size, [shot](glm::ivec2) { return *shot; });
+    // Each picture is a new texture, so a renderer never shows the one before;
+    // the library keeps the one copy that sharing writes out.
+    runtime.Get<art::PictureLibrary>().Add(sprites, PictureName, art::Image::FromPixels(size, std::move(picture.rgba)));
     screenshotTexture = sprites.FindTexture(PictureName);
     if (img_TempScreenshot) img_TempScreenshot->SetTexture(screenshotTexture);
     SwitchCamera(true);

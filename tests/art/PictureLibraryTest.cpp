@@ -83,6 +83,35 @@ TEST(PictureLibrary, PaintingForARendererKeepsNoCopyAndHandsOverOneAlreadyKept) 
     EXPECT_FALSE(pictures.Paint(id + 1000).has_value());
 }
 
+TEST(PictureLibrary, APhotographIsKeptAsItIsAndReplacingItRetiresItsTextureOnce) {
+    engine::SpriteRegistry sprites;
+    PictureLibrary pictures;
+    Image shot(4, 2, engine::Color::White());
+    shot.Set(3, 1, engine::Color::Black());
+    pictures.Add(sprites, "Postcard", shot);
+    const auto first = sprites.FindTexture("Postcard");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->size, glm::ivec2(4, 2));
+    const Image* kept = pictures.PictureOf(first->id);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->Pixels(), shot.Pixels());
+    const std::optional<Image> upload = pictures.Paint(first->id);
+    ASSERT_TRUE(upload.has_value());
+    EXPECT_EQ(upload->Pixels(), shot.Pixels());
+    EXPECT_TRUE(pictures.TakeReplacedTextures().empty());
+
+    pictures.Add(sprites, "Postcard", Image(6, 3, engine::Color::White()));
+    const auto second = sprites.FindTexture("Postcard");
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second->id, first->id);
+    EXPECT_EQ(pictures.PictureOf(second->id)->Size(), glm::ivec2(6, 3));
+    // The first photograph's texture is shown by nothing any more.
+    EXPECT_EQ(pictures.PictureOf(first->id), nullptr);
+    EXPECT_EQ(pictures.TakeReplacedTextures(), std::vector<int>{first->id});
+    EXPECT_TRUE(pictures.TakeReplacedTextures().empty());
+    EXPECT_EQ(pictures.Count(), 1u);
+}
+
 TEST(Image, PixelsTakenBottomUpMatchTheCopiedOnes) {
     for (const glm::ivec2 size : {glm::ivec2(3, 4), glm::ivec2(5, 5), glm::ivec2(2, 1)}) {
         Image image(size.x, size.y);

@@ -64,6 +64,14 @@ void TextureStore::Upload(int textureId, glm::ivec2 size, const std::vector<std:
     m_Missing.erase(textureId);
 }
 
+void TextureStore::Forget(int textureId) {
+    if (auto found = m_Textures.find(textureId); found != m_Textures.end()) {
+        glDeleteTextures(1, &found->second);
+        m_Textures.erase(found);
+    }
+    m_Missing.erase(textureId);
+}
+
 unsigned TextureStore::Resolve(int textureId) const {
     auto found = m_Textures.find(textureId);
     if (found != m_Textures.end()) return found->second;

@@ -31,6 +31,9 @@ public:
 
     // Puts pictures in place of an engine texture: RGBA rows from the bottom up.
     void Upload(int textureId, glm::ivec2 size, const std::vector<std::uint8_t>& rgba);
+    // Lets the picture of an engine texture that is no longer shown go; were
+    // it drawn again, it would be fetched from the source again.
+    void Forget(int textureId);
     // The texture drawn for an engine texture: its uploaded picture, else white.
     unsigned Resolve(const Texture* texture) const;
     unsigned Resolve(int textureId) const;
