@@ -67,6 +67,7 @@ bool GlRenderer::Initialise() {
     ok = m_WorldQuad.Build("world quad", Shaders::WorldQuadVertex, Shaders::WorldQuadFragment) && ok;
     ok = m_Smooth.Build("smooth", Shaders::FullScreenVertex, Shaders::SmoothFragment) && ok;
     ok = m_Composite.Build("composite", Shaders::FullScreenVertex, Shaders::CompositeFragment) && ok;
+    ok = m_Copy.Build("copy", Shaders::FullScreenVertex, Shaders::CopyFragment) && ok;
     if (!ok) return false;
     m_Textures = std::make_unique<TextureStore>();
     m_Meshes = std::make_unique<MeshCache>();
@@ -403,13 +404,13 @@ void GlRenderer::DrawOverlay(const View& view) {
 }
 
 void GlRenderer::Composite(const RenderTarget& source, const PostProcessProfile& grade, glm::ivec2 drawableSize) {
-    if (Neutral(grade)) {
+    const bool neutral = Neutral(grade);
+    if (neutral && source.Size() == drawableSize) {
         // A plain copy costs a third of a full-screen shader pass on a software renderer.
-        const glm::ivec2 size = source.Size();
         glBindFramebuffer(GL_READ_FRAMEBUFFER, source.Framebuffer());
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, drawableSize.x, drawableSize.y, GL_COLOR_BUFFER_BIT,
-                          size == drawableSize ? GL_NEAREST : GL_LINEAR);
+        glBlitFramebuffer(0, 0, drawableSize.x, drawableSize.y, 0, 0, drawableSize.x, drawableSize.y,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
         RenderTarget::BindWindow(drawableSize);
         return;
     }
@@ -417,6 +418,16 @@ void GlRenderer::Composite(const RenderTarget& source, const PostProcessProfile&
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
+    glBindTexture(GL_TEXTURE_2D, source.Colour());
+    glBindVertexArray(m_EmptyArray);
+    if (neutral) {
+        // Scaled up without grading: a pass that only samples costs a fifth
+        // less than a scaled blit on a software renderer.
+        m_Copy.Use();
+        m_Copy.Set("uScene", 0);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        return;
+    }
     m_Composite.Use();
     m_Composite.Set("uScene", 0);
     m_Composite.Set("uTint", Rgb(grade.tint));
@@ -428,8 +439,6 @@ void GlRenderer::Composite(const RenderTarget& source, const PostProcessProfile&
     const float aspect = static_cast<float>(drawableSize.x) / static_cast<float>(std::max(drawableSize.y, 1));
     m_Composite.Set("uAspect", aspect < 1.0f ? glm::vec2(1.0f, 1.0f / aspect) * std::sqrt(aspect)
                                              : glm::vec2(aspect, 1.0f) / std::sqrt(aspect));
-    glBindTexture(GL_TEXTURE_2D, source.Colour());
-    glBindVertexArray(m_EmptyArray);
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 

@@ -114,6 +114,7 @@ private:
     GlProgram m_WorldQuad;
     GlProgram m_Smooth;
     GlProgram m_Composite;
+    GlProgram m_Copy;
     RenderTarget m_Scene;
     RenderTarget m_Smoothed;
     RenderTarget m_Layered;

@@ -175,6 +175,16 @@ void main() {
 )";
 
 // The scaled-up scene graded by the post-processing (already blended by the volumes' weights).
+// The scene's picture scaled to the window as it is.
+const char* const Shaders::CopyFragment = R"(
+in vec2 vUv;
+uniform sampler2D uScene;
+out vec4 fragColor;
+void main() {
+    fragColor = vec4(texture(uScene, vUv).rgb, 1.0);
+}
+)";
+
 const char* const Shaders::CompositeFragment = R"(
 in vec2 vUv;
 uniform sampler2D uScene;
