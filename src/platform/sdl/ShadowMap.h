@@ -5,7 +5,9 @@
 namespace engine::sdl {
 
 // The sun's depth picture of the shadow casters, a depth texture compared
-// with linear filtering so every lookup is already a small soft edge.
+// with linear filtering so every lookup is already a small soft edge. Sixteen
+// bits of depth are plenty once the sun's view is fitted to the casters, and
+// hold the map in half the memory.
 class ShadowMap {
 public:
     explicit ShadowMap(int resolution = 2048);
