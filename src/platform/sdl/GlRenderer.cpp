@@ -350,16 +350,17 @@ void GlRenderer::Smooth() {
 
 void GlRenderer::DrawLayer(Runtime& runtime, const View& view, const RenderSettings& settings,
                            const RenderTarget& under) {
-    // The settled picture with its depth, so what moves hides behind the board where it should.
-    const glm::ivec2 size = m_Layered.Size();
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, under.Framebuffer());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_Layered.Framebuffer());
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Scene.Framebuffer());
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    // The settled picture with its depth, so what moves hides behind the
+    // board where it should. What moves writes depth, so it gets a copy of
+    // the settled depth; the see-through layer only tests against it, so
+    // without moving meshes it reads the settled depth where it is.
+    const bool moving = !m_List.Moving().empty();
+    m_Layered.BorrowDepth(moving ? 0u : m_Scene.Depth());
+    m_Layered.CopyColour(under);
+    if (moving) m_Layered.CopyDepth(m_Scene);
     m_Layered.Bind();
     glViewport(view.viewport.x, view.viewport.y, view.viewport.z, view.viewport.w);
-    if (!m_List.Moving().empty()) DrawOpaque(runtime, view, settings, m_List.Moving());
+    if (moving) DrawOpaque(runtime, view, settings, m_List.Moving());
 
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);

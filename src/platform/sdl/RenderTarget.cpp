@@ -14,7 +14,7 @@ void RenderTarget::Release() {
     if (m_Colour) glDeleteTextures(1, &m_Colour);
     if (m_Depth) glDeleteTextures(1, &m_Depth);
     if (m_Framebuffer) glDeleteFramebuffers(1, &m_Framebuffer);
-    m_Colour = m_Depth = m_Framebuffer = 0;
+    m_Colour = m_Depth = m_Framebuffer = m_Attached = 0;
     m_Size = glm::ivec2(0);
 }
 
@@ -44,11 +44,48 @@ bool RenderTarget::Resize(glm::ivec2 size, bool withDepth) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, m_Depth, 0);
+        m_Attached = m_Depth;
     }
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         Log::Error("an offscreen framebuffer is incomplete");
     glBindTexture(GL_TEXTURE_2D, 0);
     return true;
+}
+
+void RenderTarget::BorrowDepth(unsigned depthTexture) {
+    const unsigned wanted = depthTexture ? depthTexture : m_Depth;
+    if (wanted == m_Attached) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, wanted, 0);
+    m_Attached = wanted;
+}
+
+namespace {
+
+// A straight copy of texture storage where the driver has one (a memory copy
+// on a software renderer), else a blit, which a software renderer draws as a
+// full-screen pass.
+void CopyTexture(unsigned from, unsigned fromFramebuffer, unsigned to, unsigned toFramebuffer, glm::ivec2 size,
+                 GLbitfield buffer) {
+    if (epoxy_gl_version() >= 43 || epoxy_has_gl_extension("GL_ARB_copy_image")) {
+        glCopyImageSubData(from, GL_TEXTURE_2D, 0, 0, 0, 0, to, GL_TEXTURE_2D, 0, 0, 0, 0, size.x, size.y, 1);
+        return;
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fromFramebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, toFramebuffer);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, buffer, GL_NEAREST);
+}
+
+} // namespace
+
+void RenderTarget::CopyColour(const RenderTarget& from) const {
+    CopyTexture(from.m_Colour, from.m_Framebuffer, m_Colour, m_Framebuffer, glm::min(m_Size, from.m_Size),
+                GL_COLOR_BUFFER_BIT);
+}
+
+void RenderTarget::CopyDepth(const RenderTarget& from) const {
+    CopyTexture(from.m_Depth, from.m_Framebuffer, m_Depth, m_Framebuffer, glm::min(m_Size, from.m_Size),
+                GL_DEPTH_BUFFER_BIT);
 }
 
 void RenderTarget::Bind() const {

@@ -14,6 +14,11 @@ public:
 
     // Rebuilds the textures when the size changed; true when it did.
     bool Resize(glm::ivec2 size, bool withDepth);
+    // Draws against another target's depth texture instead of its own (0 goes back to its own).
+    void BorrowDepth(unsigned depthTexture);
+    // Copies another target's colour, or depth, of the same size into this one.
+    void CopyColour(const RenderTarget& from) const;
+    void CopyDepth(const RenderTarget& from) const;
     void Bind() const;
     static void BindWindow(glm::ivec2 drawableSize);
 
@@ -30,6 +35,8 @@ private:
     unsigned m_Colour = 0;
     unsigned m_Depth = 0;
     bool m_HasDepth = false;
+    // The depth texture attached now: its own, or one borrowed.
+    unsigned m_Attached = 0;
 };
 
 } // namespace engine::sdl
