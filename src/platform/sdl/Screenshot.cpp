@@ -31,18 +31,6 @@ Picture Screenshot::ReadFramebuffer(glm::ivec2 size) {
     return picture;
 }
 
-std::vector<std::uint8_t> Screenshot::EncodePng(const Picture& picture) {
-    std::vector<std::uint8_t> bytes;
-    auto append = [](void* context, void* data, int size) {
-        auto* out = static_cast<std::vector<std::uint8_t>*>(context);
-        const auto* begin = static_cast<const std::uint8_t*>(data);
-        out->insert(out->end(), begin, begin + size);
-    };
-    if (picture.size.x <= 0 || picture.size.y <= 0) return bytes;
-    stbi_write_png_to_func(append, &bytes, picture.size.x, picture.size.y, 4, picture.rgba.data(), picture.size.x * 4);
-    return bytes;
-}
-
 bool Screenshot::WritePng(const Picture& picture, const std::filesystem::path& file) {
     if (picture.size.x <= 0 || picture.size.y <= 0 ||
         picture.rgba.size() < static_cast<std::size_t>(picture.size.x) * static_cast<std::size_t>(picture.size.y) * 4) {

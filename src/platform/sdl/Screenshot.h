@@ -21,7 +21,6 @@ public:
     static Picture ReadFramebuffer(glm::ivec2 size);
     // Encodes as PNG; false (with the reason in the log) when the file cannot be written.
     static bool WritePng(const Picture& picture, const std::filesystem::path& file);
-    static std::vector<std::uint8_t> EncodePng(const Picture& picture);
 };
 
 } // namespace engine::sdl
