@@ -157,10 +157,13 @@ void RenderList::Build(Runtime& runtime, std::uint32_t layerMask) {
     settledPrint.Add(m_CasterHash);
     m_SettledHash = settledPrint.Value();
     m_MovingHash = movingPrint.Value();
+}
+
+std::uint64_t RenderList::OpaqueHash() const {
     Fingerprint opaque;
     opaque.Add(m_SettledHash);
     opaque.Add(m_MovingHash);
-    m_OpaqueHash = opaque.Value();
+    return opaque.Value();
 }
 
 } // namespace engine::sdl

@@ -72,7 +72,7 @@ public:
     std::uint64_t SettledHash() const { return m_SettledHash; }
     std::uint64_t MovingHash() const { return m_MovingHash; }
     // Changes with any change of the opaque meshes, in either set.
-    std::uint64_t OpaqueHash() const { return m_OpaqueHash; }
+    std::uint64_t OpaqueHash() const;
     // World box of every opaque and transparent mesh (empty when there are none).
     bool HasBounds() const { return m_HasBounds; }
     glm::vec3 BoundsMin() const { return m_BoundsMin; }
@@ -119,7 +119,6 @@ private:
     std::uint64_t m_CasterHash = 0;
     std::uint64_t m_SettledHash = 0;
     std::uint64_t m_MovingHash = 0;
-    std::uint64_t m_OpaqueHash = 0;
     bool m_HasBounds = false;
     glm::vec3 m_BoundsMin{0.0f};
     glm::vec3 m_BoundsMax{0.0f};

@@ -64,10 +64,12 @@ namespace {
 
 // A straight copy of texture storage where the driver has one (a memory copy
 // on a software renderer), else a blit, which a software renderer draws as a
-// full-screen pass.
+// full-screen pass. Asked once: copies run every frame something moves, and
+// the game draws with one driver for its whole run.
 void CopyTexture(unsigned from, unsigned fromFramebuffer, unsigned to, unsigned toFramebuffer, glm::ivec2 size,
                  GLbitfield buffer) {
-    if (epoxy_gl_version() >= 43 || epoxy_has_gl_extension("GL_ARB_copy_image")) {
+    static const bool direct = epoxy_gl_version() >= 43 || epoxy_has_gl_extension("GL_ARB_copy_image");
+    if (direct) {
         glCopyImageSubData(from, GL_TEXTURE_2D, 0, 0, 0, 0, to, GL_TEXTURE_2D, 0, 0, 0, 0, size.x, size.y, 1);
         return;
     }
