@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "TemplatesFixture.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -23,20 +25,17 @@ namespace {
 // A shipped level built with the game's own templates, with hexes put on it
 // the way the tile controller puts them: a piece instanced on the cell,
 // dressed for its type, set on the cell, then the board updated.
-class BoardInPlayTest : public ::testing::Test {
+class BoardInPlayTest : public testing::TemplatesFixture {
 protected:
     void SetUp() override {
-        EventsManager::ClearAllForTests();
-        loaded = ContentLoader::Load(std::filesystem::path(QUILLMERE_SOURCE_DIR) / "data");
-        ASSERT_TRUE(loaded.Ok()) << loaded.problems.front().ToString();
-        GameTemplates::Register(runtime, *loaded.catalogue);
+        TemplatesFixture::SetUp();
+        if (HasFatalFailure()) return;
         LevelScene::RegisterAll(runtime, *loaded.catalogue);
         runtime.LoadScene(loaded.catalogue->Worlds().Worlds()[0]->Levels()[0]->SceneInfo().SceneName());
         ASSERT_TRUE(
             runtime.StepUntil([] { return GridManager::Instance() && GridManager::Instance()->IsSetUp(); }, 30));
         grid = GridManager::Instance();
     }
-    void TearDown() override { EventsManager::ClearAllForTests(); }
 
     const HexagonData& Type(const char* name) const { return *loaded.catalogue->FindHex(name); }
 
@@ -54,8 +53,6 @@ protected:
         return hex;
     }
 
-    engine::Runtime runtime;
-    ContentLoadResult loaded;
     GridManager* grid = nullptr;
 };
 

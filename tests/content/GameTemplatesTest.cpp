@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "TemplatesFixture.h"
+
 #include <filesystem>
 
 #include "art/HexTypeArt.h"
@@ -25,18 +27,8 @@ namespace quillmere {
 namespace {
 
 // The shipped content with the game's look registered.
-class GameTemplatesTest : public ::testing::Test {
+class GameTemplatesTest : public testing::TemplatesFixture {
 protected:
-    void SetUp() override {
-        EventsManager::ClearAllForTests();
-        loaded = ContentLoader::Load(std::filesystem::path(QUILLMERE_SOURCE_DIR) / "data");
-        ASSERT_TRUE(loaded.Ok()) << loaded.problems.front().ToString();
-        GameTemplates::Register(runtime, *loaded.catalogue);
-    }
-    void TearDown() override { EventsManager::ClearAllForTests(); }
-
-    const Catalogue& Content() const { return *loaded.catalogue; }
-
     // Every template the content names, with the name of the record that names it.
     std::vector<std::pair<std::string, std::string>> NamedTemplates() const {
         std::vector<std::pair<std::string, std::string>> names = {{Content().HexPieceTemplate().name, "hexes"}};
@@ -82,9 +74,6 @@ protected:
                 names.push_back(name);
         return names;
     }
-
-    ContentLoadResult loaded;
-    engine::Runtime runtime;
 };
 
 TEST_F(GameTemplatesTest, EveryTemplateTheContentNamesIsRegisteredAndShowsSomething) {

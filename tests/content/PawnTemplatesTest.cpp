@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "TemplatesFixture.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <vector>
@@ -20,19 +22,7 @@
 namespace quillmere {
 namespace {
 
-class PawnTemplatesTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        EventsManager::ClearAllForTests();
-        loaded = ContentLoader::Load(std::filesystem::path(QUILLMERE_SOURCE_DIR) / "data");
-        ASSERT_TRUE(loaded.Ok()) << loaded.problems.front().ToString();
-        GameTemplates::Register(runtime, *loaded.catalogue);
-    }
-    void TearDown() override { EventsManager::ClearAllForTests(); }
-
-    engine::Runtime runtime;
-    ContentLoadResult loaded;
-};
+class PawnTemplatesTest : public testing::TemplatesFixture {};
 
 TEST_F(PawnTemplatesTest, EveryPawnTemplateWalks) {
     for (const HexagonData& hex : loaded.catalogue->hexes) {
