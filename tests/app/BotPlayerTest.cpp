@@ -8,6 +8,7 @@
 #include <string>
 
 #include "../content/ContentFolder.h"
+#include "../engine/TemporaryHome.h"
 #include "app/BotPlayer.h"
 #include "content/Catalogue.h"
 #include "content/ContentLoader.h"
@@ -23,8 +24,7 @@ class BotPlayerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         EventsManager::ClearAllForTests();
-        home = std::filesystem::temp_directory_path() / ("quillmere-bot-" + std::to_string(std::random_device{}()));
-        engine::Folders::SetHome(home);
+        home = testing::EnterTemporaryHome("quillmere-bot-");
         folder.Write("scenes.toml", "[[scene]]\nname = \"Menu\"\nscene = \"Menu\"\nscene_name = \"Menu\"\n");
         // Meadow wants three grass, Pond two waters side by side, Full the whole board.
         folder.Write("levels/l0.toml", ContentFolder::Level(" . .\n. . .\n"));
@@ -42,9 +42,7 @@ protected:
     }
     void TearDown() override {
         EventsManager::ClearAllForTests();
-        engine::Folders::SetHome(std::nullopt);
-        std::error_code ignored;
-        std::filesystem::remove_all(home, ignored);
+        testing::LeaveTemporaryHome(home);
     }
 
     static std::string ReplacedTiles(std::string level, const std::string& tiles) {

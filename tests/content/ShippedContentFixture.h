@@ -9,6 +9,7 @@
 #include <string>
 #include <system_error>
 
+#include "../engine/TemporaryHome.h"
 #include "content/ContentLoader.h"
 #include "core/EventsManager.h"
 #include "engine/Folders.h"
@@ -26,8 +27,7 @@ protected:
 
     void SetUp() override {
         EventsManager::ClearAllForTests();
-        home = std::filesystem::temp_directory_path() / ("quillmere-test-" + std::to_string(std::random_device{}()));
-        engine::Folders::SetHome(home);
+        home = testing::EnterTemporaryHome("quillmere-test-");
         content = ContentLoader::Load(Data());
         ASSERT_TRUE(content.Ok()) << content.problems.front().ToString();
         runtime = std::make_unique<engine::Runtime>();
@@ -35,9 +35,7 @@ protected:
     void TearDown() override {
         runtime.reset();
         EventsManager::ClearAllForTests();
-        engine::Folders::SetHome(std::nullopt);
-        std::error_code ignored;
-        std::filesystem::remove_all(home, ignored);
+        testing::LeaveTemporaryHome(home);
     }
 
     std::filesystem::path home;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../engine/TemporaryHome.h"
 #include "RecordingService.h"
 #include "core/EventsManager.h"
 #include "core/GPGSIds.h"
@@ -25,15 +26,12 @@ class PlayServiceManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         EventsManager::ClearAllForTests();
-        home = std::filesystem::temp_directory_path() / ("quillmere-games-" + std::to_string(std::random_device{}()));
-        engine::Folders::SetHome(home);
+        home = testing::EnterTemporaryHome("quillmere-games-");
     }
     void TearDown() override {
         runtime.reset();
         EventsManager::ClearAllForTests();
-        engine::Folders::SetHome(std::nullopt);
-        std::error_code ignored;
-        std::filesystem::remove_all(home, ignored);
+        testing::LeaveTemporaryHome(home);
     }
 
     PlayServiceManager& Create(GamesService* service) {

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../engine/TemporaryHome.h"
 #include "core/EventsManager.h"
 #include "core/GameManager.h"
 #include "core/LevelData.h"
@@ -74,19 +75,15 @@ protected:
 
     void SetUp() override {
         EventsManager::ClearAllForTests();
-        home =
-            std::filesystem::temp_directory_path() / ("quillmere-progress-" + std::to_string(std::random_device{}()));
+        home = testing::EnterTemporaryHome("quillmere-progress-");
         std::filesystem::create_directories(home);
-        engine::Folders::SetHome(home);
         runtime = std::make_unique<engine::Runtime>();
         saves = SaveManager(engine::Folders::Data());
     }
     void TearDown() override {
         runtime.reset();
         EventsManager::ClearAllForTests();
-        engine::Folders::SetHome(std::nullopt);
-        std::error_code ignored;
-        std::filesystem::remove_all(home, ignored);
+        testing::LeaveTemporaryHome(home);
     }
 
     // The service as the menu scene authors it: fields set before it wakes.

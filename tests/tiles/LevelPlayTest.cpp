@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <random>
 
+#include "../engine/TemporaryHome.h"
 #include "board/GridManager.h"
 #include "board/GridSlot.h"
 #include "board/Hexagon.h"
@@ -37,9 +38,8 @@ class LevelPlayTest : public ::testing::Test {
 public:
     void SetUp() override {
         EventsManager::ClearAllForTests();
-        home = std::filesystem::temp_directory_path() / ("quillmere-tiles-" + std::to_string(std::random_device{}()));
+        home = testing::EnterTemporaryHome("quillmere-tiles-");
         std::filesystem::create_directories(home);
-        engine::Folders::SetHome(home);
         runtime = std::make_unique<engine::Runtime>();
         content = ContentLoader::Load(kData);
         ASSERT_TRUE(content.Ok());
@@ -56,9 +56,7 @@ public:
     void TearDown() override {
         runtime.reset();
         EventsManager::ClearAllForTests();
-        engine::Folders::SetHome(std::nullopt);
-        std::error_code ignored;
-        std::filesystem::remove_all(home, ignored);
+        testing::LeaveTemporaryHome(home);
     }
 
     void Play(int levelIndex) {
