@@ -234,14 +234,7 @@ void RegisterHexLooks(const Kit& kit, const Catalogue& catalogue, const HexagonD
             body.GetTransform().SetLocalPosition({0.0f, HexMetrics::CapTop, 0.0f});
             // A walking figure casts no shadow, so the sun's map stays as it is while it walks.
             Show(body, figure, material, false);
-            // An unhurried walk that sets off and arrives softly.
-            Pawn& pawn = root.AddComponent<Pawn>();
-            pawn.lerpDuration = 0.6f;
-            pawn.pathStartLerpCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
-            pawn.pathEndLerpCurveCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
-            pawn.slerpEnabled = true;
-            pawn.slerpDuration = 0.3f;
-            pawn.slerpCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+            GameTemplates::SetWalkingPace(root.AddComponent<Pawn>());
         });
     }
 }
@@ -482,6 +475,16 @@ int GameTemplates::FirstLookFor(const std::string& hexName) {
 
 const art::HexTypeArt& GameTemplates::ArtFor(const HexagonData& type) {
     return ArtFor(type.HexName());
+}
+
+void GameTemplates::SetWalkingPace(Pawn& walker) {
+    const engine::AnimationCurve soft = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+    walker.lerpDuration = 0.6f;
+    walker.pathStartLerpCurve = soft;
+    walker.pathEndLerpCurveCurve = soft;
+    walker.slerpEnabled = true;
+    walker.slerpDuration = 0.3f;
+    walker.slerpCurve = soft;
 }
 
 std::string GameTemplates::ObstacleTemplate(int look) {

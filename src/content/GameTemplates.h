@@ -10,6 +10,7 @@ namespace quillmere {
 
 class Catalogue;
 class HexagonData;
+class Pawn;
 
 namespace art {
 struct HexTypeArt;
@@ -41,6 +42,9 @@ public:
     static constexpr int ObstacleLooks = 3;
     static std::string ObstacleTemplate(int look);
     static std::string InterfaceSprite(const std::string& shape) { return "UI_" + shape; }
+    // The unhurried pace of every walker, pawn or cart: a cell in 0.6
+    // seconds, setting off and arriving softly, turning in 0.3.
+    static void SetWalkingPace(Pawn& walker);
 };
 
 } // namespace quillmere

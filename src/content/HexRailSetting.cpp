@@ -8,6 +8,7 @@
 #include "board/CartSpawner.h"
 #include "board/HexRail.h"
 #include "board/RailStation.h"
+#include "content/GameTemplates.h"
 #include "core/HexagonData.h"
 #include "engine/GameObject.h"
 #include "engine/TemplateRegistry.h"
@@ -38,13 +39,7 @@ void MakeCart(engine::GameObject& root) {
     root.GetTransform().SetLocalPosition(root.GetTransform().LocalPosition() - glm::vec3(0.0f, capBase, 0.0f));
     for (const auto& child : root.Children())
         child->GetTransform().SetLocalPosition(child->GetTransform().LocalPosition() + glm::vec3(0.0f, capBase, 0.0f));
-    Cart& cart = root.AddComponent<Cart>();
-    cart.lerpDuration = 0.6f;
-    cart.pathStartLerpCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
-    cart.pathEndLerpCurveCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
-    cart.slerpEnabled = true;
-    cart.slerpDuration = 0.3f;
-    cart.slerpCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+    GameTemplates::SetWalkingPace(root.AddComponent<Cart>());
 }
 
 } // namespace
