@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "GameProcess.h"
+
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -28,12 +30,9 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-std::string ReadAll(const fs::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using quillmere::testing::CloseGame;
+using quillmere::testing::FindGameWindow;
+using quillmere::testing::ReadAll;
 
 // Waits until the file holds the text; false after the time is up.
 bool WaitFor(const fs::path& file, const std::string& text, std::chrono::seconds limit) {
@@ -65,16 +64,6 @@ bool WaitFrames(const fs::path& trace, int frames, std::chrono::seconds limit) {
 
 int Xdotool(const std::string& arguments) {
     return std::system(("xdotool " + arguments).c_str());
-}
-
-std::string Output(const std::string& command) {
-    std::string out;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buffer[256];
-        while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
-        ::pclose(pipe);
-    }
-    return out;
 }
 
 class PlayEndToEndTest : public ::testing::Test {
@@ -118,15 +107,6 @@ protected:
         posix_spawn_file_actions_destroy(&actions);
     }
 
-    // Asks the game to close, as the window manager would, and waits for it.
-    int Close() {
-        ::kill(child, SIGTERM);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        child = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
     fs::path folder;
     pid_t child = -1;
 };
@@ -136,7 +116,7 @@ TEST_F(PlayEndToEndTest, ALongPressOnATrayTileAndADragPlaceItOnTheBoard) {
     const fs::path shot = folder / "placed.png";
     Start({QUILLMERE_BINARY, "play", "--world", "0", "--level", "3", "--size", "540x960", "--trace", trace.string(),
            "--shot", shot.string()});
-    const std::string window = Output("timeout 60 xdotool search --sync --name '^Quillmere$' | head -n 1");
+    const std::string window = FindGameWindow();
     ASSERT_FALSE(window.empty()) << ReadAll(folder / "log.txt");
     ASSERT_TRUE(WaitFor(trace, "\"TileRefreshed\"", 60s)) << ReadAll(folder / "log.txt");
     // The level fades in and the tray slides up.
@@ -146,7 +126,7 @@ TEST_F(PlayEndToEndTest, ALongPressOnATrayTileAndADragPlaceItOnTheBoard) {
     // a ninth above its foot. Held for longer than a long tap, the tile is
     // picked; a short drag up and to the left moves it two rows up the board.
     // The steps wait for the game's frames, so a busy machine only slows them.
-    const std::string w = "--window " + window.substr(0, window.find('\n')) + " ";
+    const std::string w = "--window " + window + " ";
     ASSERT_EQ(Xdotool("mousemove " + w + "125 858 sleep 0.2 mousedown 1"), 0);
     ASSERT_TRUE(WaitFor(trace, "\"TileSelected\"", 30s)) << "the long press picked no tile";
     for (int step = 1; step <= 8; ++step) {
@@ -162,7 +142,7 @@ TEST_F(PlayEndToEndTest, ALongPressOnATrayTileAndADragPlaceItOnTheBoard) {
     EXPECT_NE(ReadAll(trace).find("\"TilePlaced\""), std::string::npos) << "the tile was not placed";
     EXPECT_NE(ReadAll(trace).find("\"EndPlacement\",\"args\":[true]"), std::string::npos);
     std::this_thread::sleep_for(1s);
-    EXPECT_EQ(Close(), 0);
+    EXPECT_EQ(CloseGame(child), 0);
     ASSERT_TRUE(fs::exists(shot));
     EXPECT_GT(fs::file_size(shot), 10000u);
     if (const char* keep = std::getenv("QUILLMERE_KEEP_SHOTS"))

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "../app/GameProcess.h"
+
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -27,13 +29,13 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using quillmere::testing::CloseGame;
+using quillmere::testing::FindGameWindow;
+using quillmere::testing::ReadAll;
 
 // How often the trace holds an event's line.
 int Count(const fs::path& trace, const std::string& event) {
-    std::ifstream in(trace);
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string all = text.str();
+    const std::string all = ReadAll(trace);
     const std::string needle = "\"" + event + "\"";
     int count = 0;
     for (std::size_t at = all.find(needle); at != std::string::npos; at = all.find(needle, at + 1)) ++count;
@@ -102,34 +104,13 @@ protected:
         const char* argv[] = {"/bin/sh", "-c", command.c_str(), nullptr};
         ASSERT_EQ(posix_spawn(&child, "/bin/sh", nullptr, nullptr, const_cast<char**>(argv), environ), 0);
     }
-    std::string Window() {
-        std::string out;
-        if (FILE* pipe = ::popen("timeout 60 xdotool search --sync --name '^Quillmere$' | head -n 1", "r")) {
-            char buffer[64];
-            while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
-            ::pclose(pipe);
-        }
-        return out.substr(0, out.find('\n'));
-    }
     // A click at a point of the 540 x 960 window, measured from its top left.
     int Click(const std::string& window, int x, int y) {
         return std::system(("xdotool mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y) +
                             " sleep 0.15 mousedown 1 sleep 0.05 mouseup 1")
                                .c_str());
     }
-    int Close() {
-        ::kill(child, SIGTERM);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        child = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    std::string Log() {
-        std::ifstream in(folder / "log.txt");
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    std::string Log() const { return ReadAll(folder / "log.txt"); }
 
     fs::path folder;
     pid_t child = -1;
@@ -138,7 +119,7 @@ protected:
 
 TEST_F(MenuEndToEndTest, FromTheTitleIntoTheFirstLevelAndBackToTheLevelSelection) {
     Start();
-    const std::string window = Window();
+    const std::string window = FindGameWindow();
     ASSERT_FALSE(window.empty()) << Log();
     const fs::path trace = folder / "trace.jsonl";
     // Taps are tried again until they take, so a busy machine only slows the
@@ -168,7 +149,7 @@ TEST_F(MenuEndToEndTest, FromTheTitleIntoTheFirstLevelAndBackToTheLevelSelection
         "WorldSelected", 2, 12))
         << "the return opens the level selection at once";
     std::this_thread::sleep_for(1s);
-    EXPECT_EQ(Close(), 0);
+    EXPECT_EQ(CloseGame(child), 0);
 }
 
 } // namespace
