@@ -175,9 +175,9 @@ void GridManager::SetJoint(const GridSlot& start, const GridSlot& target, bool i
     if (!handler) return;
     glm::vec3 between = target.GetTransform().Position() - start.GetTransform().Position();
     if (glm::length(between) <= 0.0f) return;
-    const Hexagon* targetHex = target.Hex();
-    const HexagonData* type = isRemoved ? hex->Data() : (targetHex ? targetHex->Data() : nullptr);
-    handler->SetJoint(glm::normalize(between), type);
+    // An emptied cell joins nothing, whatever the hex beside it joins.
+    const Hexagon* targetHex = isRemoved ? nullptr : target.Hex();
+    handler->SetJoint(glm::normalize(between), targetHex ? targetHex->Data() : nullptr);
 }
 
 bool GridManager::EnoughSpaceOnBoard(std::int32_t hexCount) const {

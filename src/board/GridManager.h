@@ -62,7 +62,7 @@ public:
     // of its neighbours it joins with, and of a neighbour an undo emptied.
     void CalculateJoints(const std::vector<GridSlot*>& occupiedSlots, bool isRemoved);
     // One joint request from start's hex toward target: target's type, or on
-    // removal start's own type (the target's hex is gone).
+    // removal no type at all, so the joint toward the emptied cell goes.
     void SetJoint(const GridSlot& start, const GridSlot& target, bool isRemoved) const;
 
     // Whether a tile of that many hexes could still fit: the available cells,

@@ -121,17 +121,19 @@ TEST_F(JointUpdateTest, AHexThatJoinsAutomaticallyJoinsTheNewNeighbourWhichLearn
     EXPECT_EQ(fresh.JointedDirections().size(), 1u) << "only the road neighbour is joined";
 }
 
-TEST_F(JointUpdateTest, AnUndoRemovesTheJointTowardTheEmptiedCellUnlessTheHexJoinsItsOwnType) {
-    Build("r . w\n");
-    HexJointHandler& roadSide = GiveHandler({0, 0, 0}, {&grass}, true);
-    HexJointHandler& waterSide = GiveHandler({2, -2, 0}, {&grass, &water}, false);
-    std::vector<GridSlot*> tile = Place({{1, -1, 0}}, grass);
-    EXPECT_EQ(roadSide.JointedDirections().size(), 1u);
-    EXPECT_TRUE(waterSide.JointedDirections().empty()) << "it does not join automatically";
-    waterSide.SetJoint(Towards({2, -2, 0}, {1, -1, 0}), &grass);
+TEST_F(JointUpdateTest, AnUndoRemovesEveryJointTowardTheEmptiedCell) {
+    // Also from a hex that joins its own type: a road keeps no stub toward an undone road.
+    Build("r . r\n");
+    HexJointHandler& automatic = GiveHandler({0, 0, 0}, {&road}, true);
+    HexJointHandler& byHand = GiveHandler({2, -2, 0}, {&road}, false);
+    std::vector<GridSlot*> tile = Place({{1, -1, 0}}, road);
+    EXPECT_EQ(automatic.JointedDirections().size(), 1u);
+    EXPECT_TRUE(byHand.JointedDirections().empty()) << "it does not join automatically";
+    byHand.SetJoint(Towards({2, -2, 0}, {1, -1, 0}), &road);
     Undo(tile);
-    EXPECT_TRUE(roadSide.JointedDirections().empty()) << "road is not among its own joinable types";
-    EXPECT_EQ(waterSide.JointedDirections().size(), 1u) << "water joins water, so it keeps the joint";
+    EXPECT_TRUE(automatic.JointedDirections().empty());
+    EXPECT_TRUE(automatic.InstantiatedJoints().empty());
+    EXPECT_TRUE(byHand.JointedDirections().empty());
 }
 
 } // namespace
