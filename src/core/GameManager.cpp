@@ -153,23 +153,22 @@ bool GameManager::AllQuestsCompleted() const {
 
 std::int32_t GameManager::GetStarCountPlayer() const {
     std::int32_t stars = 0;
-    const WorldData* firstWorld = worldDB ? At(worldDB->Worlds(), 0) : nullptr;
-    if (std::optional<WorldSaveData> first = firstWorld ? LoadWorld(0) : std::nullopt) {
-        const std::vector<const LevelData*>& levels = firstWorld->Levels();
-        for (std::size_t i = 0; i < first->levelSaveData.size(); ++i) {
-            const LevelSaveData* stored = StoredLevel(*first, i);
-            if (!stored) continue;
-            const LevelData* level = i < levels.size() ? levels[i] : nullptr;
-            stars += stored->rank - (level ? HiddenQuestCount(*level) : 0);
-        }
-    }
-    for (std::int32_t w = 1; w < WorldCount(); ++w) {
+    for (std::int32_t w = 0; w < WorldCount(); ++w) {
         std::optional<WorldSaveData> world = LoadWorld(w);
-        if (!world || !world->isUnlocked) continue;
-        for (const auto& level : world->levelSaveData)
-            if (level) stars += level->rank;
+        // World 0 counts even where its file says locked: it is always open.
+        if (!world || (w > 0 && !world->isUnlocked)) continue;
+        const std::vector<const LevelData*>& levels = worldDB->Worlds()[static_cast<std::size_t>(w)]->Levels();
+        for (std::size_t i = 0; i < world->levelSaveData.size(); ++i)
+            if (const LevelSaveData* stored = StoredLevel(*world, i))
+                stars += EarnedStars(*stored, i < levels.size() ? levels[i] : nullptr);
     }
     return stars;
+}
+
+std::int32_t GameManager::EarnedStars(const LevelSaveData& stored, const LevelData* level) {
+    // A tutorial's rank holds its hidden quests, which the player did not earn.
+    const std::int32_t given = level && level->Mode() == GameModes::Tutorial ? HiddenQuestCount(*level) : 0;
+    return std::max(stored.rank - given, 0);
 }
 
 bool GameManager::IsWorldPlanet() const {

@@ -71,8 +71,8 @@ public:
     void ResetQuestsProgress();
     // True when every quest in the progress map is complete (also for none).
     bool AllQuestsCompleted() const;
-    // Stars earned: world 0's without those its hidden quests give, plus those
-    // of every other open world.
+    // Stars earned in world 0 and every other open world: a level's stored
+    // rank without the hidden quests a tutorial counts as achieved.
     std::int32_t GetStarCountPlayer() const;
     // Every level of the current world holds the crown.
     bool IsWorldPlanet() const;
@@ -96,6 +96,8 @@ public:
 
     // Hidden quests among the three quest positions of a level.
     static std::int32_t HiddenQuestCount(const LevelData& level);
+    // The stars a stored result of the level stands for (never below 0).
+    static std::int32_t EarnedStars(const LevelSaveData& stored, const LevelData* level);
 
     // The save files of world i and of the player.
     std::optional<WorldSaveData> LoadWorld(std::int32_t worldIndex) const;

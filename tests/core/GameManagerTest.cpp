@@ -226,8 +226,10 @@ TEST_F(GameManagerTest, LastUnlockedWorldAndLevelWalkTheFiles) {
     EXPECT_EQ(World(1), Scored(true, 0, false)) << "stored ranks are replaced";
 }
 
-TEST_F(GameManagerTest, TheStarCountLeavesOutWorldZerosHiddenQuestsAndLockedWorlds) {
+TEST_F(GameManagerTest, TheStarCountLeavesOutTheTutorialsHiddenQuestsAndLockedWorlds) {
     GameManager& game = CreateGame();
+    worlds.Level(0, 0).mode = GameModes::Tutorial;
+    worlds.Level(0, 1).mode = GameModes::Tutorial;
     worlds.Hide(0, 0, 0);
     worlds.Hide(0, 0, 1);
     worlds.Hide(0, 1, 2);
@@ -235,6 +237,32 @@ TEST_F(GameManagerTest, TheStarCountLeavesOutWorldZerosHiddenQuestsAndLockedWorl
     StoreWorld(Scored(true, 2, false), 1);
     StoreWorld(Scored(false, 3, true), 2);
     EXPECT_EQ(game.GetStarCountPlayer(), 7 * 3 - 3 + 7 * 2);
+}
+
+TEST_F(GameManagerTest, TheStarCountHoldsOnlyWhatWasEarned) {
+    struct Case {
+        const char* what;
+        GameModes mode;
+        std::int32_t rank;
+        std::int32_t stars;
+    };
+    // The first level of world 0 has two hidden quests; the other levels are unplayed.
+    const Case cases[] = {
+        {"a tutorial never played", GameModes::Tutorial, 0, 0},
+        {"a tutorial finished with only its hidden quests", GameModes::Tutorial, 2, 0},
+        {"a tutorial with one visible quest met", GameModes::Tutorial, 3, 1},
+        {"a level whose hidden quests never count", GameModes::DefaultCSV, 1, 1},
+    };
+    GameManager& game = CreateGame();
+    worlds.Hide(0, 0, 0);
+    worlds.Hide(0, 0, 1);
+    for (const Case& c : cases) {
+        worlds.Level(0, 0).mode = c.mode;
+        WorldSaveData first = Scored(true, 0, false);
+        first.levelSaveData[0]->rank = c.rank;
+        StoreWorld(first, 0);
+        EXPECT_EQ(game.GetStarCountPlayer(), c.stars) << c.what;
+    }
 }
 
 TEST_F(GameManagerTest, AWorldIsAPlanetWhenEveryLevelHoldsTheCrown) {
