@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <set>
 #include <sstream>
@@ -21,6 +22,11 @@
 namespace quillmere {
 
 namespace {
+
+constexpr std::int32_t kMaxInt32 = std::numeric_limits<std::int32_t>::max();
+// A tile shape's hexes stand within this many steps of its origin in each
+// direction: a larger shape would fit no board a screen can show.
+constexpr std::int32_t kShapeReach = 32;
 
 std::string Quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
@@ -326,8 +332,16 @@ private:
         bool valid = triple && triple->size() == 3;
         glm::ivec3 offset{0};
         for (std::size_t i = 0; valid && i < 3; ++i) {
-            valid = triple->get(i)->is_integer();
-            if (valid) offset[static_cast<int>(i)] = static_cast<int>(triple->get(i)->as_integer()->get());
+            const toml::node& item = *triple->get(i);
+            valid = item.is_integer();
+            if (!valid) break;
+            const std::int64_t number = item.as_integer()->get();
+            if (number < -kShapeReach || number > kShapeReach) {
+                reader.Error(item, "a hex offset's numbers lie from " + std::to_string(-kShapeReach) + " to " +
+                                       std::to_string(kShapeReach) + ", not " + std::to_string(number));
+                return std::nullopt;
+            }
+            offset[static_cast<int>(i)] = static_cast<int>(number);
         }
         if (!valid) {
             reader.Error(node, "a hex offset is three whole numbers [x, y, z]");
@@ -493,7 +507,8 @@ private:
             auto name = reader->RequiredString(*entry, "name");
             if (!name || !Unique(*reader, *entry, "name", *name, seen, "joint set")) continue;
             HexJointDatabase& joints = m_Catalogue->jointDatabases.emplace_back(*name);
-            joints.jointsAmount = static_cast<std::int32_t>(reader->Integer(*entry, "amount").value_or(6));
+            // One run template per run length, and a run is at most six joints long.
+            joints.jointsAmount = reader->Integer(*entry, "amount", 1, 6).value_or(6);
             joints.jointPrefabs = TemplateList(*reader, *entry, "runs");
             joints.standaloneJointPrefab = Template(*reader, *entry, "standalone");
             joints.oneToOneWayJointPrefab = Template(*reader, *entry, "one_to_one");
@@ -722,13 +737,11 @@ private:
             if (!level.weather.data)
                 reader.Error(*TomlReader::Node(*weather, "name"), "unknown weather " + Quoted(*name));
         }
-        auto countdown = reader.Integer(*weather, "countdown");
-        if (!countdown || *countdown < 1) {
-            const toml::node* at = TomlReader::Node(*weather, "countdown");
-            reader.Error(at ? at->source() : weather->source(),
+        if (!TomlReader::Node(*weather, "countdown")) {
+            reader.Error(*weather,
                          "a weather needs \"countdown\": the number of placements between two changes (1 or more)");
-        } else {
-            level.weather.countDown = static_cast<std::int32_t>(*countdown);
+        } else if (auto countdown = reader.Integer(*weather, "countdown", 1, kMaxInt32)) {
+            level.weather.countDown = *countdown;
         }
     }
 
@@ -758,16 +771,15 @@ private:
                              "unknown quest " + Quoted(*name) + " (quests are defined in quests.toml)");
                 continue;
             }
-            auto size = reader.Integer(*entry, "size");
             auto* placement = dynamic_cast<const QuestData_Placement*>(record);
             bool needsSize = !dynamic_cast<const QuestData_Pathfinder*>(record) && !(placement && placement->fillAll);
-            if (needsSize && (!size || *size < 1)) {
-                const toml::node* at = TomlReader::Node(*entry, "size");
-                reader.Error(at ? at->source() : entry->source(),
+            std::optional<std::int32_t> size;
+            if (TomlReader::Node(*entry, "size"))
+                size = reader.Integer(*entry, "size", needsSize ? 1 : 0, kMaxInt32);
+            else if (needsSize)
+                reader.Error(*entry,
                              "quest " + Quoted(*name) + " needs \"size\": the number of hexes it asks for (1 or more)");
-            }
-            level.quests.emplace_back(record, static_cast<std::int32_t>(size.value_or(0)),
-                                      reader.Bool(*entry, "hidden", false));
+            level.quests.emplace_back(record, size.value_or(0), reader.Bool(*entry, "hidden", false));
         }
         if (level.quests.size() < 3) {
             const toml::node* at = TomlReader::Node(root, "quests");

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "content/Catalogue.h"
+#include "tiles/TileListParser.h"
 
 namespace quillmere {
 
@@ -69,6 +70,13 @@ void TileListCheck::Check(std::string_view text, const std::string& file, const 
             const HexagonData* hex = catalogue.FindHex(field);
             long weight = 0;
             bool isWeight = ParseWeight(field, weight);
+            if (!shape && !hex && !isWeight && TileListParser::ReadWholeNumber(field)) {
+                report(line + 1, column,
+                       "\"" + std::string(field) +
+                           "\" is beyond the whole numbers the game reads (32 bits), so it gives no weight; weights "
+                           "are whole percentages from 0 to 100");
+                continue;
+            }
             if (!shape && !hex && !isWeight) {
                 report(line + 1, column,
                        field.empty() ? std::string("empty field (expected a tile shape, a hex type or a weight)")

@@ -148,6 +148,18 @@ std::optional<std::int64_t> TomlReader::Integer(const toml::table& table, std::s
     return node->as_integer()->get();
 }
 
+std::optional<std::int32_t> TomlReader::Integer(const toml::table& table, std::string_view key, std::int32_t low,
+                                                std::int32_t high) {
+    std::optional<std::int64_t> value = Integer(table, key);
+    if (!value) return std::nullopt;
+    if (*value < low || *value > high) {
+        Error(*Node(table, key), Quoted(key) + " must be a whole number from " + std::to_string(low) + " to " +
+                                     std::to_string(high) + ", not " + std::to_string(*value));
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(*value);
+}
+
 std::vector<std::string> TomlReader::StringArray(const toml::table& table, std::string_view key) {
     std::vector<std::string> values;
     const toml::node* node = Node(table, key);

@@ -42,6 +42,10 @@ public:
     bool Bool(const toml::table& table, std::string_view key, bool fallback);
     float Float(const toml::table& table, std::string_view key, float fallback);
     std::optional<std::int64_t> Integer(const toml::table& table, std::string_view key);
+    // An integer from `low` to `high`; one outside the range is reported with
+    // it rather than cut to 32 bits.
+    std::optional<std::int32_t> Integer(const toml::table& table, std::string_view key, std::int32_t low,
+                                        std::int32_t high);
     std::vector<std::string> StringArray(const toml::table& table, std::string_view key);
     std::optional<glm::vec3> Vector3(const toml::table& table, std::string_view key);
     // The array of tables under the key (absent: empty). `what` names one entry in messages.

@@ -1,5 +1,6 @@
 #include "tiles/TileListParser.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -33,22 +34,28 @@ void ForEachPart(std::string_view text, char separator, Visit&& visit) {
 
 } // namespace
 
-std::optional<int> TileListParser::ParseWholeNumber(std::string_view field) {
+std::optional<TileListParser::WrittenNumber> TileListParser::ReadWholeNumber(std::string_view field) {
     std::size_t begin = 0, end = field.size();
     while (begin < end && IsWhiteSpace(field[begin])) ++begin;
     while (end > begin && IsWhiteSpace(field[end - 1])) --end;
     bool negative = false;
     if (begin < end && (field[begin] == '+' || field[begin] == '-')) negative = field[begin++] == '-';
     if (begin == end) return std::nullopt;
+    // Counted past the 32-bit range only far enough to tell that it is beyond it.
+    constexpr std::int64_t beyond = static_cast<std::int64_t>(std::numeric_limits<int>::max()) + 2;
     std::int64_t value = 0;
     for (std::size_t i = begin; i < end; ++i) {
         if (field[i] < '0' || field[i] > '9') return std::nullopt;
-        value = value * 10 + (field[i] - '0');
-        if (value > static_cast<std::int64_t>(std::numeric_limits<int>::max()) + 1) return std::nullopt;
+        value = std::min(value * 10 + (field[i] - '0'), beyond);
     }
     if (negative) value = -value;
-    if (value > std::numeric_limits<int>::max() || value < std::numeric_limits<int>::min()) return std::nullopt;
-    return static_cast<int>(value);
+    if (value > std::numeric_limits<int>::max() || value < std::numeric_limits<int>::min()) return WrittenNumber{};
+    return WrittenNumber{static_cast<int>(value)};
+}
+
+std::optional<int> TileListParser::ParseWholeNumber(std::string_view field) {
+    std::optional<WrittenNumber> written = ReadWholeNumber(field);
+    return written ? written->value : std::nullopt;
 }
 
 std::vector<TilePoolItem> TileListParser::Parse(std::string_view text, const TileDatabase& tileDatabase,

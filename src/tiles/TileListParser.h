@@ -28,6 +28,14 @@ public:
     // A signed 32-bit decimal integer with optional white space around it and
     // an optional leading sign; nothing else.
     static std::optional<int> ParseWholeNumber(std::string_view field);
+
+    // A field written as a whole number, and its value when it fits 32 bits:
+    // one beyond that range is no number to the game, which the content check
+    // names.
+    struct WrittenNumber {
+        std::optional<int> value;
+    };
+    static std::optional<WrittenNumber> ReadWholeNumber(std::string_view field);
 };
 
 } // namespace quillmere

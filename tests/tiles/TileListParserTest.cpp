@@ -95,6 +95,8 @@ TEST_F(TileListParserTest, WholeNumbersAllowWhiteSpaceAroundAndASignOnly) {
     struct Case {
         std::string field;
         std::optional<int> number;
+        // Written as a whole number, but beyond 32 bits.
+        bool beyond = false;
     };
     for (const Case& c : std::vector<Case>{{"100", 100},
                                            {" 42\t", 42},
@@ -103,8 +105,9 @@ TEST_F(TileListParserTest, WholeNumbersAllowWhiteSpaceAroundAndASignOnly) {
                                            {"15\r", 15},
                                            {"2147483647", 2147483647},
                                            {"-2147483648", -2147483647 - 1},
-                                           {"2147483648", std::nullopt},
-                                           {"99999999999999999999", std::nullopt},
+                                           {"2147483648", std::nullopt, true},
+                                           {"-2147483649", std::nullopt, true},
+                                           {"99999999999999999999", std::nullopt, true},
                                            {"", std::nullopt},
                                            {" ", std::nullopt},
                                            {"+", std::nullopt},
@@ -112,8 +115,10 @@ TEST_F(TileListParserTest, WholeNumbersAllowWhiteSpaceAroundAndASignOnly) {
                                            {"1 0", std::nullopt},
                                            {"1.5", std::nullopt},
                                            {"0x10", std::nullopt},
-                                           {"12a", std::nullopt}})
+                                           {"12a", std::nullopt}}) {
         EXPECT_EQ(TileListParser::ParseWholeNumber(c.field), c.number) << '"' << c.field << '"';
+        EXPECT_EQ(TileListParser::ReadWholeNumber(c.field).has_value(), c.number || c.beyond) << '"' << c.field << '"';
+    }
 }
 
 TEST_F(TileListParserTest, TheHexCountOfTheShapeIsNotCompared) {
