@@ -6,6 +6,7 @@
 #include "content/AchievementsConfig.h"
 #include "content/ContentLoader.h"
 #include "content/LevelScene.h"
+#include "content/LinksConfig.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "quests/Quest.h"
@@ -74,6 +75,10 @@ int ContentCheck::Run(const std::filesystem::path& dataFolder, const engine::Tem
         for (const ContentProblem& problem : achievements.problems) out << problem.ToString() << '\n';
         problems += achievements.problems.size();
     }
+    // The game reads its addresses at start-up and opens or shares them later.
+    LinksLoadResult links = LinksConfig::Load(dataFolder);
+    for (const ContentProblem& problem : links.problems) out << problem.ToString() << '\n';
+    problems += links.problems.size();
     const Catalogue& catalogue = *loaded.catalogue;
     const auto& worlds = catalogue.Worlds().Worlds();
     for (std::size_t w = 0; w < worlds.size(); ++w) {

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "content/BoardDrawing.h"
+#include "content/MenuScene.h"
 #include "content/TileListCheck.h"
 #include "content/TomlReader.h"
 #include "engine/TemplateRegistry.h"
@@ -76,6 +77,7 @@ public:
         if (Exists("joints.toml")) LoadJoints();
         if (Exists("rails.toml")) LoadRails();
         if (Exists("scenes.toml")) LoadScenes();
+        CheckMenuScene();
         if (Exists("cameras.toml")) LoadCameras();
         LoadWorlds();
         CheckTemplates();
@@ -577,6 +579,15 @@ private:
         }
     }
 
+    // The game starts in the menu scene and returns there after every level.
+    void CheckMenuScene() {
+        if (m_Catalogue->FindScene(MenuScene::RecordName)) return;
+        m_Problems.push_back({Display("scenes.toml"), 1, 1,
+                              "the content has no \"" + std::string(MenuScene::RecordName) +
+                                  "\" scene record, so the game has no menu: add [[scene]] name = \"" +
+                                  MenuScene::RecordName + "\" to scenes.toml"});
+    }
+
     void LoadCameras() {
         auto reader = Open("cameras.toml");
         if (!reader) return;
@@ -717,9 +728,9 @@ private:
                                      {"DEFAULT", TileSelectionType::DEFAULT}});
         LoadLevelWeather(*reader, root, level);
         LoadTutorialHints(*reader, root, level);
-        LoadLevelQuests(*reader, root, level);
+        std::vector<const toml::table*> paths = LoadLevelQuests(*reader, root, level);
         LoadTileList(*reader, root, level);
-        LoadBoard(*reader, root, level);
+        if (const LevelBoard* board = LoadBoard(*reader, root, level)) CheckPathEnds(*reader, paths, *board);
         return &level;
     }
 
@@ -759,7 +770,9 @@ private:
         std::erase_if(level.tutorialHints, [](const std::string& name) { return !UI_Tutorial::TypeNamed(name); });
     }
 
-    void LoadLevelQuests(TomlReader& reader, const toml::table& root, LevelData& level) {
+    // The entries of the level's pathfinder quests.
+    std::vector<const toml::table*> LoadLevelQuests(TomlReader& reader, const toml::table& root, LevelData& level) {
+        std::vector<const toml::table*> paths;
         auto entries = reader.Tables(root, "quests", "quest");
         for (const toml::table* entry : entries) {
             reader.CheckKeys(*entry, {"quest", "size", "hidden"});
@@ -772,7 +785,9 @@ private:
                 continue;
             }
             auto* placement = dynamic_cast<const QuestData_Placement*>(record);
-            bool needsSize = !dynamic_cast<const QuestData_Pathfinder*>(record) && !(placement && placement->fillAll);
+            const bool path = dynamic_cast<const QuestData_Pathfinder*>(record) != nullptr;
+            if (path) paths.push_back(entry);
+            bool needsSize = !path && !(placement && placement->fillAll);
             std::optional<std::int32_t> size;
             if (TomlReader::Node(*entry, "size"))
                 size = reader.Integer(*entry, "size", needsSize ? 1 : 0, kMaxInt32);
@@ -781,11 +796,29 @@ private:
                              "quest " + Quoted(*name) + " needs \"size\": the number of hexes it asks for (1 or more)");
             level.quests.emplace_back(record, size.value_or(0), reader.Bool(*entry, "hidden", false));
         }
-        if (level.quests.size() < 3) {
+        // The level icon and the saved rank count three stars.
+        if (level.quests.size() != 3) {
             const toml::node* at = TomlReader::Node(root, "quests");
             reader.Error(at ? at->source() : root.source(),
-                         "a level needs at least three quests; this one has " + std::to_string(level.quests.size()));
+                         "a level has exactly three quests; this one has " + std::to_string(level.quests.size()));
         }
+        return paths;
+    }
+
+    // A path is walked from a start cell to an end cell.
+    void CheckPathEnds(TomlReader& reader, const std::vector<const toml::table*>& paths, const LevelBoard& board) {
+        auto has = [&board](PathfinderTypes type) {
+            return std::any_of(board.cells.begin(), board.cells.end(),
+                               [type](const BoardCell& cell) { return cell.pathfinderType == type; });
+        };
+        const bool start = has(PathfinderTypes::Start), end = has(PathfinderTypes::End);
+        if (start && end) return;
+        const std::string missing = !start && !end ? "a start and an end cell"
+                                    : !start       ? "a start cell"
+                                                   : "an end cell";
+        for (const toml::table* entry : paths)
+            reader.Error(*entry, "pathfinder quest " + Quoted(reader.String(*entry, "quest")) + " needs a board with " +
+                                     missing + " (a legend entry such as S = { pathfinder = \"start\" })");
     }
 
     void LoadTileList(TomlReader& reader, const toml::table& root, LevelData& level) {
@@ -804,13 +837,13 @@ private:
         TileListCheck::Check(*text, Display(*path), *m_Catalogue, weighted, m_Problems);
     }
 
-    void LoadBoard(TomlReader& reader, const toml::table& root, const LevelData& level) {
+    const LevelBoard* LoadBoard(TomlReader& reader, const toml::table& root, const LevelData& level) {
         const toml::node* node = TomlReader::Node(root, "board");
         const toml::table* board = node ? node->as_table() : nullptr;
         if (!board) {
             reader.Error(node ? node->source() : root.source(),
                          "a level needs a [board] with its \"cells\" drawn as text");
-            return;
+            return nullptr;
         }
         reader.CheckKeys(*board, {"layout", "cells", "legend"});
         bool flat = Enum<bool>(reader, *board, "layout", false, {{"pointy", false}, {"flat", true}});
@@ -820,11 +853,12 @@ private:
         if (!cells || !cells->is_string()) {
             reader.Error(cells ? cells->source() : board->source(),
                          "\"cells\" must be the board drawn as text, in a multi-line string between ''' marks");
-            return;
+            return nullptr;
         }
         LevelBoard& drawn = m_Catalogue->boards.emplace_back(
             BoardDrawing::Read(cells->as_string()->get(), flat, legend, StringOrigin(reader, *cells), m_Problems));
         m_Catalogue->boardOfLevel[&level] = &drawn;
+        return &drawn;
     }
 
     void ReadLegend(TomlReader& reader, const toml::node& node, BoardLegend& legend) {

@@ -10,8 +10,8 @@ namespace quillmere {
 
 // The game's fixed addresses, read from links.toml in a data folder: the
 // maker's website and social-media page (opened from the settings) and the
-// link shared with a postcard. A missing or wrong entry is reported and left
-// empty, and an empty address opens nothing.
+// link shared with a postcard, each an https address. A missing or wrong
+// entry is reported and left empty, and an empty address opens nothing.
 struct Links {
     std::string website;
     std::string social;

@@ -1,7 +1,9 @@
 #include "content/TomlReader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace quillmere {
@@ -127,15 +129,27 @@ bool TomlReader::Bool(const toml::table& table, std::string_view key, bool fallb
     return node->as_boolean()->get();
 }
 
+std::optional<float> TomlReader::FloatOf(const toml::node& node) {
+    if (node.is_integer()) return static_cast<float>(node.as_integer()->get());
+    if (!node.is_floating_point()) return std::nullopt;
+    const double value = node.as_floating_point()->get();
+    if (!std::isfinite(value) || std::abs(value) > std::numeric_limits<float>::max()) return std::nullopt;
+    return static_cast<float>(value);
+}
+
 float TomlReader::Float(const toml::table& table, std::string_view key, float fallback) {
     const toml::node* node = Node(table, key);
     if (!node) return fallback;
-    if (node->is_integer()) return static_cast<float>(node->as_integer()->get());
-    if (!node->is_floating_point()) {
+    if (!node->is_integer() && !node->is_floating_point()) {
         WrongType(*node, key, "a number");
         return fallback;
     }
-    return static_cast<float>(node->as_floating_point()->get());
+    std::optional<float> value = FloatOf(*node);
+    if (!value) {
+        Error(*node, Quoted(key) + " must be a finite number (not nan or inf, and at most about 3.4e38)");
+        return fallback;
+    }
+    return *value;
 }
 
 std::optional<std::int64_t> TomlReader::Integer(const toml::table& table, std::string_view key) {
@@ -185,17 +199,12 @@ std::optional<glm::vec3> TomlReader::Vector3(const toml::table& table, std::stri
     bool valid = array && array->size() == 3;
     glm::vec3 result{0.0f};
     for (std::size_t i = 0; valid && i < 3; ++i) {
-        const toml::node& item = *array->get(i);
-        if (item.is_integer()) {
-            result[static_cast<int>(i)] = static_cast<float>(item.as_integer()->get());
-        } else if (item.is_floating_point()) {
-            result[static_cast<int>(i)] = static_cast<float>(item.as_floating_point()->get());
-        } else {
-            valid = false;
-        }
+        std::optional<float> value = FloatOf(*array->get(i));
+        valid = value.has_value();
+        if (valid) result[static_cast<int>(i)] = *value;
     }
     if (!valid) {
-        Error(*node, Quoted(key) + " must be an array of three numbers");
+        Error(*node, Quoted(key) + " must be an array of three finite numbers");
         return std::nullopt;
     }
     return result;

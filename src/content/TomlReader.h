@@ -40,6 +40,7 @@ public:
     std::optional<std::string> RequiredString(const toml::table& table, std::string_view key);
     std::string String(const toml::table& table, std::string_view key, std::string fallback = {});
     bool Bool(const toml::table& table, std::string_view key, bool fallback);
+    // A number that a float holds: not nan or infinite, nor beyond its range.
     float Float(const toml::table& table, std::string_view key, float fallback);
     std::optional<std::int64_t> Integer(const toml::table& table, std::string_view key);
     // An integer from `low` to `high`; one outside the range is reported with
@@ -47,7 +48,11 @@ public:
     std::optional<std::int32_t> Integer(const toml::table& table, std::string_view key, std::int32_t low,
                                         std::int32_t high);
     std::vector<std::string> StringArray(const toml::table& table, std::string_view key);
+    // Three numbers, each one that a float holds.
     std::optional<glm::vec3> Vector3(const toml::table& table, std::string_view key);
+    // The float that a number node holds; nothing (unreported) when the node
+    // is not a number or its value is nan, infinite or beyond a float.
+    static std::optional<float> FloatOf(const toml::node& node);
     // The array of tables under the key (absent: empty). `what` names one entry in messages.
     std::vector<const toml::table*> Tables(const toml::table& table, std::string_view key, std::string_view what);
 

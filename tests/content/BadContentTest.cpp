@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <sstream>
 #include <string>
 
 #include "ContentFolder.h"
+#include "content/ContentCheck.h"
 #include "content/ContentLoader.h"
 #include "engine/Log.h"
 #include "engine/TemplateRegistry.h"
@@ -43,6 +45,12 @@ struct BadFile {
     const char* logged = nullptr;
 };
 
+std::string TestName(const char* label) {
+    std::string name;
+    for (char c : std::string(label)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+}
+
 // A failing case names itself instead of dumping the record's bytes.
 void PrintTo(const BadFile& bad, std::ostream* out) {
     *out << bad.label;
@@ -56,6 +64,12 @@ std::string ReplacedIn(std::string text, const std::string& from, const std::str
 
 std::string Replaced(const std::string& file, const std::string& from, const std::string& to) {
     return ReplacedIn(ContentFolder::DefaultFiles().at(file), from, to);
+}
+
+std::string Times(const std::string& text, int count) {
+    std::string repeated;
+    for (int i = 0; i < count; ++i) repeated += text;
+    return repeated;
 }
 
 std::string LevelWithCells(const std::string& cells) {
@@ -88,8 +102,8 @@ std::vector<BadFile> BadFiles() {
          "unknown hex type \"Lava\" (expected one of: Grass, Water, Road)"},
         {"path type without pawns", "quests.toml",
          ContentFolder::DefaultFiles().at(quests) +
-             "\n[[quest]]\nname = \"Path\"\nkind = \"pathfinder\"\nhex = \"Grass\"\n",
-         "quests.toml", 19, 7, "needs at least one of \"pathfinder_caps\" and of \"pathfinder_pawns\""},
+             "\n[[quest]]\nname = \"Lane\"\nkind = \"pathfinder\"\nhex = \"Grass\"\n",
+         "quests.toml", 24, 7, "needs at least one of \"pathfinder_caps\" and of \"pathfinder_pawns\""},
         {"unknown quest kind", "quests.toml", Replaced(quests, "kind = \"terraformer\"", "kind = \"terraform\""),
          "quests.toml", 8, 8, "\"kind\" must be one of"},
         {"weather with one hex type", "weathers.toml", "[[weather]]\nname = \"Rain\"\nhex_off = \"Grass\"\n",
@@ -121,7 +135,28 @@ std::vector<BadFile> BadFiles() {
         {"level twice", "worlds/w.toml", Replaced(world, "levels/l6.toml", "levels/l5.toml"), "worlds/w.toml", 9, 5,
          "level \"l5\" is listed twice"},
         {"two quests", "levels/l3.toml", Replaced(level, "    { quest = \"Full\" },\n", ""), "levels/l3.toml", 3, 10,
-         "a level needs at least three quests; this one has 2"},
+         "a level has exactly three quests; this one has 2"},
+        {"ten quests", "levels/l3.toml",
+         Replaced(level, "    { quest = \"Full\" },\n", Times("    { quest = \"Full\" },\n", 8)), "levels/l3.toml", 3,
+         10, "a level has exactly three quests; this one has 10"},
+        {"path on a board without its ends", "levels/l3.toml", Replaced(level, "\"Full\"", "\"Path\""),
+         "levels/l3.toml", 6, 5, "pathfinder quest \"Path\" needs a board with a start and an end cell"},
+        {"path on a board without an end", "levels/l3.toml",
+         ReplacedIn(Replaced(level, "\"Full\"", "\"Path\""), " . .\n", " S .\n") +
+             "\n[board.legend]\nS = { pathfinder = \"start\" }\n",
+         "levels/l3.toml", 6, 5, "pathfinder quest \"Path\" needs a board with an end cell"},
+        {"no menu scene record", "scenes.toml", "[[scene]]\nname = \"Loading\"\n", "scenes.toml", 1, 1,
+         "the content has no \"Menu\" scene record"},
+        {"nan elevation", "hexes.toml",
+         Replaced(hexes, "name = \"Grass\"\n", "name = \"Grass\"\nelevation_rate = nan\n"), "hexes.toml", 5, 18,
+         "\"elevation_rate\" must be a finite number"},
+        {"infinite elevation direction", "hexes.toml",
+         Replaced(hexes, "name = \"Grass\"\n", "name = \"Grass\"\nelevation_dir = [0, inf, 0]\n"), "hexes.toml", 5, 17,
+         "\"elevation_dir\" must be an array of three finite numbers"},
+        {"spawn beyond a float", "hexes.toml", Replaced(hexes, "\"Cap_Grass_0\" }", "\"Cap_Grass_0\", spawn = 1e39 }"),
+         "hexes.toml", 5, 41, "\"spawn\" must be a finite number"},
+        {"nan camera position", "cameras.toml", "[[camera]]\nname = \"InGame\"\nposition = [0.0, nan, -8.0]\n",
+         "cameras.toml", 3, 12, "\"position\" must be an array of three finite numbers"},
         {"unknown quest", "levels/l3.toml", Replaced(level, "\"Pond\"", "\"Puddle\""), "levels/l3.toml", 5, 15,
          "unknown quest \"Puddle\""},
         {"quest without size", "levels/l3.toml", Replaced(level, "\"Pond\", size = 2", "\"Pond\""), "levels/l3.toml", 5,
@@ -206,12 +241,35 @@ TEST_P(BadContent, IsReportedWithFileLineAndColumn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BadContent, ::testing::ValuesIn(BadFiles()),
-                         [](const ::testing::TestParamInfo<BadFile>& info) {
-                             std::string name;
-                             for (char c : std::string(info.param.label))
-                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                             return name;
-                         });
+                         [](const ::testing::TestParamInfo<BadFile>& info) { return TestName(info.param.label); });
+
+// Files that only the content check reads beside the records.
+std::vector<BadFile> BadFilesOfTheCheck() {
+    return {
+        {"script link", "links.toml",
+         "website = \"javascript:alert(1)\"\nsocial = \"https://a.example\"\npostcard = \"https://a.example\"\n",
+         "links.toml", 1, 11, "website must be an https address"},
+        {"plain web link", "links.toml",
+         "website = \"https://a.example\"\nsocial = \"http://a.example\"\npostcard = \"https://a.example\"\n",
+         "links.toml", 2, 10, "social must be an https address"},
+    };
+}
+
+class BadContentOfTheCheck : public ::testing::TestWithParam<BadFile> {};
+
+TEST_P(BadContentOfTheCheck, FailsTheCheckNamingFileLineAndColumn) {
+    const BadFile& bad = GetParam();
+    ContentFolder folder;
+    folder.Write(bad.file, bad.text);
+    std::ostringstream out;
+    EXPECT_EQ(ContentCheck::Run(folder.Root(), nullptr, out), 1) << out.str();
+    const std::string place = (folder.Root() / bad.reportedFile).generic_string() + ":" + std::to_string(bad.line) +
+                              ":" + std::to_string(bad.column) + ": ";
+    EXPECT_NE(out.str().find(place + bad.expected), std::string::npos) << place << bad.expected << "\n" << out.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BadContentOfTheCheck, ::testing::ValuesIn(BadFilesOfTheCheck()),
+                         [](const ::testing::TestParamInfo<BadFile>& info) { return TestName(info.param.label); });
 
 TEST(Content, EveryTemplateNameMustBeRegisteredWhenTemplatesAreGiven) {
     ContentFolder folder;

@@ -9,7 +9,8 @@
 namespace quillmere::testing {
 
 // A small but complete content folder in a temporary directory: three hex
-// types, two shapes, three quests and one world of seven small levels. Tests
+// types, two shapes, four quests (one of them a path), the menu scene, the links and one world of
+// seven small levels. Tests
 // replace single files to make them wrong.
 class ContentFolder {
 public:
@@ -87,7 +88,17 @@ public:
                             "[[quest]]\n"
                             "name = \"Full\"\n"
                             "kind = \"placement\"\n"
-                            "fill_all = true\n"},
+                            "fill_all = true\n"
+                            "\n"
+                            "[[quest]]\n"
+                            "name = \"Path\"\n"
+                            "kind = \"pathfinder\"\n"
+                            "hex = \"Road\"\n"},
+            {"scenes.toml", "[[scene]]\n"
+                            "name = \"Menu\"\n"},
+            {"links.toml", "website = \"https://example.org\"\n"
+                           "social = \"https://social.example.org\"\n"
+                           "postcard = \"https://example.org/postcard\"\n"},
             {"worlds.toml", "worlds = [\"worlds/w.toml\"]\n"},
             {"worlds/w.toml", "name = \"Test World\"\n"
                               "levels = [\n"

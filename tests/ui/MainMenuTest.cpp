@@ -210,11 +210,11 @@ protected:
     std::filesystem::path folder;
 };
 
-TEST_F(LinksConfigTest, OnlyWebAddressesAreKeptAndAWrongOneIsNamedByItsPlace) {
-    LinksLoadResult good = Load("website = \"https://a.example\"\nsocial = \"http://b.example/x\"\n"
+TEST_F(LinksConfigTest, OnlyHttpsAddressesAreKeptAndAWrongOneIsNamedByItsPlace) {
+    LinksLoadResult good = Load("website = \"https://a.example\"\nsocial = \"https://b.example/x\"\n"
                                 "postcard = \"https://c.example\"\n");
     ASSERT_TRUE(good.Ok()) << good.problems.front().ToString();
-    EXPECT_EQ(good.links.social, "http://b.example/x");
+    EXPECT_EQ(good.links.social, "https://b.example/x");
 
     LinksLoadResult bad = Load("website = \"https://a.example\"\nsocial = \"https://b.example/ --flag\"\n"
                                "postcard = \"file:///etc/passwd\"\n");
@@ -224,6 +224,11 @@ TEST_F(LinksConfigTest, OnlyWebAddressesAreKeptAndAWrongOneIsNamedByItsPlace) {
     EXPECT_EQ(bad.links.website, "https://a.example");
     EXPECT_EQ(bad.links.social, "");
     EXPECT_EQ(bad.links.postcard, "");
+
+    LinksLoadResult plain = Load("website = \"http://a.example\"\n");
+    EXPECT_EQ(plain.links.website, "");
+    EXPECT_NE(plain.problems.front().message.find("must be an https address"), std::string::npos)
+        << plain.problems.front().ToString();
 }
 
 TEST(DeviceTest, WebAddressesAreTheOnlyOnesHandedOn) {
