@@ -52,7 +52,7 @@ int RunCheck(std::span<const std::string> args) {
     std::filesystem::path folder = arguments.Text("data").value_or(DataFolder::Default().string());
     if (!DataFolder::HoldsContent(folder)) {
         std::cerr << "quillmere check: " << folder.generic_string() << ": not a content folder (no worlds.toml)\n";
-        return 1;
+        return 2;
     }
     const int status = CheckContent(folder);
     if (!arguments.Flag("play") || status != 0) return status;

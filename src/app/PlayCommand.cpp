@@ -34,6 +34,10 @@ int RunPlay(std::span<const std::string> args) {
     SceneRequest request;
     glm::ivec2 size{0};
     if (!RenderCommandSupport::Read(arguments, false, request, size)) return 2;
+    for (const char* option : {"trace", "shot"})
+        if (auto file = arguments.Text(option);
+            file && !RenderCommandSupport::OutputFolderExists("play", option, *file))
+            return 2;
 
     // The game opens on its title screen; a level asked for opens through the
     // menu scene's lasting services, as the level selection does.

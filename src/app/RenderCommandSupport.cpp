@@ -3,6 +3,7 @@
 #include "app/RenderCommandSupport.h"
 
 #include <charconv>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <utility>
@@ -63,6 +64,16 @@ bool RenderCommandSupport::Read(const Arguments& arguments, bool withMenu, Scene
         size = *parsed;
     }
     return true;
+}
+
+bool RenderCommandSupport::OutputFolderExists(const std::string& command, const std::string& option,
+                                              const std::string& file) {
+    const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+    std::error_code ignored;
+    if (folder.empty() || std::filesystem::is_directory(folder, ignored)) return true;
+    std::cerr << "quillmere " << command << ": --" << option << " " << file << ": no folder " << folder.generic_string()
+              << " to write it in\n";
+    return false;
 }
 
 std::unique_ptr<engine::sdl::DesktopApp> RenderCommandSupport::Open(engine::Runtime& runtime,

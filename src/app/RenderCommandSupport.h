@@ -28,6 +28,9 @@ public:
     static std::optional<glm::ivec2> ParseSize(const std::string& text);
     // Reads the declared options; false after printing what is wrong.
     static bool Read(const Arguments& arguments, bool withMenu, SceneRequest& request, glm::ivec2& size);
+    // Whether the folder a file is to be written in exists, asked before any
+    // frame runs; false after printing which option names what.
+    static bool OutputFolderExists(const std::string& command, const std::string& option, const std::string& file);
     // Opens the window and loads the scene; null after printing why not.
     static std::unique_ptr<engine::sdl::DesktopApp> Open(engine::Runtime& runtime, const std::string& command,
                                                          glm::ivec2 size, bool vsync, const SceneRequest& request,

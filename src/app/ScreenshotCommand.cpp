@@ -32,6 +32,7 @@ int RunScreenshot(std::span<const std::string> args) {
         std::cerr << "quillmere screenshot: --out FILE.png is required\n" << arguments.Usage() << '\n';
         return 2;
     }
+    if (!RenderCommandSupport::OutputFolderExists("screenshot", "out", *out)) return 2;
     SceneRequest request;
     glm::ivec2 size{0};
     if (!RenderCommandSupport::Read(arguments, true, request, size)) return 2;
@@ -42,8 +43,8 @@ int RunScreenshot(std::span<const std::string> args) {
     if (auto file = arguments.Text("script")) {
         std::string error;
         if (!script.Load(*file, error)) {
-            std::cerr << "quillmere screenshot: " << error << '\n';
-            return 1;
+            std::cerr << "quillmere screenshot: --script " << error << '\n';
+            return 2;
         }
     }
 

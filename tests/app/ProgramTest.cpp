@@ -125,4 +125,35 @@ TEST_F(ProgramTest, BadGlobalOptionsFail) {
     }
 }
 
+// Mistakes in what the command line names are found before any work starts,
+// and exit 2 with a line saying what is wrong.
+TEST_F(ProgramTest, FilesAndFoldersTheCommandLineNamesAreCheckedFirst) {
+    std::ofstream(m_Folder / "bad-script.txt") << "0.5 tap 10 10\nsoon tap 10 10\n";
+    const std::string missing = (m_Folder / "missing").string();
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    std::vector<Case> cases = {{{"check", "--data", missing}, missing + ": not a content folder"}};
+#if QUILLMERE_HAS_SDL
+    const std::string shot = (m_Folder / "shot.png").string();
+    const std::vector<Case> windowed = {
+        {{"screenshot", "--out", missing + "/shot.png"}, "no folder " + missing + " to write it in"},
+        {{"screenshot", "--out", shot, "--script", m_Folder.string()},
+         m_Folder.string() + ": is a folder, not a script"},
+        {{"screenshot", "--out", shot, "--script", (m_Folder / "bad-script.txt").string()},
+         "bad-script.txt:2:1: expected a time in seconds"},
+        {{"play", "--shot", missing + "/shot.png"}, "no folder " + missing + " to write it in"},
+        {{"play", "--trace", missing + "/trace.jsonl"}, "no folder " + missing + " to write it in"},
+    };
+    cases.insert(cases.end(), windowed.begin(), windowed.end());
+#endif
+    for (const Case& bad : cases) {
+        const Outcome outcome = Run(bad.args);
+        EXPECT_EQ(outcome.status, 2) << bad.args.front() << " " << bad.args[1] << "\n" << outcome.err;
+        EXPECT_NE(outcome.err.find(bad.message), std::string::npos) << outcome.err;
+        EXPECT_FALSE(std::filesystem::exists(m_Folder / "shot.png"));
+    }
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -31,10 +32,11 @@ std::vector<Word> Split(const std::string& line) {
     return words;
 }
 
+// A finite number: a step at nan or infinite seconds would never be due.
 bool Number(const std::string& text, double& value) {
     const char* end = text.data() + text.size();
     auto [ptr, error] = std::from_chars(text.data(), end, value);
-    return error == std::errc() && ptr == end;
+    return error == std::errc() && ptr == end && std::isfinite(value);
 }
 
 // A coordinate: pixels, or a percentage of the screen when it ends in '%'.
@@ -83,6 +85,12 @@ KeyCode InputScript::KeyNamed(const std::string& name) {
 }
 
 bool InputScript::Load(const std::filesystem::path& file, std::string& error) {
+    std::error_code ignored;
+    // A folder opens as a stream that reads nothing: it would pass for an empty script.
+    if (std::filesystem::is_directory(file, ignored)) {
+        error = file.string() + ": is a folder, not a script";
+        return false;
+    }
     std::ifstream in(file);
     if (!in) {
         error = file.string() + ": cannot be read";
@@ -106,6 +114,8 @@ bool InputScript::Parse(const std::string& text, const std::string& fileName, st
     };
     while (std::getline(lines, line)) {
         ++number;
+        // Scripts written on Windows end their lines with a carriage return.
+        if (!line.empty() && line.back() == '\r') line.pop_back();
         const auto words = Split(line);
         if (words.empty()) continue;
         Step step;
