@@ -23,8 +23,6 @@
 #include <unistd.h>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 
 namespace fs = std::filesystem;
@@ -32,6 +30,7 @@ using namespace std::chrono_literals;
 
 using quillmere::testing::CloseGame;
 using quillmere::testing::FindGameWindow;
+using quillmere::testing::GameEnvironment;
 using quillmere::testing::ReadAll;
 
 // Waits until the file holds the text; false after the time is up.
@@ -84,13 +83,7 @@ protected:
     }
 
     void Start(const std::vector<std::string>& args) {
-        std::vector<std::string> env;
-        for (char** entry = environ; *entry; ++entry)
-            if (std::string_view(*entry).rfind("ASAN_OPTIONS=", 0) != 0) env.emplace_back(*entry);
-        // The software GL driver leaves a few allocations behind in modules it
-        // unloads, which LeakSanitizer reports on exit; every other check stays on.
-        const char* asan = std::getenv("ASAN_OPTIONS");
-        env.push_back(std::string("ASAN_OPTIONS=") + (asan ? std::string(asan) + ":" : "") + "detect_leaks=0");
+        std::vector<std::string> env = GameEnvironment();
         env.push_back("QUILLMERE_HOME=" + (folder / "home").string());
         env.push_back("QUILLMERE_DATA=" + std::string(QUILLMERE_SOURCE_DIR) + "/data");
         std::vector<char*> argv, envp;
