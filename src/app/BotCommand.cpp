@@ -4,6 +4,7 @@
 #include "app/BotHome.h"
 #include "app/BotPlayer.h"
 #include "app/CommandRegistry.h"
+#include "content/AchievementsConfig.h"
 #include "content/Catalogue.h"
 #include "content/ContentLoader.h"
 #include "content/DataFolder.h"
@@ -45,8 +46,12 @@ int RunBot(std::span<const std::string> args) {
     if (!DataFolder::HoldsContent(folder))
         return Fail(folder.generic_string() + ": not a content folder (no worlds.toml)");
     ContentLoadResult content = ContentLoader::Load(folder);
-    if (!content.Ok()) {
-        for (const ContentProblem& problem : content.problems) std::cerr << problem.ToString() << '\n';
+    // The bot reports achievements as the game does, from the same file.
+    std::vector<ContentProblem> problems = content.problems;
+    const AchievementsLoadResult achievements = AchievementsConfig::LoadIfPresent(folder);
+    problems.insert(problems.end(), achievements.problems.begin(), achievements.problems.end());
+    if (!problems.empty()) {
+        for (const ContentProblem& problem : problems) std::cerr << problem.ToString() << '\n';
         return 1;
     }
 

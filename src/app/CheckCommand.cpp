@@ -10,6 +10,7 @@
 #include "content/GameTemplates.h"
 #include "content/InterfaceTemplates.h"
 #include "content/LevelScene.h"
+#include "engine/Log.h"
 #include "engine/Runtime.h"
 
 #include <iostream>
@@ -24,7 +25,12 @@ constexpr const char* Summary = "Checks the content files and builds every level
 // The game's templates are made from the content itself, so names can only
 // be checked against them once the content loads cleanly.
 int CheckContent(const std::filesystem::path& folder) {
-    ContentLoadResult content = ContentLoader::Load(folder);
+    ContentLoadResult content;
+    {
+        // The check loads the content again and reports all it logs.
+        engine::LogCapture quiet;
+        content = ContentLoader::Load(folder);
+    }
     if (!content.Ok()) return ContentCheck::Run(folder, nullptr, std::cout);
     engine::Runtime runtime;
     GameTemplates::Register(runtime, *content.catalogue);

@@ -21,7 +21,7 @@ bool IsIdentifier(const std::string& id) {
 
 AchievementsLoadResult AchievementsConfig::Load(const std::filesystem::path& dataFolder) {
     AchievementsLoadResult result;
-    TomlReader reader(dataFolder / FileName, FileName, result.problems);
+    TomlReader reader(dataFolder / FileName, (dataFolder / FileName).generic_string(), result.problems);
     if (!reader.Parse()) return result;
     reader.CheckKeys(reader.Root(), {"achievement"});
     std::map<std::string, int> firstLine;
@@ -54,6 +54,12 @@ AchievementsLoadResult AchievementsConfig::Load(const std::filesystem::path& dat
         }
     }
     return result;
+}
+
+AchievementsLoadResult AchievementsConfig::LoadIfPresent(const std::filesystem::path& dataFolder) {
+    std::error_code unreadable;
+    if (!std::filesystem::exists(dataFolder / FileName, unreadable) && !unreadable) return {};
+    return Load(dataFolder);
 }
 
 } // namespace quillmere

@@ -30,6 +30,9 @@ public:
     static constexpr const char* FileName = "achievements.toml";
 
     static AchievementsLoadResult Load(const std::filesystem::path& dataFolder);
+    // The games service's achievements are optional: without the file none
+    // are known. One that is there but cannot be read is reported.
+    static AchievementsLoadResult LoadIfPresent(const std::filesystem::path& dataFolder);
 };
 
 } // namespace quillmere

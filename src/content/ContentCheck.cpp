@@ -69,12 +69,9 @@ int ContentCheck::Run(const std::filesystem::path& dataFolder, const engine::Tem
     ContentLoadResult loaded = ContentLoader::Load(dataFolder, {templates});
     std::size_t problems = loaded.problems.size();
     for (const ContentProblem& problem : loaded.problems) out << problem.ToString() << '\n';
-    // The games service's achievements are optional: without them none are known.
-    if (std::filesystem::exists(dataFolder / AchievementsConfig::FileName)) {
-        AchievementsLoadResult achievements = AchievementsConfig::Load(dataFolder);
-        for (const ContentProblem& problem : achievements.problems) out << problem.ToString() << '\n';
-        problems += achievements.problems.size();
-    }
+    AchievementsLoadResult achievements = AchievementsConfig::LoadIfPresent(dataFolder);
+    for (const ContentProblem& problem : achievements.problems) out << problem.ToString() << '\n';
+    problems += achievements.problems.size();
     // The game reads its addresses at start-up and opens or shares them later.
     LinksLoadResult links = LinksConfig::Load(dataFolder);
     for (const ContentProblem& problem : links.problems) out << problem.ToString() << '\n';

@@ -87,7 +87,12 @@ public:
 private:
     // ---- files and paths ----
 
-    bool Exists(const std::string& relative) const { return std::filesystem::exists(m_Folder / relative); }
+    // A file that cannot even be looked at (a symbolic link loop) counts as
+    // there, so reading it reports why.
+    bool Exists(const std::string& relative) const {
+        std::error_code error;
+        return std::filesystem::exists(m_Folder / relative, error) || error;
+    }
     std::string Display(const std::string& relative) const { return (m_Folder / relative).generic_string(); }
 
     std::unique_ptr<TomlReader> Open(const std::string& relative) {
@@ -110,8 +115,11 @@ private:
                                    Quoted(path.generic_string()));
             return std::nullopt;
         }
-        if (!std::filesystem::is_regular_file(m_Folder / path)) {
-            reader.Error(node, "no such file in the data folder: " + Quoted(path.generic_string()));
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(m_Folder / path, error)) {
+            const bool missing = !error || error == std::errc::no_such_file_or_directory;
+            reader.Error(node, missing ? "no such file in the data folder: " + Quoted(path.generic_string())
+                                       : "cannot read " + Quoted(path.generic_string()) + ": " + error.message());
             return std::nullopt;
         }
         return path.generic_string();

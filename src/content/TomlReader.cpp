@@ -1,7 +1,9 @@
 #include "content/TomlReader.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -39,9 +41,12 @@ TomlReader::TomlReader(std::filesystem::path file, std::string displayName, std:
     : m_File(std::move(file)), m_DisplayName(std::move(displayName)), m_Problems(problems) {}
 
 bool TomlReader::Parse() {
+    errno = 0;
     std::ifstream in(m_File, std::ios::binary);
     if (!in) {
-        m_Problems.push_back({m_DisplayName, 1, 1, "cannot read the file"});
+        const int reason = errno;
+        m_Problems.push_back(
+            {m_DisplayName, 1, 1, "cannot read the file" + (reason ? ": " + std::string(std::strerror(reason)) : "")});
         return false;
     }
     std::ostringstream text;

@@ -51,8 +51,8 @@ TEST(AchievementsConfig, MistakesAreNamedByFileLineAndColumn) {
                                       "steps = -3\n");
     AchievementsLoadResult loaded = AchievementsConfig::Load(folder.Root());
     ASSERT_EQ(loaded.problems.size(), 3u);
-    EXPECT_EQ(loaded.problems[0].ToString(),
-              "achievements.toml:6:6: duplicate achievement id \"a\" (first given at line 1)");
+    EXPECT_EQ(loaded.problems[0].ToString(), (folder.Root() / "achievements.toml").generic_string() +
+                                                 ":6:6: duplicate achievement id \"a\" (first given at line 1)");
     EXPECT_EQ(loaded.problems[1].line, 10);
     EXPECT_EQ(loaded.problems[2].line, 17);
     EXPECT_EQ(loaded.definitions.size(), 2u);
@@ -65,7 +65,9 @@ TEST(AchievementsConfig, TheContentCheckReportsItsMistakes) {
     folder.Write("achievements.toml", "[[achievement]]\nname = \"No id\"\n");
     std::ostringstream out;
     EXPECT_EQ(ContentCheck::Run(folder.Root(), nullptr, out), 1);
-    EXPECT_NE(out.str().find("achievements.toml:1:1: missing \"id\""), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find((folder.Root() / "achievements.toml").generic_string() + ":1:1: missing \"id\""),
+              std::string::npos)
+        << out.str();
 }
 
 } // namespace

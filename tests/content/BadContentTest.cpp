@@ -271,6 +271,30 @@ TEST_P(BadContentOfTheCheck, FailsTheCheckNamingFileLineAndColumn) {
 INSTANTIATE_TEST_SUITE_P(Table, BadContentOfTheCheck, ::testing::ValuesIn(BadFilesOfTheCheck()),
                          [](const ::testing::TestParamInfo<BadFile>& info) { return TestName(info.param.label); });
 
+TEST(ContentCheck, AFileThatCannotBeLookedAtIsNamedAndTheCheckGoesOn) {
+    struct Case {
+        const char* looping;
+        const char* reportedFile;
+        int line;
+        int column;
+        const char* expected;
+    };
+    for (const Case& loop : {Case{"weathers.toml", "weathers.toml", 1, 1, "cannot read the file: "},
+                             Case{"levels/tiles.csv", "levels/l0.toml", 2, 9, "cannot read \"levels/tiles.csv\": "}}) {
+        ContentFolder folder;
+        const std::filesystem::path link = folder.Root() / loop.looping;
+        std::filesystem::remove(link);
+        std::filesystem::create_symlink(link.filename(), link);
+        std::ostringstream out;
+        EXPECT_EQ(ContentCheck::Run(folder.Root(), nullptr, out), 1) << out.str();
+        const std::string place = (folder.Root() / loop.reportedFile).generic_string() + ":" +
+                                  std::to_string(loop.line) + ":" + std::to_string(loop.column) + ": ";
+        EXPECT_NE(out.str().find(place + loop.expected + "Too many levels of symbolic links"), std::string::npos)
+            << out.str();
+        EXPECT_NE(out.str().find("world 0 level 6 l6"), std::string::npos) << out.str();
+    }
+}
+
 TEST(Content, EveryTemplateNameMustBeRegisteredWhenTemplatesAreGiven) {
     ContentFolder folder;
     engine::TemplateRegistry templates;

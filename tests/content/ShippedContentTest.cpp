@@ -74,5 +74,29 @@ TEST(CheckCommand, PassesOnTheShippedContentAndFailsNamingTheFileLineAndColumn) 
     EXPECT_NE(problems.find("world 0 level 3 l3: cells 5"), std::string::npos) << problems;
 }
 
+TEST(CheckCommand, PrintsTheAuthoringMessageOfAShortWorldOnce) {
+    testing::ContentFolder folder;
+    std::string world = testing::ContentFolder::DefaultFiles().at("worlds/w.toml");
+    world.erase(world.find("    \"levels/l6.toml\",\n"), std::string("    \"levels/l6.toml\",\n").size());
+    folder.Write("worlds/w.toml", world);
+    auto [status, report] = RunProgram("check --data " + folder.Root().string());
+    EXPECT_EQ(status, 1) << report;
+    const std::string message = "Level count for w exceeds 7";
+    const std::size_t first = report.find(message);
+    ASSERT_NE(first, std::string::npos) << report;
+    EXPECT_EQ(report.find(message, first + 1), std::string::npos) << report;
+}
+
+TEST(BotCommand, RefusesAchievementsItCannotReport) {
+    testing::ContentFolder folder;
+    folder.Write("achievements.toml", "[[achievement]]\nid = \"a b\"\nname = \"A\"\n");
+    auto [status, report] = RunProgram("bot --data " + folder.Root().string() + " --world 0 --level 0");
+    EXPECT_EQ(status, 1) << report;
+    EXPECT_NE(report.find((folder.Root() / "achievements.toml").generic_string() + ":2:6: an achievement id"),
+              std::string::npos)
+        << report;
+    EXPECT_EQ(report.find("\"completed\""), std::string::npos) << report;
+}
+
 } // namespace
 } // namespace quillmere
