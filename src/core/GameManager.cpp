@@ -233,7 +233,13 @@ void GameManager::UnlockNextLevel() {
     if (currentRank == currentHiddenQuest && currentHiddenQuest < 3) return;
     if (currentWorldIndex >= WorldCount()) return;
     if (static_cast<std::size_t>(currentLevelIndex) + 1 >= WorldLevels().size()) {
-        if (CurrentWorld() != LastWorld()) StartCoroutine(UnlockNextWorld());
+        if (CurrentWorld() != LastWorld()) {
+            StartCoroutine(UnlockNextWorld());
+        } else if (PlayServiceManager* play = PlayServiceManager::Instance()) {
+            // The last world has no next one to open, and its achievement would
+            // otherwise never be earned: finishing it is the journey's end.
+            play->UnlockAchievement(currentWorldIndex, false);
+        }
         return;
     }
     std::optional<WorldSaveData> world = LoadWorld(currentWorldIndex);

@@ -200,15 +200,19 @@ TEST_F(LevelFlowTest, TheLastLevelOpensTheNextWorldOnceAndTheMenuAnnouncesIt) {
     EXPECT_TRUE(play.IsPlayerSignedIn());
 }
 
-TEST_F(LevelFlowTest, TheLastLevelOfTheLastWorldOpensNothing) {
+TEST_F(LevelFlowTest, TheLastLevelOfTheLastWorldOpensNothingButEarnsTheWorldsAchievement) {
+    CreatePlayService();
     GameManager& game = CreateGame();
     game.UnlockAllLevel();
     game.OnWorldSelected(*worlds.database.worlds[2], 2);
     CreateScenes().ChangeScene(SceneType::MENU);
+    Play(game, 5, {0, 1, 2}, false);
+    EXPECT_TRUE(service.reports.empty()) << "an earlier level of the last world earns nothing";
     Play(game, 6, {0, 1, 2}, false);
     runtime->StepFrames(6);
     EXPECT_TRUE(Heard::worldsUnlocked.empty());
     EXPECT_EQ(Stored(2, 6).rank, 3);
+    EXPECT_EQ(service.reports, std::vector<std::string>{std::string(GPGSIds::achievement_uknown_coasts)});
 }
 
 TEST_F(LevelFlowTest, CrownsOnEveryLevelReportTheWorldsCrownAchievement) {
