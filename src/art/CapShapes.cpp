@@ -241,6 +241,28 @@ void CapShapes::Decorate(MeshBuilder& b, const HexTypeArt& type, int look) {
             Flowers(b, {{60, 0.4f}, {90, 0.55f}, {120, 0.35f}, {240, 0.4f}, {270, 0.55f}, {300, 0.35f}, {0, 0.1f}});
         }
         return;
+    case Kind::Marsh:
+        DecorateMarsh(b, look);
+        return;
+    }
+}
+
+void CapShapes::DecorateMarsh(MeshBuilder& b, int look) {
+    if (look == 0) {
+        NatureShapes::Puddle(b, Spot(40, 0.32f), 0.2f);
+        NatureShapes::Puddle(b, Spot(220, 0.45f), 0.13f);
+        NatureShapes::Cattails(b, Spot(130, 0.42f, 20), 0.46f);
+        NatureShapes::Reeds(b, Spot(300, 0.5f));
+    } else if (look == 1) {
+        NatureShapes::Puddle(b, Spot(0, 0.05f), 0.26f);
+        NatureShapes::Cattails(b, Spot(260, 0.5f, 70), 0.5f);
+        NatureShapes::Cattails(b, Spot(80, 0.55f, 10), 0.4f);
+        Tufts(b, {{170, 0.55f}, {330, 0.6f}}, Palette::marshDark);
+    } else {
+        NatureShapes::Puddle(b, Spot(160, 0.35f), 0.18f);
+        NatureShapes::Reeds(b, Spot(20, 0.35f));
+        NatureShapes::Reeds(b, Spot(60, 0.55f, 40));
+        NatureShapes::Cattails(b, Spot(280, 0.42f, 30), 0.44f);
     }
 }
 
@@ -305,6 +327,9 @@ void CapShapes::Pawn(MeshBuilder& b, const HexTypeArt& type, int look) {
         break;
     case Kind::Flowers:
         FigureShapes::Villager(b, at, Palette::flowerLavender, Palette::flowerYellow);
+        break;
+    case Kind::Marsh:
+        FigureShapes::Villager(b, at, Palette::clothGreen, Palette::cattail);
         break;
     }
     b.ResetTransform();

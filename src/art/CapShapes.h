@@ -30,6 +30,7 @@ public:
 
 private:
     static void Decorate(MeshBuilder& b, const HexTypeArt& type, int look);
+    static void DecorateMarsh(MeshBuilder& b, int look);
 };
 
 } // namespace quillmere::art

@@ -351,6 +351,29 @@ SoundSynth GameSounds::AmbienceLoop(Ambience ambience) {
         }
         return Finished(std::move(synth), 0.45f);
     }
+    case Ambience::Downpour: {
+        constexpr float seconds = 8.0f;
+        SoundSynth synth(seconds, true);
+        engine::Random random(59);
+        Noise sheet;
+        sheet.amplitude = 0.45f;
+        sheet.length = seconds;
+        sheet.cutoff = 2400.0f;
+        sheet.lowCut = 120.0f;
+        sheet.level = [](float t) { return 0.85f + 0.3f * Swell(t, seconds, 0.5f); };
+        synth.AddNoise(0.0f, sheet, random);
+        // Thunder far away: two low rolls that swell and die.
+        for (float at : {1.5f, 5.2f}) {
+            Noise roll;
+            roll.amplitude = 0.35f;
+            roll.length = 2.2f;
+            roll.cutoff = 140.0f;
+            roll.lowCut = 30.0f;
+            roll.level = [](float t) { return std::sin(kTau * 0.5f * t / 2.2f); };
+            synth.AddNoise(at, roll, random);
+        }
+        return Finished(std::move(synth), 0.45f);
+    }
     case Ambience::Wind: {
         constexpr float seconds = 8.0f;
         SoundSynth synth(seconds, true);

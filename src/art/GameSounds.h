@@ -17,7 +17,7 @@ class GameSounds {
 public:
     GameSounds() = delete;
 
-    enum class Ambience { Rain, Wind, DryBreeze };
+    enum class Ambience { Rain, Wind, DryBreeze, Downpour };
 
     // The names the sound service's own clips are registered under.
     static constexpr const char* Music = "Music_Calm";

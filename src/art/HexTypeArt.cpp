@@ -23,6 +23,7 @@ const std::vector<HexTypeArt>& HexTypeArt::All() {
         {K::Path, "Path", P::grass, P::grassDark, P::path, 2, 2, F::Path},
         {K::Rail, "Rail", P::grassLight, P::grass, P::railWood, 2, 1, F::Rail},
         {K::Flowers, "Flowers", P::grassLight, P::grass, P::flowerPink, 3, 1, std::nullopt},
+        {K::Marsh, "Marsh", P::marsh, P::marshDark, P::cattail, 3, 1, F::Water},
     };
     return types;
 }

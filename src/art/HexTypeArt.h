@@ -14,7 +14,7 @@ namespace quillmere::art {
 // knows these types by its own names; content whose names differ is mapped
 // onto them (ArtTemplates::RegisterAlias).
 struct HexTypeArt {
-    enum class Kind { Grass, Forest, Water, Wheat, Mountain, Sand, Snow, House, Path, Rail, Flowers };
+    enum class Kind { Grass, Forest, Water, Wheat, Mountain, Sand, Snow, House, Path, Rail, Flowers, Marsh };
 
     Kind kind;
     std::string name;

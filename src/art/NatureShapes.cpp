@@ -129,6 +129,23 @@ void NatureShapes::Reeds(MeshBuilder& b, const glm::mat4& at) {
     }
 }
 
+void NatureShapes::Cattails(MeshBuilder& b, const glm::mat4& at, float height) {
+    const float stems[3][3] = {{0.0f, 0.0f, 1.0f}, {0.06f, 0.04f, 0.8f}, {-0.05f, 0.05f, 0.7f}};
+    for (const auto& stem : stems) {
+        const float h = height * stem[2];
+        b.SetTransform(At(at, {stem[0], 0.0f, stem[1]}));
+        b.Prism(4, 0.014f, h, Palette::marshDark, Palette::marshDark);
+        b.SetTransform(At(at, {stem[0], h * 0.72f, stem[1]}));
+        b.Prism(6, 0.036f, h * 0.24f, Palette::cattail, Palette::Shade(Palette::cattail, 1.1f));
+    }
+}
+
+void NatureShapes::Puddle(MeshBuilder& b, const glm::mat4& at, float radius) {
+    b.SetTransform(at);
+    b.Disc(9, radius * 1.18f, 0.003f, Palette::marshDark, 10.0f);
+    b.Disc(9, radius, 0.006f, Palette::puddle, 10.0f);
+}
+
 void NatureShapes::Snowman(MeshBuilder& b, const glm::mat4& at) {
     b.SetTransform(At(at, {0.0f, 0.07f, 0.0f}));
     b.Icosphere({0.09f, 0.08f, 0.09f}, 1, Palette::snow);

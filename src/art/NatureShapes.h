@@ -29,6 +29,10 @@ public:
     static void Haystack(MeshBuilder& b, const glm::mat4& at, float size);
     static void Cactus(MeshBuilder& b, const glm::mat4& at, float height);
     static void Reeds(MeshBuilder& b, const glm::mat4& at);
+    // Tall marsh stems, each topped with a brown seed head.
+    static void Cattails(MeshBuilder& b, const glm::mat4& at, float height);
+    // A shallow pool lying flush with the ground, with a muddy rim.
+    static void Puddle(MeshBuilder& b, const glm::mat4& at, float radius);
     static void Snowman(MeshBuilder& b, const glm::mat4& at);
 };
 

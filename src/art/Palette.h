@@ -56,6 +56,12 @@ struct Palette {
     static constexpr Color snow = Color::FromBytes(248, 249, 252);
     static constexpr Color snowShadow = Color::FromBytes(200, 214, 234);
 
+    // Marsh.
+    static constexpr Color marsh = Color::FromBytes(150, 158, 104);
+    static constexpr Color marshDark = Color::FromBytes(112, 122, 82);
+    static constexpr Color puddle = Color::FromBytes(118, 160, 170);
+    static constexpr Color cattail = Color::FromBytes(128, 88, 60);
+
     // Village.
     static constexpr Color houseWall = Color::FromBytes(244, 232, 210);
     static constexpr Color houseWallShade = Color::FromBytes(226, 210, 184);

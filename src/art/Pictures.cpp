@@ -138,6 +138,15 @@ void Symbol(Pen& pen, Kind kind, Color ink) {
         }
         pen.Fill(pen.Circle(50, 50, 8), P::flowerYellow);
         return;
+    case Kind::Marsh:
+        // Three cattails standing in a puddle.
+        pen.Fill(pen.Box(24, 68, 76, 78, 5), P::puddle);
+        for (float x : {36.0f, 50.0f, 64.0f}) {
+            const float top = x == 50.0f ? 22.0f : 32.0f;
+            pen.Fill(pen.Line(x, 72, x, top, 2.5f), P::marshDark);
+            pen.Fill(pen.Box(x - 4.5f, top + 6, x + 4.5f, top + 22, 4.5f), ink);
+        }
+        return;
     }
 }
 
@@ -174,6 +183,8 @@ Color SymbolInk(const HexTypeArt& type) {
         return P::conifer;
     case Kind::Grass:
         return P::grassDark;
+    case Kind::Marsh:
+        return P::cattail;
     }
     return P::ink;
 }
@@ -305,6 +316,13 @@ Image Pictures::WeatherIcon(glm::ivec2 size, Weather weather, bool active) {
         break;
     case Weather::Drought:
         Sun(pen, 50, 50, 16, P::accentGold.WithAlpha(fade));
+        break;
+    case Weather::Downpour:
+        // A dark cloud and slanting sheets of rain over reeds.
+        Cloud(pen, 50, 34, 1.15f, P::Mix(P::snowShadow, P::ink, 0.35f).WithAlpha(fade));
+        for (float x : {30.0f, 42.0f, 54.0f, 66.0f}) pen.Fill(pen.Line(x + 4, 56, x - 4, 72, 3.5f), white);
+        pen.Fill(pen.Line(72, 84, 72, 66, 2.5f), P::marsh.WithAlpha(fade));
+        pen.Fill(pen.Box(68.5f, 64, 75.5f, 76, 3.5f), P::cattail.WithAlpha(fade));
         break;
     case Weather::Fair:
         Sun(pen, 60, 40, 11, P::accentGold.WithAlpha(fade));

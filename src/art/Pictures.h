@@ -24,7 +24,7 @@ public:
     // A rounded hex badge in the type's colours with its symbol.
     static Image HexIcon(glm::ivec2 size, const HexTypeArt& type);
 
-    enum class Weather { Rain, Snowfall, Drought, Fair };
+    enum class Weather { Rain, Snowfall, Drought, Fair, Downpour };
     static Image WeatherIcon(glm::ivec2 size, Weather weather, bool active);
 
     enum class QuestKind { Placement, Fill, Terraformer, Transform, Pathfinder };

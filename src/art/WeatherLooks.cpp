@@ -22,6 +22,12 @@ engine::PostProcessProfile WeatherLooks::Look(Kind kind) {
         look.contrast = 0.92f;
         look.vignetteIntensity = 0.2f;
         break;
+    case Kind::Downpour:
+        look.tint = engine::Color::FromBytes(196, 210, 212);
+        look.saturation = 0.66f;
+        look.contrast = 0.9f;
+        look.vignetteIntensity = 0.38f;
+        break;
     case Kind::Drought:
         look.tint = engine::Color::FromBytes(255, 236, 204);
         look.saturation = 0.86f;

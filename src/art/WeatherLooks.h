@@ -5,13 +5,13 @@
 namespace quillmere::art {
 
 // How the screen looks in each weather: a grey-blue hush for rain, a pale
-// cold light for snowfall, a warm bleached glare for a dry spell, and the
+// cold light for snowfall, a darker and greener gloom for a downpour, a warm bleached glare for a dry spell, and the
 // gentle warmth of a fair day for a level without weather.
 class WeatherLooks {
 public:
     WeatherLooks() = delete;
 
-    enum class Kind { Fair, Rain, Snowfall, Drought };
+    enum class Kind { Fair, Rain, Snowfall, Drought, Downpour };
 
     static engine::PostProcessProfile Look(Kind kind);
 };

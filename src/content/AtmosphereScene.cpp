@@ -37,6 +37,8 @@ WeatherLooks::Kind LookOf(const WeatherData& weather) {
         return WeatherLooks::Kind::Rain;
     case Kind::Snow:
         return WeatherLooks::Kind::Snowfall;
+    case Kind::Marsh:
+        return WeatherLooks::Kind::Downpour;
     default:
         return WeatherLooks::Kind::Drought;
     }

@@ -145,6 +145,7 @@ const std::vector<std::string>& ToppingsOf(art::HexTypeArt::Kind kind) {
         {Kind::Path, {"Flowers_0", "Tufts_0"}},
         {Kind::Rail, {"Tufts_0", "Flowers_0"}},
         {Kind::Flowers, {"Bushes_0", "Trees_0"}},
+        {Kind::Marsh, {"LilyPads_0", "Tufts_0"}},
     };
     return toppings.at(kind);
 }
@@ -304,7 +305,7 @@ void RegisterEffect(const Kit& kit, const std::string& name, const Effect& effec
     });
 }
 
-// Rain, snow, or the warm motes of a dry spell, by the type the weather brings.
+// Rain, snow, a heavy downpour or the warm motes of a dry spell, by the type the weather brings.
 Effect WeatherEffect(const WeatherData& weather) {
     using Kind = art::HexTypeArt::Kind;
     const art::HexTypeArt* on = weather.HexWeatherOn() ? &GameTemplates::ArtFor(*weather.HexWeatherOn()) : nullptr;
@@ -315,6 +316,7 @@ Effect WeatherEffect(const WeatherData& weather) {
     Fall fall{10.0f, 4.0f, 0.2f, -0.1f, 0.2f, Palette::sparkle.WithAlpha(0.35f)};
     if (on && on->kind == Kind::Water) fall = {120.0f, 0.9f, 1.0f, 14.0f, 0.06f, Palette::waterShallow.WithAlpha(0.7f)};
     if (on && on->kind == Kind::Snow) fall = {30.0f, 5.0f, 0.3f, 0.5f, 0.12f, Palette::snow.WithAlpha(0.9f)};
+    if (on && on->kind == Kind::Marsh) fall = {260.0f, 0.7f, 1.6f, 18.0f, 0.07f, Palette::puddle.WithAlpha(0.75f)};
     Effect effect;
     effect.looping = true;
     effect.duration = 5.0f;
@@ -342,6 +344,8 @@ art::Pictures::Weather WeatherKind(const WeatherData& weather) {
         return art::Pictures::Weather::Snowfall;
     case Kind::Sand:
         return art::Pictures::Weather::Drought;
+    case Kind::Marsh:
+        return art::Pictures::Weather::Downpour;
     default:
         return art::Pictures::Weather::Fair;
     }

@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <set>
 #include <sstream>
 #include <string>
 
+#include "art/HexTypeArt.h"
 #include "content/ContentCheck.h"
 #include "content/ContentLoader.h"
+#include "content/GameTemplates.h"
+#include "content/LevelBoard.h"
 #include "core/EventsManager.h"
+#include "core/WeatherData.h"
 #include "quests/QuestData_Pathfinder.h"
+#include "quests/QuestData_Terraformer_Transform.h"
 
 #include "ContentFolder.h"
 
@@ -47,6 +53,49 @@ TEST(ShippedContent, EveryLevelBuildsItsBoard) {
         out.str().find("world 0 level 6 w0_l6: cells 44, obstacles 0, GridSize 44, starting hexes 3, problems none"),
         std::string::npos)
         << out.str();
+}
+
+// The hex types a level can show: on its tile list, on its board, brought by
+// its weather or left by its transforms.
+void AddTypesOf(const Catalogue& catalogue, const LevelData& level, std::set<const HexagonData*>& types) {
+    std::string word;
+    for (char c : level.LevelTilesCsv() + "\n") {
+        if (c != ',' && c != '\n' && c != '\r') {
+            word += c;
+            continue;
+        }
+        if (const HexagonData* type = catalogue.FindHex(word)) types.insert(type);
+        word.clear();
+    }
+    for (const BoardCell& cell : catalogue.BoardOf(level)->cells) types.insert(cell.startingHex);
+    if (const WeatherData* weather = level.Weather().data) types.insert(weather->HexWeatherOn());
+    for (const Quest& quest : level.Quests()) {
+        if (const QuestData_Terraformer_Transform* transform = quest.TerraformerTransformQuestData()) {
+            types.insert(transform->TransformedContiguous());
+            types.insert(transform->TransformedSurrounded());
+        }
+    }
+}
+
+TEST(ShippedContent, EveryHexTypeAndQuestIsUsedAndEveryTypeHasALookOfItsOwn) {
+    ContentLoadResult result = ContentLoader::Load(kData);
+    ASSERT_TRUE(result.catalogue);
+    const Catalogue& catalogue = *result.catalogue;
+    std::set<const HexagonData*> types;
+    std::set<const QuestData*> quests;
+    for (const WorldData* world : catalogue.Worlds().Worlds()) {
+        for (const LevelData* level : world->Levels()) {
+            AddTypesOf(catalogue, *level, types);
+            for (const Quest& quest : level->Quests()) quests.insert(quest.QuestData());
+        }
+    }
+    for (const HexagonData& type : catalogue.hexes) {
+        EXPECT_TRUE(types.count(&type)) << type.HexName() << " is in no level";
+        // A type the art does not know is drawn as grass, which would pass for a meadow.
+        EXPECT_TRUE(type.HexName() == "Grass" || GameTemplates::ArtFor(type).name != "Grass") << type.HexName();
+    }
+    for (const auto& quest : catalogue.QuestRecords())
+        EXPECT_TRUE(quests.count(quest.get())) << quest->QuestName() << " is asked for by no level";
 }
 
 std::pair<int, std::string> RunProgram(const std::string& arguments) {
