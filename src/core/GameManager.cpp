@@ -168,7 +168,7 @@ std::int32_t GameManager::GetStarCountPlayer() const {
 std::int32_t GameManager::EarnedStars(const LevelSaveData& stored, const LevelData* level) {
     // A tutorial's rank holds its hidden quests, which the player did not earn.
     const std::int32_t given = level && level->Mode() == GameModes::Tutorial ? HiddenQuestCount(*level) : 0;
-    return std::max(stored.rank - given, 0);
+    return std::max(LevelSaveData::ClampRank(stored.rank) - given, 0);
 }
 
 bool GameManager::IsWorldPlanet() const {

@@ -2,6 +2,7 @@
 
 #include "core/SaveData.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace quillmere {
@@ -11,6 +12,11 @@ class LevelSaveData : public SaveData {
 public:
     LevelSaveData() = default;
     LevelSaveData(bool isUnlocked, std::int32_t rank, bool platinum);
+
+    static constexpr std::int32_t MaxRank = 3;
+    // A rank read from a file may hold any 32-bit value; where it is counted
+    // or shown it is taken as the nearest rank a level can have.
+    static std::int32_t ClampRank(std::int32_t rank) { return std::clamp(rank, 0, MaxRank); }
 
     // A better rank always replaces the stored result; an equal one only adds
     // the crown.

@@ -2,11 +2,14 @@
 
 #include "core/GameManager.h"
 #include "core/LevelData.h"
+#include "core/LevelSaveData.h"
 #include "ui/ObjectSwitch.h"
 
 namespace quillmere {
 
-void UI_LevelIcon::Init(std::int32_t globalLevelIndex, std::int32_t rank, bool platinum, std::int32_t levelIndex) {
+void UI_LevelIcon::Init(std::int32_t globalLevelIndex, std::int32_t storedRank, bool platinum,
+                        std::int32_t levelIndex) {
+    const std::int32_t rank = LevelSaveData::ClampRank(storedRank);
     if (levelNameText) levelNameText->text = std::to_string(globalLevelIndex + 1);
     activeQuestCount = CountActiveQuests(levelIndex);
     ShowPanel(activeQuestCount);

@@ -30,7 +30,8 @@ public:
     std::int32_t activeQuestCount = 3;
 
     // The hidden quests are counted on the current world's level at that index.
-    void Init(std::int32_t globalLevelIndex, std::int32_t rank, bool platinum, std::int32_t levelIndex);
+    // The rank is the stored one, taken as 0 to 3 whatever the file holds.
+    void Init(std::int32_t globalLevelIndex, std::int32_t storedRank, bool platinum, std::int32_t levelIndex);
     void SetLevelNameVisibility(bool visible);
 
 private:

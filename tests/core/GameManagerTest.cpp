@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -263,6 +264,14 @@ TEST_F(GameManagerTest, TheStarCountHoldsOnlyWhatWasEarned) {
         StoreWorld(first, 0);
         EXPECT_EQ(game.GetStarCountPlayer(), c.stars) << c.what;
     }
+}
+
+TEST_F(GameManagerTest, TheStarCountTakesRanksFromAFileAsZeroToThree) {
+    GameManager& game = CreateGame();
+    StoreWorld(Scored(true, std::numeric_limits<std::int32_t>::max(), false), 0);
+    StoreWorld(Scored(true, std::numeric_limits<std::int32_t>::max(), false), 1);
+    StoreWorld(Scored(true, std::numeric_limits<std::int32_t>::min(), false), 2);
+    EXPECT_EQ(game.GetStarCountPlayer(), 2 * 7 * 3);
 }
 
 TEST_F(GameManagerTest, AWorldIsAPlanetWhenEveryLevelHoldsTheCrown) {

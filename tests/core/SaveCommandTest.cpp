@@ -34,13 +34,16 @@ protected:
 };
 
 TEST_F(SaveCommandTest, DumpPrintsTheRecordAsOneLineOfJson) {
-    WorldSaveData world(2, true);
+    WorldSaveData world(3, true);
     world.levelSaveData[0] = LevelSaveData(true, 3, false);
+    world.levelSaveData[1] = LevelSaveData(false, 2147483647, true);
     WriteBytes(At("WorldSaveData0.txt"), NrbfRecordEncoder().Encode(world));
     const Outcome outcome = Save({"dump", At("WorldSaveData0.txt").string()});
     EXPECT_EQ(outcome.status, 0) << outcome.err;
     EXPECT_EQ(outcome.out, "{\"record\":\"WorldSaveData\",\"isUnlocked\":true,\"levelSaveData\":[{\"isUnlocked\":true,"
-                           "\"rank\":3,\"platinum\":false},null]}\n");
+                           "\"rank\":3,\"platinum\":false},{\"isUnlocked\":false,\"rank\":2147483647,"
+                           "\"platinum\":true},null]}\n")
+        << "a rank no level can have is shown as the file holds it";
     EXPECT_EQ(outcome.err, "");
 
     PlayerSaveData player;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,25 @@ TEST_F(WorldLayoutTest, StarPanelsCountOnlyTheVisibleQuests) {
     EXPECT_FALSE(Button(0, 1).LevelIcon()->panelStars[3]->ActiveSelf());
     EXPECT_EQ(Stars(0, 2), std::vector<std::string>{"UI_Check"}) << "all hidden and passed";
     EXPECT_EQ(Stars(0, 3), std::vector<std::string>{"UI_Close"}) << "all hidden and not passed";
+}
+
+TEST_F(WorldLayoutTest, RanksOutsideZeroToThreeInAFileShowAsTheNearestOne) {
+    worlds.Hide(0, 3, 0);
+    StartGame();
+    const std::string on = "UI_Star", off = "UI_StarEmpty";
+    const struct {
+        int level;
+        int rank;
+        std::vector<std::string> stars;
+    } cases[] = {
+        {0, std::numeric_limits<int>::max(), {on, on, on}},
+        {1, std::numeric_limits<int>::min(), {off, off, off}},
+        {2, -1, {off, off, off}},
+        {3, 7, {on, on}},
+    };
+    for (const auto& c : cases) Store(0, c.level, c.rank, false);
+    OpenLevelSelection();
+    for (const auto& c : cases) EXPECT_EQ(Stars(0, c.level), c.stars) << c.rank;
 }
 
 TEST_F(WorldLayoutTest, ACrownedLevelWearsTheCrownAndItsPanel) {
