@@ -5,8 +5,8 @@
 #include "core/NrbfClassLayout.h"
 #include "core/NrbfRecordDecoder.h"
 #include "core/NrbfRecordEncoder.h"
-#include "core/SaveFile.h"
 #include "core/SaveRecordJson.h"
+#include "engine/SaveFile.h"
 
 #include <iostream>
 #include <optional>
@@ -27,12 +27,12 @@ int Problem(const std::string& file, const std::string& what) {
 
 // The file's bytes, or an exit status after naming what is wrong.
 std::optional<std::vector<std::uint8_t>> ReadBytes(const std::string& file, int& status) {
-    SaveFile::Contents contents = SaveFile::Read(file);
-    if (contents.status == SaveFile::Status::Missing) {
+    engine::SaveFile::Contents contents = engine::SaveFile::Read(file);
+    if (contents.status == engine::SaveFile::Status::Missing) {
         status = Problem(file, "no such file");
         return std::nullopt;
     }
-    if (contents.status == SaveFile::Status::Failed) {
+    if (contents.status != engine::SaveFile::Status::Read) {
         status = Problem(file, "cannot read it: " + contents.error);
         return std::nullopt;
     }
@@ -57,7 +57,7 @@ int Write(const std::string& in, const std::string& out, const std::string& libr
     const auto record =
         SaveRecordJson::Parse(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), error);
     if (!record) return Problem(in, error);
-    if (!SaveFile::Write(out, NrbfRecordEncoder(library).Encode(*record), error)) return Problem(out, error);
+    if (!engine::SaveFile::Write(out, NrbfRecordEncoder(library).Encode(*record), error)) return Problem(out, error);
     return 0;
 }
 

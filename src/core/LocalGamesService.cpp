@@ -4,9 +4,9 @@
 #include <sstream>
 #include <string>
 
-#include "core/SaveFile.h"
 #include "engine/Folders.h"
 #include "engine/Log.h"
+#include "engine/SaveFile.h"
 
 namespace quillmere {
 
@@ -68,7 +68,7 @@ void LocalGamesService::ShowAchievementsUI() {
 }
 
 std::vector<Achievement> LocalGamesService::PlayerAchievements() const {
-    const auto stored = Read();
+    const StoredProgress stored = Read().value_or(StoredProgress());
     std::vector<Achievement> list;
     for (const AchievementDefinition& definition : m_Definitions) {
         Achievement entry{definition.id, false, 0};
@@ -85,21 +85,40 @@ bool LocalGamesService::Change(std::string_view id,
                                const std::function<bool(const AchievementDefinition&, Progress&)>& change) {
     const AchievementDefinition* definition = Find(id);
     if (!definition) return false;
-    auto progress = Read();
-    if (!change(*definition, progress[definition->id])) return false;
-    return Write(progress);
+    std::optional<StoredProgress> progress = Read();
+    if (!progress) {
+        engine::Log::Error("Not changing achievement " + definition->id + ": the achievements file " + File().string() +
+                           " could not be read and is left as it is");
+        return false;
+    }
+    if (!change(*definition, (*progress)[definition->id])) return false;
+    return Write(*progress);
 }
 
 // One line per achievement: its identifier, 1 or 0 for completed, and the
 // steps reached, separated by spaces. Lines that cannot be read are skipped
 // with a warning, so a damaged file costs only what it damaged.
-std::map<std::string, LocalGamesService::Progress, std::less<>> LocalGamesService::Read() const {
-    std::map<std::string, Progress, std::less<>> progress;
+// A file far too large to be one is kept aside, as a damaged save file is,
+// and the achievements start afresh.
+std::optional<LocalGamesService::StoredProgress> LocalGamesService::Read() const {
+    StoredProgress progress;
     const std::filesystem::path file = File();
-    SaveFile::Contents contents = SaveFile::Read(file);
-    if (contents.status == SaveFile::Status::Failed)
+    engine::SaveFile::Contents contents = engine::SaveFile::Read(file);
+    if (contents.status == engine::SaveFile::Status::Unreadable) {
         engine::Log::Warning("Cannot read the achievements file " + file.string() + ": " + contents.error);
-    if (contents.status != SaveFile::Status::Read) return progress;
+        return std::nullopt;
+    }
+    if (contents.status == engine::SaveFile::Status::TooLarge) {
+        std::string error;
+        if (auto aside = engine::SaveFile::MoveAside(file, error)) {
+            engine::Log::Warning("Moved the achievements file " + file.string() + " aside to " + aside->string() +
+                                 ": " + contents.error);
+            return progress;
+        }
+        engine::Log::Error("Cannot move the achievements file " + file.string() + " aside: " + error);
+        return std::nullopt;
+    }
+    if (contents.status != engine::SaveFile::Status::Read) return progress;
     std::istringstream lines(std::string(contents.bytes.begin(), contents.bytes.end()));
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
@@ -119,13 +138,14 @@ std::map<std::string, LocalGamesService::Progress, std::less<>> LocalGamesServic
     return progress;
 }
 
-bool LocalGamesService::Write(const std::map<std::string, Progress, std::less<>>& progress) const {
+bool LocalGamesService::Write(const StoredProgress& progress) const {
     std::string text;
     for (const auto& [id, stored] : progress)
         text += id + " " + (stored.completed ? "1" : "0") + " " + std::to_string(stored.steps) + "\n";
     std::string error;
     const std::filesystem::path file = File();
-    if (SaveFile::Write(file, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), error))
+    if (engine::SaveFile::Write(file, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
+                                error))
         return true;
     engine::Log::Error("Cannot save the achievements file " + file.string() + ": " + error);
     return false;

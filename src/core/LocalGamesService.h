@@ -54,8 +54,11 @@ private:
         std::int32_t steps = 0;
     };
 
-    std::map<std::string, Progress, std::less<>> Read() const;
-    bool Write(const std::map<std::string, Progress, std::less<>>& progress) const;
+    using StoredProgress = std::map<std::string, Progress, std::less<>>;
+    // Empty when the file is there but cannot be read: it may still hold
+    // completed achievements, so it is never written over.
+    std::optional<StoredProgress> Read() const;
+    bool Write(const StoredProgress& progress) const;
     // Changes one achievement's stored progress; false when it is not
     // configured, the change does not apply to it or the file cannot be written.
     bool Change(std::string_view id, const std::function<bool(const AchievementDefinition&, Progress&)>& change);

@@ -1,9 +1,9 @@
 #include "core/SaveManager.h"
 
 #include "core/NrbfRecordDecoder.h"
-#include "core/SaveFile.h"
 #include "engine/Folders.h"
 #include "engine/Log.h"
+#include "engine/SaveFile.h"
 
 namespace quillmere {
 
@@ -23,11 +23,11 @@ std::filesystem::path SaveManager::PathOf(std::string_view fileType, std::string
 
 SaveLoadResult<SaveRecord> SaveManager::ReadAny(std::string_view fileType, std::string_view suffix) const {
     const std::filesystem::path path = PathOf(fileType, suffix);
-    SaveFile::Contents contents = SaveFile::Read(path);
+    engine::SaveFile::Contents contents = engine::SaveFile::Read(path);
     SaveLoadResult<SaveRecord> result;
-    if (contents.status == SaveFile::Status::Missing) return result;
+    if (contents.status == engine::SaveFile::Status::Missing) return result;
     result.status = SaveFileStatus::Undecodable;
-    if (contents.status == SaveFile::Status::Failed) {
+    if (contents.status != engine::SaveFile::Status::Read) {
         result.problem = contents.error;
     } else {
         NrbfDecodeResult decoded = NrbfRecordDecoder(m_LibraryName).Decode(contents.bytes);
@@ -55,7 +55,7 @@ SaveLoadResult<SaveRecord> SaveManager::Mismatch(SaveLoadResult<SaveRecord> foun
 std::optional<std::filesystem::path> SaveManager::Quarantine(std::string_view fileType, std::string_view suffix) const {
     const std::filesystem::path path = PathOf(fileType, suffix);
     std::string error;
-    auto aside = SaveFile::MoveAside(path, error);
+    auto aside = engine::SaveFile::MoveAside(path, error);
     if (aside) {
         engine::Log::Warning("Moved the unreadable save file " + path.string() + " aside to " + aside->string());
     } else {
@@ -66,7 +66,7 @@ std::optional<std::filesystem::path> SaveManager::Quarantine(std::string_view fi
 
 bool SaveManager::Write(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) const {
     std::string error;
-    if (SaveFile::Write(path, bytes, error)) return true;
+    if (engine::SaveFile::Write(path, bytes, error)) return true;
     engine::Log::Error("Cannot save " + path.string() + ": " + error);
     return false;
 }

@@ -1,12 +1,13 @@
 #include "engine/Preferences.h"
 
 #include <charconv>
-#include <fstream>
 #include <optional>
-#include <system_error>
+#include <span>
+#include <sstream>
 
 #include "engine/Folders.h"
 #include "engine/Log.h"
+#include "engine/SaveFile.h"
 
 namespace engine {
 
@@ -169,13 +170,16 @@ void Preferences::EndFrame(Runtime& /*runtime*/) {
 }
 
 void Preferences::Load() {
-    std::error_code error;
-    if (!std::filesystem::exists(m_File, error)) return;
-    std::ifstream in(m_File, std::ios::binary);
-    if (!in) {
-        Log::Warning("Preferences \"" + m_File.string() + "\" could not be read; starting from the defaults.");
+    // A game killed while writing leaves its temporary file; nothing reads it.
+    SaveFile::RemoveStaleTemporaries(m_File.has_parent_path() ? m_File.parent_path() : ".");
+    SaveFile::Contents contents = SaveFile::Read(m_File);
+    if (contents.status == SaveFile::Status::Missing) return;
+    if (contents.status != SaveFile::Status::Read) {
+        Log::Warning("Preferences \"" + m_File.string() + "\" could not be read (" + contents.error +
+                     "); starting from the defaults.");
         return;
     }
+    std::istringstream in(std::string(contents.bytes.begin(), contents.bytes.end()));
     std::string line;
     int lineNumber = 0;
     while (std::getline(in, line)) {
@@ -233,41 +237,22 @@ void Preferences::Load() {
 
 bool Preferences::Save() {
     if (!m_Dirty) return true;
-    std::filesystem::path folder = m_File.parent_path();
-    if (!folder.empty() && !Folders::Ensure(folder)) {
-        Log::Error("Preferences could not be saved: folder \"" + folder.string() + "\" is not available.");
-        return false;
+    std::ostringstream out;
+    out << Header << '\n';
+    for (const auto& [key, value] : m_Values) {
+        out << Escape(key) << '=';
+        if (const auto* number = std::get_if<std::int32_t>(&value))
+            out << "i:" << FormatNumber(*number);
+        else if (const auto* real = std::get_if<float>(&value))
+            out << "f:" << FormatNumber(*real);
+        else
+            out << "s:" << Escape(std::get<std::string>(value));
+        out << '\n';
     }
-    std::filesystem::path temporary = m_File;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << Header << '\n';
-        for (const auto& [key, value] : m_Values) {
-            out << Escape(key) << '=';
-            if (const auto* number = std::get_if<std::int32_t>(&value))
-                out << "i:" << FormatNumber(*number);
-            else if (const auto* real = std::get_if<float>(&value))
-                out << "f:" << FormatNumber(*real);
-            else
-                out << "s:" << Escape(std::get<std::string>(value));
-            out << '\n';
-        }
-        out.flush();
-        if (!out) {
-            out.close();
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            Log::Error("Preferences could not be saved: writing \"" + temporary.string() + "\" failed.");
-            return false;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, m_File, error);
-    if (error) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        Log::Error("Preferences could not be saved to \"" + m_File.string() + "\": " + error.message() + ".");
+    const std::string text = out.str();
+    std::string error;
+    if (!SaveFile::Write(m_File, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), error)) {
+        Log::Error("Preferences could not be saved: " + error + ".");
         return false;
     }
     m_Dirty = false;

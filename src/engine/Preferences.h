@@ -19,8 +19,10 @@ namespace engine {
 // The file holds one entry per line, "key=type:value" with type i, f or s;
 // backslash escapes keep any key or string on one line. Lines that cannot be
 // read are skipped with a warning naming the file and line, so a damaged
-// file costs only its damaged entries. Writes go to a temporary file that
-// then replaces the old one, so a crash mid-write never leaves half a file.
+// file costs only its damaged entries. Writes go through the save files'
+// writer: a temporary file of its own, flushed to the disk with its folder,
+// then renamed over the old one, so a crash mid-write never leaves half a
+// file and two running games never share a temporary file.
 class Preferences : public RuntimeSystem {
 public:
     static constexpr const char* FileName = "preferences.txt";

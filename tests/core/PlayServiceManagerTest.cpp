@@ -1,10 +1,12 @@
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "../engine/TemporaryHome.h"
 #include "RecordingService.h"
@@ -16,6 +18,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "engine/SaveFile.h"
 
 namespace quillmere {
 namespace {
@@ -206,6 +209,58 @@ TEST_F(PlayServiceManagerTest, ADamagedAchievementsFileKeepsItsGoodLines) {
     std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("quillmere.custom 1 0"), std::string::npos) << "entries it does not know are kept";
     EXPECT_NE(text.find("quillmere.the_right_path 1 0"), std::string::npos);
+}
+
+TEST_F(PlayServiceManagerTest, AnAchievementsFileThatCannotBeReadIsNeverWrittenOver) {
+    LocalGamesService& local = Local();
+    const std::filesystem::path file = local.File();
+    const std::string earned = "quillmere.wildlands 1 0\n";
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        bool movedAside; // else left where it is
+    };
+    std::vector<Case> cases = {
+        // A folder where the file should be reads as unreadable whoever runs the test.
+        {"a folder in its place", [&] { std::filesystem::create_directories(file); }, false},
+        {"larger than any save", [&] { std::ofstream(file) << earned << std::string(engine::SaveFile::MaxSize, '#'); },
+         true},
+    };
+    if (geteuid() != 0)
+        cases.push_back({"no permission to read it",
+                         [&] {
+                             std::ofstream(file) << earned;
+                             std::filesystem::permissions(file, std::filesystem::perms::owner_write);
+                         },
+                         false});
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(file.parent_path());
+        std::filesystem::create_directories(file.parent_path());
+        c.make();
+        const auto before = std::filesystem::status(file).type();
+        engine::LogCapture log;
+        bool answer = true;
+        local.ReportProgress(GPGSIds::achievement_the_right_path, 100.0, [&](bool done) { answer = done; });
+
+        std::vector<std::filesystem::path> aside;
+        for (const auto& entry : std::filesystem::directory_iterator(file.parent_path()))
+            if (entry.path() != file) aside.push_back(entry.path());
+        if (c.movedAside) {
+            ASSERT_EQ(aside.size(), 1u) << c.name;
+            std::ifstream kept(aside[0]);
+            std::string first;
+            std::getline(kept, first);
+            EXPECT_EQ(first + "\n", earned) << c.name << ": the earned achievement is kept aside";
+            EXPECT_TRUE(answer) << c.name << ": a fresh file holds the new one";
+            EXPECT_TRUE(Completed(local, GPGSIds::achievement_the_right_path)) << c.name;
+        } else {
+            EXPECT_TRUE(aside.empty()) << c.name;
+            EXPECT_FALSE(answer) << c.name << ": nothing could be stored";
+            EXPECT_EQ(std::filesystem::status(file).type(), before) << c.name << ": left where it is";
+            EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "could not be read")) << c.name;
+        }
+        std::filesystem::permissions(file, std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
+    }
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace quillmere {
 namespace {
 
@@ -16,7 +18,7 @@ class SaveCommandTest : public testing::Test {
 protected:
     Outcome Save(std::vector<std::string> args) const {
         args.insert(args.begin(), {QUILLMERE_BINARY, "--home", (m_Scratch.Path() / "home").string(), "save"});
-        return savetest::Run(std::move(args), m_Scratch.Path());
+        return savetest::Run(std::move(args), m_Scratch.Path(), std::chrono::seconds(30));
     }
     fs::path At(const std::string& name) const { return m_Scratch.Path() / name; }
     void WriteBytes(const fs::path& path, const std::vector<std::uint8_t>& bytes) const {
@@ -64,6 +66,12 @@ TEST_F(SaveCommandTest, DumpNamesTheFileAndWhatIsWrong) {
     const Outcome missing = Save({"dump", At("nowhere.txt").string()});
     EXPECT_EQ(missing.status, 1);
     EXPECT_EQ(missing.err, "quillmere save: " + At("nowhere.txt").string() + ": no such file\n");
+
+    // Nothing ever writes to this pipe: opening it must not wait for a writer.
+    ASSERT_EQ(mkfifo(At("pipe.txt").c_str(), 0600), 0);
+    const Outcome pipe = Save({"dump", At("pipe.txt").string()});
+    EXPECT_EQ(pipe.status, 1);
+    EXPECT_EQ(pipe.err, "quillmere save: " + At("pipe.txt").string() + ": cannot read it: it is not a regular file\n");
 }
 
 TEST_F(SaveCommandTest, WriteMakesTheFileFromJson) {

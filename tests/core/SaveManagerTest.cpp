@@ -1,15 +1,17 @@
 #include "core/SaveManager.h"
 #include "core/NrbfRecordEncoder.h"
-#include "core/SaveFile.h"
 #include "engine/Folders.h"
 #include "engine/Log.h"
+#include "engine/SaveFile.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
 #include <sstream>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -139,7 +141,7 @@ TEST_F(SaveManagerTest, AFileThatCannotBeDecodedReadsAsUndecodable) {
 }
 
 TEST_F(SaveManagerTest, AnOversizedFileIsNotRead) {
-    WriteText(m_Folder / "PlayerFileName.txt", std::string(SaveFile::MaxSize + 1, 'x'));
+    WriteText(m_Folder / "PlayerFileName.txt", std::string(engine::SaveFile::MaxSize + 1, 'x'));
     const auto read = m_Saves.Read<PlayerSaveData>(SaveManager::PlayerFileName, "");
     EXPECT_EQ(read.status, SaveFileStatus::Undecodable);
     EXPECT_NE(read.problem.find("larger than"), std::string::npos);
@@ -189,6 +191,68 @@ TEST_F(SaveManagerTest, AFolderThatCannotBeMadeFailsTheSave) {
     engine::LogCapture log;
     EXPECT_FALSE(blocked.Save(World(1, 1), SaveManager::WorldFileName, "0"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "cannot create the folder"));
+}
+
+TEST_F(SaveManagerTest, ALinkedSaveFileStaysALinkAndItsTargetIsWritten) {
+    const fs::path elsewhere = m_Folder / "elsewhere";
+    fs::create_directories(elsewhere);
+    const fs::path link = m_Folder / "WorldSaveData0.txt";
+    const struct {
+        const char* name;
+        std::vector<std::pair<fs::path, fs::path>> links; // link, what it names
+        fs::path target;
+    } cases[] = {
+        {"to another folder", {{link, elsewhere / "world.txt"}}, elsewhere / "world.txt"},
+        {"relative, beside it", {{link, "kept.txt"}}, m_Folder / "kept.txt"},
+        {"through a second link",
+         {{link, "elsewhere/hop.txt"}, {elsewhere / "hop.txt", "world.txt"}},
+         elsewhere / "world.txt"},
+    };
+    for (const auto& c : cases) {
+        for (const auto& [from, to] : c.links) fs::create_symlink(to, from);
+        WriteText(c.target, "old progress");
+        ASSERT_TRUE(m_Saves.Save(World(7, 2), SaveManager::WorldFileName, "0")) << c.name;
+        EXPECT_TRUE(fs::is_symlink(link)) << c.name;
+        EXPECT_EQ(m_Saves.Load<WorldSaveData>(SaveManager::WorldFileName, "0"), World(7, 2)) << c.name;
+        const auto bytes = NrbfRecordEncoder().Encode(World(7, 2));
+        EXPECT_EQ(Contents(c.target), std::string(bytes.begin(), bytes.end())) << c.name;
+        for (const fs::path& folder : {m_Folder, elsewhere})
+            for (const auto& entry : fs::directory_iterator(folder))
+                EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << c.name;
+        for (const auto& [from, to] : c.links) fs::remove(from);
+        fs::remove(c.target);
+    }
+
+    fs::create_symlink("WorldSaveData0.txt", link);
+    engine::LogCapture log;
+    EXPECT_FALSE(m_Saves.Save(World(7, 2), SaveManager::WorldFileName, "0")) << "a link to itself";
+    EXPECT_TRUE(fs::is_symlink(link));
+}
+
+TEST_F(SaveManagerTest, OnlyTemporaryFilesNoGameIsWritingAreRemovedAsStale) {
+    const struct {
+        const char* name;
+        bool held; // a running game is writing it
+        bool removed;
+    } cases[] = {
+        {".WorldSaveData0.txt.tmp-a1B2c3", false, true},
+        {".Achievements.txt.tmp-zzzzzz", false, true},
+        {".WorldSaveData1.txt.tmp-q9w8e7", true, false},
+        {"WorldSaveData0.txt.tmp-a1B2c3", false, false},
+        {".WorldSaveData0.txt.tmp-short", false, false},
+        {".hidden", false, false},
+        {"WorldSaveData0.txt", false, false},
+    };
+    std::vector<int> held;
+    for (const auto& c : cases) {
+        WriteText(m_Folder / c.name, "half a save");
+        if (!c.held) continue;
+        held.push_back(::open((m_Folder / c.name).c_str(), O_RDONLY | O_CLOEXEC));
+        ASSERT_EQ(::flock(held.back(), LOCK_EX), 0);
+    }
+    EXPECT_EQ(engine::SaveFile::RemoveStaleTemporaries(m_Folder), 2u);
+    for (const auto& c : cases) EXPECT_EQ(fs::exists(m_Folder / c.name), !c.removed) << c.name;
+    for (int fd : held) ::close(fd);
 }
 
 TEST_F(SaveManagerTest, AWriteThatRunsOutOfSpaceLeavesThePreviousFileWhole) {

@@ -1,6 +1,8 @@
 #pragma once
 
 // Runs a program for the save tests and collects what it printed.
+#include <chrono>
+#include <csignal>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -8,6 +10,7 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -15,7 +18,7 @@ extern char** environ;
 namespace quillmere::savetest {
 
 struct Outcome {
-    int status = -1; // the exit status, or -1 when it did not run or exit
+    int status = -1; // the exit status, or -1 when it did not run, exit or finish in time
     std::string out;
     std::string err;
 };
@@ -27,8 +30,24 @@ inline std::string ReadAll(const std::filesystem::path& path) {
     return text.str();
 }
 
+// Waits for the child; one still running at the deadline (hanging on a file,
+// say) is killed rather than holding up the whole test run.
+inline bool WaitFor(pid_t child, int& wait, std::chrono::seconds deadline) {
+    const auto until = std::chrono::steady_clock::now() + deadline;
+    while (waitpid(child, &wait, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > until) {
+            kill(child, SIGKILL);
+            waitpid(child, &wait, 0);
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
 // Looks the program up on PATH; its output goes through files in `scratch`.
-inline Outcome Run(std::vector<std::string> args, const std::filesystem::path& scratch) {
+inline Outcome Run(std::vector<std::string> args, const std::filesystem::path& scratch,
+                   std::chrono::seconds deadline = std::chrono::seconds(120)) {
     const auto outPath = scratch / "run-out.txt";
     const auto errPath = scratch / "run-err.txt";
     posix_spawn_file_actions_t actions;
@@ -45,7 +64,7 @@ inline Outcome Run(std::vector<std::string> args, const std::filesystem::path& s
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) return outcome;
     int wait = 0;
-    if (waitpid(child, &wait, 0) == child && WIFEXITED(wait)) outcome.status = WEXITSTATUS(wait);
+    if (WaitFor(child, wait, deadline) && WIFEXITED(wait)) outcome.status = WEXITSTATUS(wait);
     outcome.out = ReadAll(outPath);
     outcome.err = ReadAll(errPath);
     return outcome;

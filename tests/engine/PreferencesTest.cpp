@@ -130,6 +130,25 @@ TEST_F(PreferencesTest, SavingReplacesTheFileWholeAndLeavesNoTemporaryBehind) {
     EXPECT_EQ(again.GetInt("new"), 2);
 }
 
+TEST_F(PreferencesTest, TwoGamesNeverShareATemporaryFileAndAKilledOnesIsRemoved) {
+    Write("old=i:1\n");
+    const std::filesystem::path folder = file.parent_path();
+    // A second game in the middle of its own write, and one killed in it.
+    std::ofstream(folder / "preferences.txt.tmp") << "the other game's half";
+    std::ofstream(folder / ".preferences.txt.tmp-K1ll3d") << "a killed game's half";
+    Preferences prefs(file);
+    EXPECT_FALSE(std::filesystem::exists(folder / ".preferences.txt.tmp-K1ll3d"));
+    prefs.SetInt("new", 2);
+    ASSERT_TRUE(prefs.Save());
+    std::ifstream other(folder / "preferences.txt.tmp");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(other), {}), "the other game's half");
+    Preferences again(file);
+    EXPECT_EQ(again.GetInt("old"), 1);
+    EXPECT_EQ(again.GetInt("new"), 2);
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
+}
+
 TEST_F(PreferencesTest, AnUnwritableFolderIsReportedNotHidden) {
     Write("");
     std::filesystem::path blocked = file / "preferences.txt"; // its folder is a plain file
