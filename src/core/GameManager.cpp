@@ -14,6 +14,7 @@
 #include "core/WorldData.h"
 #include "core/WorldDatabase.h"
 #include "engine/Log.h"
+#include "engine/SaveFile.h"
 #include "quests/QuestManager.h"
 #include "quests/WeatherManager.h"
 #include "tiles/TileManager.h"
@@ -203,6 +204,7 @@ void GameManager::OnTilePlaced(const std::vector<GridSlot*>& cells) {
 void GameManager::OnLevelCompleted() {
     const LevelData* level = CurrentLevel();
     if (!level) return;
+    const std::uint32_t problemsBefore = m_Store.ProblemCount();
     const GridManager* grid = GridManager::Instance();
     isPlatinum = grid && grid->OccupiedGridPercentage() >= 1.0f && currentRank > 2;
     RecordEncounteredQuests(*level);
@@ -225,6 +227,10 @@ void GameManager::OnLevelCompleted() {
     }
     if (play && IsWorldPlanet()) play->UnlockAchievement(currentWorldIndex, true);
     UnlockNextLevel();
+    m_ResultSaved = m_Store.ProblemCount() == problemsBefore;
+    if (!m_ResultSaved)
+        engine::Log::Error("The result of level " + level->recordName +
+                           " is kept for this run only: " + m_Store.Problem());
     EventsManager::SFX_LevelCleared.Raise();
 }
 
@@ -269,25 +275,38 @@ bool GameManager::IsMenuActive() const {
     return scenes && scenes->IsSceneOfType(SceneType::MENU);
 }
 
-void GameManager::RecordEncounteredQuests(const LevelData& level) const {
-    PlayerSaveData player = m_Saves.Load<PlayerSaveData>(SaveManager::PlayerFileName, "").value_or(PlayerSaveData());
+std::optional<std::string> GameManager::TakeSaveNotice() {
+    if (m_Store.ProblemCount() == m_NoticedProblems) return std::nullopt;
+    m_NoticedProblems = m_Store.ProblemCount();
+    return m_Store.Problem();
+}
+
+PlayerSaveData GameManager::LoadPlayer() const {
+    return m_Store.Load<PlayerSaveData>(SaveManager::PlayerFileName, "").value_or(PlayerSaveData());
+}
+
+void GameManager::RecordEncounteredQuests(const LevelData& level) {
+    PlayerSaveData player = LoadPlayer();
     for (const Quest& quest : level.Quests()) {
         if (quest.IsHidden() || !quest.QuestData()) continue;
         if (!player.encounteredQuest.Contains(quest.QuestName())) player.encounteredQuest.Add(quest.QuestName());
     }
-    m_Saves.Save(player, SaveManager::PlayerFileName, "");
+    m_Store.Save(player, SaveManager::PlayerFileName, "");
 }
 
 void GameManager::InitGame() {
     if (WorldCount() == 0) return;
+    // A game killed while saving leaves its temporary file; nothing reads it.
+    engine::SaveFile::RemoveStaleTemporaries(m_Store.Saves().Folder());
     for (std::int32_t i = 0; i < WorldCount(); ++i) {
-        SaveLoadResult<WorldSaveData> found = m_Saves.Read<WorldSaveData>(SaveManager::WorldFileName, Suffix(i));
+        SaveLoadResult<WorldSaveData> found = m_Store.Read<WorldSaveData>(SaveManager::WorldFileName, Suffix(i));
         if (found.status == SaveFileStatus::Loaded) continue;
         if (i == 0 && found.status == SaveFileStatus::Missing) {
+            MoveAsideBeforeFirstLaunch();
             OnProgressReset();
             return;
         }
-        RepairWorld(i, found.status);
+        RepairWorld(i, found);
     }
     RepairPlayer();
     const std::int32_t selected = MPlayerPrefs::SelectedWorldIndex();
@@ -295,24 +314,55 @@ void GameManager::InitGame() {
     currentWorldIndex = selected >= 0 && selected < WorldCount() ? selected : 0;
 }
 
-bool GameManager::RepairWorld(std::int32_t worldIndex, SaveFileStatus status) {
-    if (status == SaveFileStatus::Undecodable && !m_Saves.Quarantine(SaveManager::WorldFileName, Suffix(worldIndex))) {
-        engine::Log::Error("Leaving the unreadable save file of world " + std::to_string(worldIndex) +
-                           " as it is; its progress is not saved in this run");
-        return false;
-    }
+void GameManager::RepairWorld(std::int32_t worldIndex, const SaveLoadResult<WorldSaveData>& found) {
     // Only world 0 is remade open: the others open as the player gets there,
     // and their files, if readable, were left as they are.
     WorldSaveData fresh = FreshWorld(worldIndex, false);
     if (worldIndex == 0) fresh.UnlockWorld();
-    return SaveWorld(fresh, worldIndex);
+    const std::string suffix = Suffix(worldIndex);
+    if (found.status == SaveFileStatus::Unreadable ||
+        (found.status == SaveFileStatus::Undecodable &&
+         !m_Store.Saves().Quarantine(SaveManager::WorldFileName, suffix))) {
+        LeaveAlone(std::move(fresh), SaveManager::WorldFileName, suffix, "cannot be read (" + found.problem + ")");
+        return;
+    }
+    SaveWorld(fresh, worldIndex);
 }
 
 void GameManager::RepairPlayer() {
-    SaveLoadResult<PlayerSaveData> found = m_Saves.Read<PlayerSaveData>(SaveManager::PlayerFileName, "");
+    SaveLoadResult<PlayerSaveData> found = m_Store.Read<PlayerSaveData>(SaveManager::PlayerFileName, "");
     if (found.status == SaveFileStatus::Loaded) return;
-    if (found.status == SaveFileStatus::Undecodable && !m_Saves.Quarantine(SaveManager::PlayerFileName, "")) return;
-    m_Saves.Save(PlayerSaveData(), SaveManager::PlayerFileName, "");
+    if (found.status == SaveFileStatus::Unreadable ||
+        (found.status == SaveFileStatus::Undecodable && !m_Store.Saves().Quarantine(SaveManager::PlayerFileName, ""))) {
+        LeaveAlone(PlayerSaveData(), SaveManager::PlayerFileName, "", "cannot be read (" + found.problem + ")");
+        return;
+    }
+    m_Store.Save(PlayerSaveData(), SaveManager::PlayerFileName, "");
+}
+
+void GameManager::LeaveAlone(SaveRecord fresh, std::string_view fileType, std::string_view suffix,
+                             const std::string& why) {
+    const std::filesystem::path path = m_Store.Saves().PathOf(fileType, suffix);
+    engine::Log::Error("Leaving the save file " + path.string() + " as it is: it " + why +
+                       "; what it would hold is not saved in this run");
+    m_Store.LeaveAlone(std::move(fresh), fileType, suffix, path.filename().string() + " " + why);
+}
+
+void GameManager::MoveAsideBeforeFirstLaunch() {
+    auto moveAside = [this](std::string_view fileType, std::string_view suffix, SaveRecord fresh) {
+        const std::filesystem::path path = m_Store.Saves().PathOf(fileType, suffix);
+        std::error_code error;
+        // A dangling link counts: the link itself is kept.
+        if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) return;
+        if (!m_Store.Saves().MoveAside(fileType, suffix, "replaced"))
+            LeaveAlone(std::move(fresh), fileType, suffix, "cannot be moved aside");
+    };
+    for (std::int32_t i = 0; i < WorldCount(); ++i) {
+        WorldSaveData fresh = FreshWorld(i, i == 0);
+        if (i == 0) fresh.UnlockWorld();
+        moveAside(SaveManager::WorldFileName, Suffix(i), std::move(fresh));
+    }
+    moveAside(SaveManager::PlayerFileName, "", PlayerSaveData());
 }
 
 void GameManager::OnProgressReset() {
@@ -321,7 +371,7 @@ void GameManager::OnProgressReset() {
         if (i == 0 && !fresh.levelSaveData.empty()) fresh.levelSaveData.front()->isUnlocked = true;
         SaveWorld(fresh, i);
     }
-    m_Saves.Save(PlayerSaveData(), SaveManager::PlayerFileName, "");
+    m_Store.Save(PlayerSaveData(), SaveManager::PlayerFileName, "");
     MPlayerPrefs::SetIsFirstLaunch(0);
     currentWorldIndex = 0;
     MPlayerPrefs::SetSelectedWorldIndex(0);
@@ -354,11 +404,11 @@ std::int32_t GameManager::HiddenQuestCount(const LevelData& level) {
 }
 
 std::optional<WorldSaveData> GameManager::LoadWorld(std::int32_t worldIndex) const {
-    return m_Saves.Load<WorldSaveData>(SaveManager::WorldFileName, Suffix(worldIndex));
+    return m_Store.Load<WorldSaveData>(SaveManager::WorldFileName, Suffix(worldIndex));
 }
 
-bool GameManager::SaveWorld(const WorldSaveData& record, std::int32_t worldIndex) const {
-    return m_Saves.Save(record, SaveManager::WorldFileName, Suffix(worldIndex));
+bool GameManager::SaveWorld(const WorldSaveData& record, std::int32_t worldIndex) {
+    return m_Store.Save(record, SaveManager::WorldFileName, Suffix(worldIndex));
 }
 
 std::string GameManager::Suffix(std::int32_t worldIndex) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/ProgressStore.h"
 #include "core/SaveManager.h"
 #include "core/Singleton.h"
 #include "core/WorldSaveData.h"
@@ -99,9 +100,19 @@ public:
     // The stars a stored result of the level stands for (never below 0).
     static std::int32_t EarnedStars(const LevelSaveData& stored, const LevelData* level);
 
-    // The save files of world i and of the player.
+    // The save files of world i and of the player. What could not be
+    // written is kept for the rest of the run and loads back from memory.
     std::optional<WorldSaveData> LoadWorld(std::int32_t worldIndex) const;
-    bool SaveWorld(const WorldSaveData& record, std::int32_t worldIndex) const;
+    bool SaveWorld(const WorldSaveData& record, std::int32_t worldIndex);
+    PlayerSaveData LoadPlayer() const;
+
+    // Whether everything the last finished level earned reached the files.
+    bool ResultSaved() const { return m_ResultSaved; }
+    // Why progress was last not stored, in a few words; empty when nothing failed.
+    const std::string& SaveProblem() const { return m_Store.Problem(); }
+    // The problem to tell the player about, once for each new failure to
+    // store progress; empty when there is nothing new.
+    std::optional<std::string> TakeSaveNotice();
 
 protected:
     void Awake() override;
@@ -111,16 +122,22 @@ protected:
 private:
     // Opens the next world at once, then waits for the menu to announce it.
     engine::Routine UnlockNextWorld();
-    void RecordEncounteredQuests(const LevelData& level) const;
+    void RecordEncounteredQuests(const LevelData& level);
     bool IsMenuActive() const;
 
     static std::string Suffix(std::int32_t worldIndex);
     std::size_t LevelCountOf(std::int32_t worldIndex) const;
     WorldSaveData FreshWorld(std::int32_t worldIndex, bool isUnlocked) const;
     // Makes a file that is missing, or moves aside and remakes one that
-    // cannot be read; false when it had to be left as it is.
-    bool RepairWorld(std::int32_t worldIndex, SaveFileStatus status);
+    // cannot be decoded. One that cannot be read at all is left as it is,
+    // with a fresh record standing in for it in this run.
+    void RepairWorld(std::int32_t worldIndex, const SaveLoadResult<WorldSaveData>& found);
     void RepairPlayer();
+    // A first launch over files that are there after all (world 0's is gone
+    // or a dangling link): each is moved aside before it is made afresh.
+    void MoveAsideBeforeFirstLaunch();
+    // `why` completes "<file name> ..." for the player.
+    void LeaveAlone(SaveRecord fresh, std::string_view fileType, std::string_view suffix, const std::string& why);
 
     std::int32_t currentLevelIndex = 0;
     std::int32_t currentWorldIndex = 0;
@@ -128,7 +145,9 @@ private:
     std::int32_t currentRank = 0;
     std::int32_t currentHiddenQuest = 0;
     bool isPlatinum = false;
-    SaveManager m_Saves;
+    ProgressStore m_Store;
+    bool m_ResultSaved = true;
+    std::uint32_t m_NoticedProblems = 0;
     bool m_Listening = false;
 };
 

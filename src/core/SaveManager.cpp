@@ -27,6 +27,7 @@ SaveLoadResult<SaveRecord> SaveManager::ReadAny(std::string_view fileType, std::
     SaveLoadResult<SaveRecord> result;
     if (contents.status == engine::SaveFile::Status::Missing) return result;
     result.status = SaveFileStatus::Undecodable;
+    if (contents.status == engine::SaveFile::Status::Unreadable) result.status = SaveFileStatus::Unreadable;
     if (contents.status != engine::SaveFile::Status::Read) {
         result.problem = contents.error;
     } else {
@@ -53,20 +54,26 @@ SaveLoadResult<SaveRecord> SaveManager::Mismatch(SaveLoadResult<SaveRecord> foun
 }
 
 std::optional<std::filesystem::path> SaveManager::Quarantine(std::string_view fileType, std::string_view suffix) const {
+    return MoveAside(fileType, suffix, "corrupt");
+}
+
+std::optional<std::filesystem::path> SaveManager::MoveAside(std::string_view fileType, std::string_view suffix,
+                                                            std::string_view label) const {
     const std::filesystem::path path = PathOf(fileType, suffix);
     std::string error;
-    auto aside = engine::SaveFile::MoveAside(path, error);
+    auto aside = engine::SaveFile::MoveAside(path, error, label);
     if (aside) {
-        engine::Log::Warning("Moved the unreadable save file " + path.string() + " aside to " + aside->string());
+        engine::Log::Warning("Moved the save file " + path.string() + " aside to " + aside->string());
     } else {
-        engine::Log::Error("Cannot move the unreadable save file " + path.string() + " aside: " + error);
+        engine::Log::Error("Cannot move the save file " + path.string() + " aside: " + error);
     }
     return aside;
 }
 
-bool SaveManager::Write(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) const {
+bool SaveManager::Write(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes,
+                        std::string* cause) const {
     std::string error;
-    if (engine::SaveFile::Write(path, bytes, error)) return true;
+    if (engine::SaveFile::Write(path, bytes, error, cause)) return true;
     engine::Log::Error("Cannot save " + path.string() + ": " + error);
     return false;
 }

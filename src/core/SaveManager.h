@@ -14,10 +14,12 @@
 
 namespace quillmere {
 
-enum class SaveFileStatus { Missing, Undecodable, Loaded };
+enum class SaveFileStatus { Missing, Unreadable, Undecodable, Loaded };
 
-// What a load found: no file, a file that holds no record of the requested
-// class (`problem` says why), or the record.
+// What a load found: no file; a file that could not be read (no permission,
+// an I/O error, not a regular file), which may still hold progress; a file
+// that holds no record of the requested class; or the record. `problem` says
+// what went wrong.
 template <class T>
 struct SaveLoadResult {
     SaveFileStatus status = SaveFileStatus::Missing;
@@ -45,9 +47,9 @@ public:
     std::filesystem::path PathOf(std::string_view fileType, std::string_view suffix) const;
 
     // False (and logged) when the file could not be written; the old file
-    // is then left as it was.
+    // is then left as it was, and `cause` (when given) says why in a few words.
     template <class T>
-    bool Save(const T& record, std::string_view fileType, std::string_view suffix) const;
+    bool Save(const T& record, std::string_view fileType, std::string_view suffix, std::string* cause = nullptr) const;
 
     // The record, or empty when the file is missing, cannot be decoded or
     // holds a record of another class.
@@ -63,9 +65,12 @@ public:
     // Moves a file that cannot be decoded out of the way, keeping it under a
     // name that says so, before it is made afresh. Returns the new path.
     std::optional<std::filesystem::path> Quarantine(std::string_view fileType, std::string_view suffix) const;
+    // Moves the file (or the link in its place) aside under "<name>.<label>-<time>".
+    std::optional<std::filesystem::path> MoveAside(std::string_view fileType, std::string_view suffix,
+                                                   std::string_view label) const;
 
 private:
-    bool Write(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) const;
+    bool Write(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes, std::string* cause) const;
     SaveLoadResult<SaveRecord> Mismatch(SaveLoadResult<SaveRecord> found, std::string_view fileType,
                                         std::string_view suffix, std::string_view wanted) const;
 
@@ -74,8 +79,8 @@ private:
 };
 
 template <class T>
-bool SaveManager::Save(const T& record, std::string_view fileType, std::string_view suffix) const {
-    return Write(PathOf(fileType, suffix), NrbfRecordEncoder(m_LibraryName).Encode(record));
+bool SaveManager::Save(const T& record, std::string_view fileType, std::string_view suffix, std::string* cause) const {
+    return Write(PathOf(fileType, suffix), NrbfRecordEncoder(m_LibraryName).Encode(record), cause);
 }
 
 template <class T>

@@ -1,4 +1,6 @@
+#include <csignal>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -280,6 +282,48 @@ TEST_F(LevelFlowTest, AWorldFileWithTooFewLevelsIsFilledInRatherThanRefused) {
     EXPECT_EQ(world->levelSaveData[3], LevelSaveData(false, 2, false));
     EXPECT_EQ(world->levelSaveData[4], LevelSaveData(true, 0, false));
     EXPECT_FALSE(game.IsWorldPlanet());
+}
+
+// While it lives, no file of this process may grow past a few bytes, as on a
+// full disk: every save fails, however privileged the test runs.
+class FullDisk {
+public:
+    FullDisk() : m_Signal(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &m_Limit);
+        const rlimit tiny{8, m_Limit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tiny);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &m_Limit);
+        std::signal(SIGXFSZ, m_Signal);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    void (*m_Signal)(int);
+    rlimit m_Limit{};
+};
+
+TEST_F(LevelFlowTest, AResultThatCannotBeSavedIsKeptForTheRunAndSaidSo) {
+    GameManager& game = CreateGame();
+    const std::optional<WorldSaveData> before = World(0);
+    {
+        FullDisk full;
+        Play(game, 0, {0, 1}, false);
+    }
+    EXPECT_FALSE(game.ResultSaved());
+    EXPECT_EQ(game.SaveProblem(), "File too large");
+    EXPECT_EQ(World(0), before) << "the file keeps what it held";
+    EXPECT_EQ(game.LoadWorld(0)->levelSaveData[0], LevelSaveData(true, 2, false)) << "the run goes on with it";
+    EXPECT_TRUE(game.LoadWorld(0)->levelSaveData[1]->isUnlocked);
+    EXPECT_TRUE(game.LoadPlayer().encounteredQuest.Contains("w0l0q2"));
+
+    Play(game, 1, {0}, false);
+    EXPECT_TRUE(game.ResultSaved());
+    EXPECT_EQ(Stored(0, 0), LevelSaveData(true, 2, false)) << "once there is room, what was kept is stored too";
+    EXPECT_TRUE(Stored(0, 2).isUnlocked);
+    EXPECT_TRUE(Player()->encounteredQuest.Contains("w0l0q2"));
 }
 
 class ThirteenWorldsTest : public LevelFlowTest {
