@@ -13,6 +13,7 @@
 #include "ui/TutorialLayout.h"
 #include "ui/UI_FPSReader.h"
 #include "ui/UI_Game.h"
+#include "ui/UI_SaveNotice.h"
 #include "ui/WeatherPanelLayout.h"
 
 namespace quillmere {
@@ -69,6 +70,7 @@ void BuildScreen(engine::GameObject& root, bool showFrameRate, const std::string
     B::Picture(black, engine::Color::Black());
     game.blackPanelTweener =
         &InterfaceMotion::Fade(black, engine::Color::Black(), engine::Color::Black().WithAlpha(0.0f), 0.6f);
+    UI_SaveNotice::Build(root);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "ui/UI_Achievements.h"
 #include "ui/UI_AudioSettingButton.h"
 #include "ui/UI_HoldableButton.h"
+#include "ui/UI_SaveNotice.h"
 #include "ui/UI_Settings.h"
 
 namespace quillmere {
@@ -215,6 +216,7 @@ void BuildMenu(engine::GameObject& canvas, engine::Runtime& runtime, const World
     B::Picture(black, engine::Color::Black());
     menu.blackPanelTweener =
         &InterfaceMotion::Fade(black, engine::Color::Black().WithAlpha(0.0f), engine::Color::Black(), 0.6f);
+    UI_SaveNotice::Build(canvas);
 }
 
 } // namespace
