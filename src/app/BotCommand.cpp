@@ -75,10 +75,18 @@ int RunBot(std::span<const std::string> args) {
     const auto runs = static_cast<std::uint32_t>(arguments.Number("runs").value_or(1));
     BotHome home;
     BotPlayer player(*content.catalogue, folder);
+    int status = 0;
     for (const auto& [world, level] : levels)
-        for (std::uint32_t run = 0; run < runs; ++run)
-            std::cout << player.Play(world, level, seed + run, *strategy).ToJson() << '\n' << std::flush;
-    return 0;
+        for (std::uint32_t run = 0; run < runs; ++run) {
+            const BotResult result = player.Play(world, level, seed + run, *strategy);
+            std::cout << result.ToJson() << '\n' << std::flush;
+            // A result that was not stored is a failed run, however well it played.
+            if (!result.saved && status == 0) {
+                std::cerr << "quillmere bot: the result could not be saved: " << result.saveProblem << '\n';
+                status = 1;
+            }
+        }
+    return status;
 }
 
 const CommandRegistry::Registrar registrar{{"bot", Summary, &RunBot}};

@@ -81,6 +81,8 @@ BotResult BotPlayer::Play(int world, int level, std::uint32_t seed, BotPlanner::
             engine::Random dice(seed ^ kBotDiceSalt);
             BotPlanner planner(strategy, dice);
             PlayToTheEnd(runtime, *GameManager::Instance()->CurrentLevel(), planner, result);
+            result.saved = GameManager::Instance()->ResultSaved();
+            if (!result.saved) result.saveProblem = GameManager::Instance()->SaveProblem();
             EventsManager::TilePlaced.Remove(this, &BotPlayer::OnTilePlaced);
             EventsManager::LevelCompleted.Remove(this, &BotPlayer::OnLevelCompleted);
             EventsManager::WeatherUpdate.Remove(this, &BotPlayer::OnWeatherUpdate);

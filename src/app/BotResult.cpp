@@ -14,7 +14,8 @@ std::string BotResult::ToJson() const {
     return "{\"world\":" + std::to_string(world) + ",\"level\":" + std::to_string(level) +
            ",\"seed\":" + std::to_string(seed) + ",\"rank\":" + std::to_string(rank) +
            ",\"platinum\":" + Bool(platinum) + ",\"placements\":" + std::to_string(placements) +
-           ",\"undos\":" + std::to_string(undos) + ",\"completed\":" + Bool(completed) + "}";
+           ",\"undos\":" + std::to_string(undos) + ",\"completed\":" + Bool(completed) +
+           (saved ? "" : ",\"saved\":false") + "}";
 }
 
 } // namespace quillmere

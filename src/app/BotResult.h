@@ -19,8 +19,12 @@ struct BotResult {
     bool completed = false;
     // The run met a visible quest (or the level's quests are all hidden), which opens the next level.
     bool opensNext = false;
+    // The level's result reached the save files; when not, why.
+    bool saved = true;
+    std::string saveProblem;
 
-    // {"world":0,"level":3,"seed":7,"rank":3,"platinum":false,"placements":21,"undos":0,"completed":true}
+    // {"world":0,"level":3,"seed":7,"rank":3,"platinum":false,"placements":21,"undos":0,"completed":true},
+    // with "saved":false added when the result could not be stored.
     std::string ToJson() const;
 };
 
