@@ -7,7 +7,6 @@
 #include "core/GameManager.h"
 #include "core/LevelData.h"
 #include "core/PlayerSaveData.h"
-#include "core/SaveManager.h"
 #include "engine/Runtime.h"
 #include "quests/Quest.h"
 #include "quests/QuestData_Placement.h"
@@ -71,12 +70,12 @@ void UI_Quests::DestroyChildren(engine::GameObject* parent) {
         if (child) runtime.Destroy(*child);
 }
 
-// A player without a save has met no quest yet.
+// A player without a save has met no quest yet. The level flow knows also
+// what was met this run but could not be stored.
 void UI_Quests::OnGridSetup() {
     const LevelData* level = CurrentLevel();
     if (!level || !questButtonsGrid) return;
-    const PlayerSaveData player =
-        SaveManager().Load<PlayerSaveData>(SaveManager::PlayerFileName, "").value_or(PlayerSaveData());
+    const PlayerSaveData player = GameManager::Instance()->LoadPlayer();
     engine::Runtime& runtime = engine::Runtime::Current();
     for (const Quest& quest : level->Quests()) {
         if (quest.IsHidden()) continue;

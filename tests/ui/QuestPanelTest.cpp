@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -197,6 +198,19 @@ TEST_F(QuestPanelTest, QuestsThePlayerHasMetCarryNoNewMark) {
     EXPECT_FALSE(ButtonFor(1).img_NewQuest->GetGameObject().ActiveSelf());
     EXPECT_EQ(ButtonFor(0).questSizeText->text, "5");
     EXPECT_EQ(ButtonFor(1).questSizeText->text, "4");
+}
+
+TEST_F(QuestPanelTest, QuestsMetInARunWhosePlayerFileCannotBeReadCarryNoNewMarkEither) {
+    const SaveManager saves;
+    ASSERT_TRUE(saves.Save(WorldSaveData(7, true), SaveManager::WorldFileName, "0"));
+    // A folder in its place: the file cannot be read, so it is not written this run.
+    std::filesystem::create_directories(saves.PathOf(SaveManager::PlayerFileName, ""));
+    GameManager& game = StartGame(0);
+    EventsManager::LevelCompleted.Raise();
+    ASSERT_FALSE(game.ResultSaved());
+    Open();
+    for (int quest = 0; quest < 3; ++quest)
+        EXPECT_FALSE(ButtonFor(quest).img_NewQuest->GetGameObject().ActiveSelf()) << quest;
 }
 
 TEST_F(QuestPanelTest, TheWeatherTooltipClosesTheQuestTooltipAndBringsTheTrayBack) {
