@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace quillmere {
 namespace {
 
@@ -18,6 +20,26 @@ TEST(SaveRecordsTest, ShouldUpdateDataAgainstAStoredRankOfTwo) {
     const LevelSaveData stored(true, 2, false);
     for (const Case& c : cases) {
         EXPECT_EQ(stored.ShouldUpdateData(c.rank, c.platinum), c.expected) << c.rank << " " << c.platinum;
+    }
+}
+
+TEST(SaveRecordsTest, AStoredRankOutsideZeroToThreeComparesAsTheNearestRank) {
+    struct Case {
+        std::int32_t stored;
+        int rank;
+        bool platinum;
+        bool expected;
+    };
+    const Case cases[] = {
+        {std::numeric_limits<std::int32_t>::max(), 3, true, true},
+        {std::numeric_limits<std::int32_t>::max(), 3, false, false},
+        {9, 3, true, true},
+        {std::numeric_limits<std::int32_t>::min(), 1, false, true},
+        {-4, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        const LevelSaveData stored(true, c.stored, false);
+        EXPECT_EQ(stored.ShouldUpdateData(c.rank, c.platinum), c.expected) << c.stored << " " << c.rank;
     }
 }
 
