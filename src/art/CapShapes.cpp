@@ -62,6 +62,9 @@ void PathHub(MeshBuilder& b, JointShapes::Family family) {
         b.Disc(8, 0.26f, HexMetrics::JointLift - 0.004f, Palette::sandDark, 22.5f);
         b.Disc(8, 0.22f, HexMetrics::JointLift, Palette::waterShallow, 22.5f);
         break;
+    case JointShapes::Family::Ridge:
+        b.Disc(8, 0.12f, HexMetrics::JointLift + 0.01f, Palette::duneCrest, 22.5f);
+        break;
     }
     b.ResetTransform();
 }
@@ -244,6 +247,12 @@ void CapShapes::Decorate(MeshBuilder& b, const HexTypeArt& type, int look) {
     case Kind::Marsh:
         DecorateMarsh(b, look);
         return;
+    case Kind::Dune:
+        DecorateDune(b, look);
+        return;
+    case Kind::Palm:
+        DecoratePalm(b, look);
+        return;
     }
 }
 
@@ -263,6 +272,35 @@ void CapShapes::DecorateMarsh(MeshBuilder& b, int look) {
         NatureShapes::Reeds(b, Spot(20, 0.35f));
         NatureShapes::Reeds(b, Spot(60, 0.55f, 40));
         NatureShapes::Cattails(b, Spot(280, 0.42f, 30), 0.44f);
+    }
+}
+
+void CapShapes::DecorateDune(MeshBuilder& b, int look) {
+    if (look == 0) {
+        NatureShapes::HighDune(b, Spot(300, 0.22f, 20), 0.9f, 0.26f);
+        NatureShapes::HighDune(b, Spot(130, 0.42f, 30), 0.5f, 0.14f);
+    } else if (look == 1) {
+        NatureShapes::HighDune(b, Spot(0, 0.05f, -40), 1.0f, 0.32f);
+        NatureShapes::Rock(b, Spot(200, 0.6f), 0.06f, 44, Palette::duneDark);
+    } else {
+        NatureShapes::HighDune(b, Spot(60, 0.3f, 80), 0.7f, 0.22f);
+        NatureShapes::HighDune(b, Spot(240, 0.35f, 70), 0.6f, 0.18f);
+    }
+}
+
+void CapShapes::DecoratePalm(MeshBuilder& b, int look) {
+    if (look == 0) {
+        NatureShapes::Palm(b, Spot(300, 0.3f, 30), 0.62f, 1);
+        NatureShapes::Palm(b, Spot(100, 0.38f, 200), 0.5f, 2);
+        Tufts(b, {{200, 0.5f}, {30, 0.55f}}, Palette::palmLeaves);
+    } else if (look == 1) {
+        NatureShapes::Palm(b, Spot(0, 0.05f, 90), 0.7f, 3);
+        NatureShapes::Bush(b, Spot(220, 0.5f), 0.09f, 45);
+        Tufts(b, {{120, 0.55f}}, Palette::palmLeaves);
+    } else {
+        NatureShapes::Palm(b, Spot(200, 0.35f, 150), 0.58f, 4);
+        NatureShapes::Palm(b, Spot(40, 0.4f, 10), 0.46f, 5);
+        NatureShapes::Palm(b, Spot(120, 0.5f, 260), 0.36f, 6);
     }
 }
 
@@ -330,6 +368,12 @@ void CapShapes::Pawn(MeshBuilder& b, const HexTypeArt& type, int look) {
         break;
     case Kind::Marsh:
         FigureShapes::Villager(b, at, Palette::clothGreen, Palette::cattail);
+        break;
+    case Kind::Dune:
+        FigureShapes::Villager(b, at, Palette::flowerWhite, Palette::duneDark);
+        break;
+    case Kind::Palm:
+        FigureShapes::Villager(b, at, Palette::palmLeaves, Palette::flowerWhite);
         break;
     }
     b.ResetTransform();

@@ -31,6 +31,8 @@ public:
 private:
     static void Decorate(MeshBuilder& b, const HexTypeArt& type, int look);
     static void DecorateMarsh(MeshBuilder& b, int look);
+    static void DecorateDune(MeshBuilder& b, int look);
+    static void DecoratePalm(MeshBuilder& b, int look);
 };
 
 } // namespace quillmere::art

@@ -24,6 +24,8 @@ const std::vector<HexTypeArt>& HexTypeArt::All() {
         {K::Rail, "Rail", P::grassLight, P::grass, P::railWood, 2, 1, F::Rail},
         {K::Flowers, "Flowers", P::grassLight, P::grass, P::flowerPink, 3, 1, std::nullopt},
         {K::Marsh, "Marsh", P::marsh, P::marshDark, P::cattail, 3, 1, F::Water},
+        {K::Dune, "Dune", P::dune, P::duneDark, P::duneDark, 3, 1, F::Ridge},
+        {K::Palm, "Palm", P::palmGround, P::Shade(P::palmGround, 0.8f), P::palmLeaves, 3, 1, F::Water},
     };
     return types;
 }

@@ -14,7 +14,22 @@ namespace quillmere::art {
 // knows these types by its own names; content whose names differ is mapped
 // onto them (ArtTemplates::RegisterAlias).
 struct HexTypeArt {
-    enum class Kind { Grass, Forest, Water, Wheat, Mountain, Sand, Snow, House, Path, Rail, Flowers, Marsh };
+    enum class Kind {
+        Grass,
+        Forest,
+        Water,
+        Wheat,
+        Mountain,
+        Sand,
+        Snow,
+        House,
+        Path,
+        Rail,
+        Flowers,
+        Marsh,
+        Dune,
+        Palm
+    };
 
     Kind kind;
     std::string name;

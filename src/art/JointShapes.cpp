@@ -62,7 +62,7 @@ std::vector<glm::vec2> Offset(const std::vector<glm::vec2>& line, float distance
 } // namespace
 
 std::vector<JointShapes::Family> JointShapes::Families() {
-    return {Family::Path, Family::Rail, Family::Water};
+    return {Family::Path, Family::Rail, Family::Water, Family::Ridge};
 }
 
 std::string JointShapes::FamilyName(Family family) {
@@ -73,6 +73,8 @@ std::string JointShapes::FamilyName(Family family) {
         return "Rail";
     case Family::Water:
         return "Water";
+    case Family::Ridge:
+        return "Ridge";
     }
     return "Path";
 }
@@ -163,6 +165,9 @@ void JointShapes::Hub(MeshBuilder& b, Family family) {
     case Family::Rail:
         b.Disc(8, 0.17f, kLift, Palette::ballast, 22.5f);
         return;
+    case Family::Ridge:
+        b.Disc(8, 0.12f, kLift + 0.01f, Palette::duneCrest, 22.5f);
+        return;
     }
 }
 
@@ -179,6 +184,11 @@ void JointShapes::Band(MeshBuilder& b, Family family, const std::vector<glm::vec
         return;
     case Family::Rail:
         b.Ribbon(line, 0.3f, kLift, Palette::ballast);
+        return;
+    case Family::Ridge:
+        // A wind-sharpened crest that runs on from dune to dune.
+        b.Ribbon(line, 0.2f, kLift + 0.004f, Palette::duneDark);
+        b.Ribbon(line, 0.1f, kLift + 0.01f, Palette::duneCrest);
         return;
     }
 }

@@ -14,7 +14,7 @@ namespace quillmere::art {
 // hexes so that neighbouring strips meet.
 class JointShapes {
 public:
-    enum class Family { Path, Rail, Water };
+    enum class Family { Path, Rail, Water, Ridge };
 
     // The joint pieces, by what the joint view asks for.
     enum class Piece {

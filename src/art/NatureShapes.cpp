@@ -146,6 +146,42 @@ void NatureShapes::Puddle(MeshBuilder& b, const glm::mat4& at, float radius) {
     b.Disc(9, radius, 0.006f, Palette::puddle, 10.0f);
 }
 
+void NatureShapes::Palm(MeshBuilder& b, const glm::mat4& at, float height, std::uint32_t seed) {
+    // Two trunk pieces, the upper one leaning out, under a crown of folded fronds.
+    const float lean = 0.04f + 0.02f * static_cast<float>(seed % 3);
+    b.SetTransform(at);
+    b.Frustum(5, 0.035f, 0.03f, height * 0.5f, Palette::palmTrunk, Palette::palmTrunk);
+    b.SetTransform(At(at, {lean * 0.5f, height * 0.48f, 0.0f}));
+    b.Frustum(5, 0.03f, 0.024f, height * 0.5f, Palette::palmTrunk, Palette::palmTrunk);
+    const glm::vec3 top{lean, height * 0.96f, 0.0f};
+    const float reach = height * 0.5f;
+    for (int i = 0; i < 6; ++i) {
+        const float yaw = 60.0f * static_cast<float>(i) + static_cast<float>(seed * 17 % 40);
+        b.SetTransform(At(at, top, yaw));
+        const glm::vec3 base{0.0f, 0.0f, 0.0f}, tip{0.0f, -reach * 0.45f, reach};
+        const glm::vec3 left{-0.07f, -reach * 0.05f, reach * 0.5f}, right{0.07f, -reach * 0.05f, reach * 0.5f};
+        const glm::vec3 rib{0.0f, reach * 0.06f, reach * 0.5f};
+        b.Triangle(base, rib, left, Palette::palmLeaves);
+        b.Triangle(base, right, rib, Palette::Shade(Palette::palmLeaves, 0.88f));
+        b.Triangle(left, rib, tip, Palette::palmLeaves);
+        b.Triangle(rib, right, tip, Palette::Shade(Palette::palmLeaves, 0.88f));
+    }
+}
+
+void NatureShapes::HighDune(MeshBuilder& b, const glm::mat4& at, float length, float height) {
+    b.SetTransform(at);
+    const float half = length * 0.5f;
+    const glm::vec3 crestA{-half, height, 0.02f}, crestB{half, height, 0.02f};
+    const glm::vec3 backA{-half * 1.1f, 0.0f, 0.26f}, backB{half * 1.1f, 0.0f, 0.26f};
+    const glm::vec3 faceA{-half * 1.1f, 0.0f, -0.12f}, faceB{half * 1.1f, 0.0f, -0.12f};
+    b.Quad(backA, backB, crestB, crestA, Palette::dune);
+    b.Quad(crestA, crestB, faceB, faceA, Palette::duneDark);
+    b.Triangle(backA, crestA, faceA, Palette::Shade(Palette::dune, 0.93f));
+    b.Triangle(faceB, crestB, backB, Palette::Shade(Palette::dune, 0.93f));
+    b.SetTransform(At(at, {0.0f, height, 0.02f}));
+    b.Box({length, 0.012f, 0.02f}, Palette::duneCrest);
+}
+
 void NatureShapes::Snowman(MeshBuilder& b, const glm::mat4& at) {
     b.SetTransform(At(at, {0.0f, 0.07f, 0.0f}));
     b.Icosphere({0.09f, 0.08f, 0.09f}, 1, Palette::snow);

@@ -33,6 +33,10 @@ public:
     static void Cattails(MeshBuilder& b, const glm::mat4& at, float height);
     // A shallow pool lying flush with the ground, with a muddy rim.
     static void Puddle(MeshBuilder& b, const glm::mat4& at, float radius);
+    // A slender leaning trunk with a crown of drooping fronds.
+    static void Palm(MeshBuilder& b, const glm::mat4& at, float height, std::uint32_t seed);
+    // A tall dune with a sharp crest along x, its steep face toward -z.
+    static void HighDune(MeshBuilder& b, const glm::mat4& at, float length, float height);
     static void Snowman(MeshBuilder& b, const glm::mat4& at);
 };
 

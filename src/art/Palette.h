@@ -62,6 +62,14 @@ struct Palette {
     static constexpr Color puddle = Color::FromBytes(118, 160, 170);
     static constexpr Color cattail = Color::FromBytes(128, 88, 60);
 
+    // Desert.
+    static constexpr Color dune = Color::FromBytes(232, 178, 112);
+    static constexpr Color duneDark = Color::FromBytes(200, 142, 86);
+    static constexpr Color duneCrest = Color::FromBytes(248, 214, 160);
+    static constexpr Color palmGround = Color::FromBytes(206, 204, 138);
+    static constexpr Color palmLeaves = Color::FromBytes(92, 160, 92);
+    static constexpr Color palmTrunk = Color::FromBytes(156, 118, 80);
+
     // Village.
     static constexpr Color houseWall = Color::FromBytes(244, 232, 210);
     static constexpr Color houseWallShade = Color::FromBytes(226, 210, 184);

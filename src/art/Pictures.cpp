@@ -147,6 +147,22 @@ void Symbol(Pen& pen, Kind kind, Color ink) {
             pen.Fill(pen.Box(x - 4.5f, top + 6, x + 4.5f, top + 22, 4.5f), ink);
         }
         return;
+    case Kind::Dune:
+        // A tall dune with its shaded slip face and a sharp crest.
+        pen.Fill(pen.Poly({{18, 74}, {58, 28}, {84, 74}}), P::Shade(ink, 0.82f));
+        pen.Fill(pen.Poly({{18, 74}, {58, 28}, {52, 74}}), ink);
+        pen.Fill(pen.Line(24, 68, 58, 28, 2.5f), P::duneCrest);
+        for (float y : {60.0f, 68.0f}) pen.Fill(pen.Line(62, y, 76, y + 2, 1.6f), P::duneCrest);
+        return;
+    case Kind::Palm:
+        pen.Fill(pen.Poly({{46, 80}, {54, 80}, {56, 40}, {50, 40}}), P::palmTrunk);
+        for (float a : {-160.0f, -125.0f, -90.0f, -55.0f, -20.0f}) {
+            const float r = glm::radians(a);
+            pen.Fill(pen.Line(53, 36, 53 + std::cos(r) * 26, 36 + std::sin(r) * 14 + 12, 5), ink);
+        }
+        pen.Fill(pen.Circle(49, 42, 4), P::palmTrunk);
+        pen.Fill(pen.Circle(57, 42, 4), P::palmTrunk);
+        return;
     }
 }
 
@@ -185,6 +201,10 @@ Color SymbolInk(const HexTypeArt& type) {
         return P::grassDark;
     case Kind::Marsh:
         return P::cattail;
+    case Kind::Dune:
+        return P::duneDark;
+    case Kind::Palm:
+        return P::palmLeaves;
     }
     return P::ink;
 }

@@ -146,6 +146,8 @@ const std::vector<std::string>& ToppingsOf(art::HexTypeArt::Kind kind) {
         {Kind::Rail, {"Tufts_0", "Flowers_0"}},
         {Kind::Flowers, {"Bushes_0", "Trees_0"}},
         {Kind::Marsh, {"LilyPads_0", "Tufts_0"}},
+        {Kind::Dune, {"Pebbles_0", "Tufts_0"}},
+        {Kind::Palm, {"Flowers_0", "Bushes_0"}},
     };
     return toppings.at(kind);
 }
@@ -242,6 +244,7 @@ void RegisterHexLooks(const Kit& kit, const Catalogue& catalogue, const HexagonD
 
 art::JointShapes::Family FamilyOf(const std::string& recordName) {
     if (recordName.find("Rail") != std::string::npos) return art::JointShapes::Family::Rail;
+    if (recordName.find("Ridge") != std::string::npos) return art::JointShapes::Family::Ridge;
     if (recordName.find("Water") != std::string::npos || recordName.find("River") != std::string::npos)
         return art::JointShapes::Family::Water;
     return art::JointShapes::Family::Path;
