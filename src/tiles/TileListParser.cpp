@@ -58,26 +58,43 @@ std::optional<int> TileListParser::ParseWholeNumber(std::string_view field) {
     return written ? written->value : std::nullopt;
 }
 
-std::vector<TilePoolItem> TileListParser::Parse(std::string_view text, const TileDatabase& tileDatabase,
-                                                const HexagonDatabase& hexDatabase) {
-    std::vector<TilePoolItem> pool;
-    ForEachPart(text, lineSeperator, [&](std::string_view line) {
-        const TileData* shape = nullptr;
-        std::vector<const HexagonData*> hexes;
-        float weight = 0.0f;
-        ForEachPart(line, fieldSeperator, [&](std::string_view field) {
+std::vector<TileListLine> TileListParser::ReadLines(std::string_view text, const TileDatabase& tileDatabase,
+                                                    const HexagonDatabase& hexDatabase) {
+    std::vector<TileListLine> lines;
+    ForEachPart(text, lineSeperator, [&](std::string_view row) {
+        TileListLine& line = lines.emplace_back();
+        line.line = static_cast<int>(lines.size());
+        line.text = row;
+        std::size_t column = 0;
+        ForEachPart(row, fieldSeperator, [&](std::string_view text) {
+            TileListField& field = line.fields.emplace_back();
+            field.text = text;
+            field.column = static_cast<int>(column) + 1;
+            column += text.size() + 1;
             for (const TileData* candidate : tileDatabase.TileDatas()) {
-                if (candidate && candidate->TileName() == field) {
-                    shape = candidate;
+                if (candidate && candidate->TileName() == text) {
+                    field.shape = candidate;
                     break;
                 }
             }
             for (const HexagonData* type : hexDatabase.HexDatas())
-                if (type && type->HexName() == field) hexes.push_back(type);
-            if (std::optional<int> number = ParseWholeNumber(field)) weight = static_cast<float>(*number) / 100.0f;
+                if (type && type->HexName() == text) field.hexes.push_back(type);
+            field.number = ParseWholeNumber(text);
+            if (field.shape) line.shape = field.shape;
+            line.hexes.insert(line.hexes.end(), field.hexes.begin(), field.hexes.end());
+            if (field.number) line.number = field.number;
         });
-        if (shape) pool.push_back({std::make_unique<Tile>(*shape, std::move(hexes)), weight});
     });
+    return lines;
+}
+
+std::vector<TilePoolItem> TileListParser::Parse(std::string_view text, const TileDatabase& tileDatabase,
+                                                const HexagonDatabase& hexDatabase) {
+    std::vector<TilePoolItem> pool;
+    for (TileListLine& line : ReadLines(text, tileDatabase, hexDatabase)) {
+        const float weight = line.number ? static_cast<float>(*line.number) / 100.0f : 0.0f;
+        if (line.shape) pool.push_back({std::make_unique<Tile>(*line.shape, std::move(line.hexes)), weight});
+    }
     return pool;
 }
 

@@ -214,6 +214,8 @@ std::vector<BadFile> BadFiles() {
          "joints.toml", 3, 10, "\"amount\" must be a whole number from 1 to 6, not 4294967302"},
         {"tile list weight beyond 32 bits", "levels/tiles.csv", "Single,Grass,4294967346\nPair,Grass,Water,100\n",
          "levels/tiles.csv", 1, 14, "\"4294967346\" is beyond the whole numbers the game reads"},
+        {"tile list weight the game cannot read", "levels/tiles.csv", "Single,Grass,+-5\nPair,Grass,Water,100\n",
+         "levels/tiles.csv", 1, 14, "\"+-5\" is not a tile shape, a hex type or a weight"},
         {"tile list carriage return", "levels/tiles.csv", "Single,Grass,50\r\nPair,Grass,Water,100\r\n",
          "levels/tiles.csv", 1, 16, "carriage return in the tile list"},
     };

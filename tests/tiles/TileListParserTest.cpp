@@ -112,6 +112,7 @@ TEST_F(TileListParserTest, WholeNumbersAllowWhiteSpaceAroundAndASignOnly) {
                                            {" ", std::nullopt},
                                            {"+", std::nullopt},
                                            {"- 3", std::nullopt},
+                                           {"+-5", std::nullopt},
                                            {"1 0", std::nullopt},
                                            {"1.5", std::nullopt},
                                            {"0x10", std::nullopt},
