@@ -17,7 +17,7 @@ endfunction()
 quillmere_folder(engine glm::glm)
 
 set(QUILLMERE_GAME_TARGETS)
-foreach(folder tween core board quests tiles audio ui)
+foreach(folder tween rules core board quests tiles audio ui)
   set(QUILLMERE_FOLDER_TARGET)
   quillmere_folder(${folder} quillmere_engine)
   if(QUILLMERE_FOLDER_TARGET)

@@ -18,6 +18,7 @@ namespace quillmere {
 void GridManager::Awake() {
     Singleton::Awake();
     grid.clear();
+    m_Cells.clear();
     availableSlots.clear();
     replaceableSlots.clear();
     startingHexes.clear();
@@ -41,6 +42,7 @@ void GridManager::Init() {
                                coords.ToString() + "; the board was not set up");
             return;
         }
+        m_Cells.push_back(cell);
         if (cell->IsObstable()) ++obstacleSlotCount;
         if (cell->IsAvailable()) {
             availableSlots.push_back(cell);

@@ -73,6 +73,8 @@ public:
     const std::vector<GridSlot*>& ReplaceableSlots() const { return replaceableSlots; }
     const std::vector<GridSlot*>& StartingHexes() const { return startingHexes; }
     const std::unordered_map<Coordinates, GridSlot*>& Grid() const { return grid; }
+    // The cells in the order the set-up walked them.
+    const std::vector<GridSlot*>& Cells() const { return m_Cells; }
     GridSlot* SlotAt(const Coordinates& coords) const;
     std::int32_t ObstacleSlotCount() const { return obstacleSlotCount; }
     // Cells minus obstacles.
@@ -93,6 +95,7 @@ private:
     std::string BoardName() const;
 
     std::unordered_map<Coordinates, GridSlot*> grid;
+    std::vector<GridSlot*> m_Cells;
     std::vector<GridSlot*> availableSlots;
     std::vector<GridSlot*> replaceableSlots;
     std::vector<GridSlot*> startingHexes;

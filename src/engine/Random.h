@@ -21,6 +21,8 @@ public:
     float Value();
     std::uint32_t NextUInt();
 
+    friend bool operator==(const Random&, const Random&) = default;
+
 private:
     std::uint32_t m_Seed = 1;
     std::uint32_t m_State[4] = {};

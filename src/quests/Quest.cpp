@@ -13,15 +13,25 @@ namespace {
 
 const std::string kNoName;
 
-const std::string& NameOf(const HexagonData* type) { return type ? type->HexName() : kNoName; }
+const std::string& NameOf(const HexagonData* type) {
+    return type ? type->HexName() : kNoName;
+}
 
-std::string SpriteTag(const HexagonData* type) { return "<sprite name=" + NameOf(type) + ">"; }
+std::string SpriteTag(const HexagonData* type) {
+    return "<sprite name=" + NameOf(type) + ">";
+}
 
 } // namespace
 
-const std::string& Quest::QuestName() const { return questData->QuestName(); }
-const std::string& Quest::QuestIcon() const { return questData->QuestIcon(); }
-const std::string& Quest::QuestTutorialIcon() const { return questData->QuestTutorialIcon(); }
+const std::string& Quest::QuestName() const {
+    return questData->QuestName();
+}
+const std::string& Quest::QuestIcon() const {
+    return questData->QuestIcon();
+}
+const std::string& Quest::QuestTutorialIcon() const {
+    return questData->QuestTutorialIcon();
+}
 
 const QuestData_Placement* Quest::PlacementQuestData() const {
     m_PlacementQuestData = dynamic_cast<const QuestData_Placement*>(questData);
@@ -43,7 +53,9 @@ const QuestData_Pathfinder* Quest::PathfinderQuestData() const {
     return m_PathfinderQuestData;
 }
 
-std::string Quest::QuestDescription() const { return GetQuestDescription(); }
+std::string Quest::QuestDescription() const {
+    return GetQuestDescription();
+}
 
 std::string Quest::GetQuestDescription() const {
     if (!questData) return ".";
@@ -72,11 +84,18 @@ std::string Quest::TerraformerDescription(const QuestData_Terraformer& terraform
         ChainHexNames(sentence, terraformer.SurroundedRequired());
     }
     switch (terraformer.EdgeType()) {
-    case EdgeTerraformerTypes::MIN_ONE: sentence += ". One must be on the edge"; break;
-    case EdgeTerraformerTypes::MAJORITY: sentence += ". Most must be on the edge"; break;
-    case EdgeTerraformerTypes::ALL: sentence += ". All must be on the edge"; break;
+    case EdgeTerraformerTypes::MIN_ONE:
+        sentence += ". One must be on the edge";
+        break;
+    case EdgeTerraformerTypes::MAJORITY:
+        sentence += ". Most must be on the edge";
+        break;
+    case EdgeTerraformerTypes::ALL:
+        sentence += ". All must be on the edge";
+        break;
     case EdgeTerraformerTypes::IGNORE:
-    case EdgeTerraformerTypes::NONE: break;
+    case EdgeTerraformerTypes::NONE:
+        break;
     }
     if (!terraformer.AdjacentsRequired().empty()) {
         sentence += " all adjacent to";
@@ -100,6 +119,35 @@ void Quest::ChainHexNames(std::string& sentence, const std::vector<const Hexagon
             sentence += ",";
         }
     }
+}
+
+QuestRule Quest::Rule() const {
+    QuestRule rule;
+    rule.size = Size();
+    rule.hidden = IsHidden();
+    if (const QuestData_Placement* placement = PlacementQuestData()) {
+        rule.kind = QuestRule::Kind::Placement;
+        rule.fillAll = placement->FillAll();
+        rule.type = placement->HexType();
+    } else if (const QuestData_Terraformer* terraformer = TerraformerQuestData()) {
+        rule.kind = QuestRule::Kind::Terraformer;
+        rule.contiguous = terraformer->ContiguousRequired();
+        rule.surrounded = terraformer->SurroundedRequired();
+        rule.adjacents = terraformer->AdjacentsRequired();
+        rule.inLine = terraformer->InLine();
+        rule.edge = terraformer->EdgeType();
+        rule.terraform = terraformer;
+        if (const QuestData_Terraformer_Transform* transform = TerraformerTransformQuestData()) {
+            rule.transform = true;
+            rule.transformedContiguous = transform->TransformedContiguous();
+            rule.transformedSurrounded = transform->TransformedSurrounded();
+            rule.permanent = transform->SurroundedTransformsPermanently();
+        }
+    } else if (const QuestData_Pathfinder* pathfinder = PathfinderQuestData()) {
+        rule.kind = QuestRule::Kind::Pathfinder;
+        rule.type = pathfinder->HexType();
+    }
+    return rule;
 }
 
 } // namespace quillmere

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "quests/QuestData.h"
+#include "rules/QuestRule.h"
 
 namespace quillmere {
 
@@ -48,6 +49,8 @@ public:
     // The sentence shown to the player, built afresh at every read. Hex types
     // appear as inline sprite tags named after the type.
     std::string QuestDescription() const;
+    // What the rules measure, copied from the record.
+    QuestRule Rule() const;
 
     const quillmere::QuestData* questData = nullptr;
     std::int32_t size = 0;

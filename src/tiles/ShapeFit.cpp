@@ -3,30 +3,32 @@
 #include <glm/glm.hpp>
 
 #include "board/GridManager.h"
+#include "board/GridModel.h"
 #include "board/GridSlot.h"
 #include "core/TileData.h"
+#include "rules/BoardRules.h"
 
 namespace quillmere {
 
+std::vector<Coordinates> ShapeFit::Offsets(const TileData& shape) {
+    std::vector<Coordinates> offsets;
+    for (const glm::ivec3& offset : shape.HexOffsets()) offsets.push_back({offset.x, offset.y, offset.z});
+    return offsets;
+}
+
 Coordinates ShapeFit::Turn(Coordinates offset, int turns) {
-    int steps = ((turns % 6) + 6) % 6;
-    for (int i = 0; i < steps; ++i) offset = {-offset.Z, -offset.X, -offset.Y};
-    return offset;
+    return BoardRules::Turn(offset, turns);
 }
 
 bool ShapeFit::FitsAt(const GridManager& grid, const TileData& shape, const Coordinates& pivot, int turns) {
-    for (const glm::ivec3& offset : shape.HexOffsets()) {
-        GridSlot* cell = grid.SlotAt(pivot + Turn({offset.x, offset.y, offset.z}, turns));
-        if (!cell || !cell->IsAvailable()) return false;
-    }
-    return true;
+    return BoardRules::FitsAt(GridModel::Of(grid), Offsets(shape), pivot, turns);
 }
 
 bool ShapeFit::Fits(const GridManager& grid, const TileData& shape, const std::vector<GridSlot*>& cells) {
-    for (const GridSlot* cell : cells)
-        for (int turns = 0; turns < 6; ++turns)
-            if (FitsAt(grid, shape, cell->coords, turns)) return true;
-    return false;
+    std::vector<int> pivots;
+    for (int number : GridModel::Numbers(grid, cells))
+        if (number >= 0) pivots.push_back(number);
+    return BoardRules::Fits(GridModel::Of(grid), Offsets(shape), pivots);
 }
 
 } // namespace quillmere

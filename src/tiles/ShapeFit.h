@@ -10,12 +10,12 @@ class GridManager;
 class GridSlot;
 class TileData;
 
-// Whether a tile shape can be laid down around some cell, worked out from the
-// board's coordinates and the shape's cell offsets: the shape fits when, with
+// Whether a tile shape can be laid down around some cell of the live board:
+// the board is read into the rules' model and the rules' fit answers (with
 // its pivot on one of the cells and turned by some multiple of 60 degrees,
-// every one of its hexes lands on a cell of the board that is available. This
-// gives the same answers as setting a real tile on each cell and turning it
-// six times, without making one.
+// every one of its hexes lands on a cell of the board that is available).
+// This gives the same answers as setting a real tile on each cell and
+// turning it six times, without making one.
 class ShapeFit {
 public:
     static bool Fits(const GridManager& grid, const TileData& shape, const std::vector<GridSlot*>& cells);
@@ -24,6 +24,8 @@ public:
     // An offset turned about the pivot by steps of 60 degrees; a positive step
     // turns like a positive angle about the up axis (+z toward +x).
     static Coordinates Turn(Coordinates offset, int turns);
+    // The shape's hex offsets from its pivot, in the order of its hexes.
+    static std::vector<Coordinates> Offsets(const TileData& shape);
 };
 
 } // namespace quillmere

@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "board/GridManager.h"
+#include "board/GridModel.h"
 #include "board/GridSlot.h"
 #include "board/Hexagon.h"
 #include "core/EventsManager.h"
+#include "core/GameManager.h"
 #include "core/LevelData.h"
 #include "core/TileData.h"
 #include "core/WeatherData.h"
@@ -16,31 +18,11 @@
 #include "quests/QuestManager.h"
 #include "quests/WeatherManager.h"
 #include "tiles/ShapeFit.h"
+#include "tiles/SupplyPool.h"
 #include "tiles/TileController.h"
 #include "tiles/TileListParser.h"
 
 namespace quillmere {
-
-namespace {
-
-engine::Random& Dice() {
-    return engine::Runtime::Current().GetRandom();
-}
-
-template <class T>
-T* Pick(const std::vector<T*>& from) {
-    return from[static_cast<std::size_t>(Dice().Range(0, static_cast<int>(from.size())))];
-}
-
-void Swap(std::vector<Tile*>& tiles, const HexagonData* from, const HexagonData* to) {
-    for (Tile* tile : tiles) {
-        if (!tile) continue;
-        for (const HexagonData*& type : tile->HexagonDatas())
-            if (type == from) type = to;
-    }
-}
-
-} // namespace
 
 void TileManager::OnEnable() {
     Singleton::OnEnable();
@@ -63,15 +45,21 @@ void TileManager::Init(GameModes mode, TileSelectionType type) {
     levelMode = mode;
     selectionType = type;
     currentPooledTile = 0;
-    m_PuzzleNext = m_PreviousPuzzleNext = 0;
-    m_SelectedTile = nullptr;
     const LevelData* level = CurrentLevel();
     activeTileNumber = 3;
     if (mode == GameModes::Tutorial && level)
         activeTileNumber = static_cast<std::int32_t>(level->TileSelectionAmount());
     Parse();
+    // The supply rolls its own dice, seeded from the game's generator, so its
+    // draws do not depend on what else in the scene draws random numbers.
+    const std::uint32_t seed = engine::Runtime::Current().GetRandom().NextUInt();
+    m_Model = SupplyPool::Model(tilePoolParsed, mode, type, activeTileNumber, seed);
+    activeTiles.clear();
     isFirstShuffle = true;
-    RefreshTiles();
+    const GridManager* grid = GridManager::Instance();
+    const BoardModel board = grid ? GridModel::Of(*grid, hexDatabase) : BoardModel();
+    previousActiveTiles = activeTiles;
+    Publish(m_Model.Start(Context(board)));
     isFirstShuffle = false;
 }
 
@@ -82,8 +70,16 @@ void TileManager::Parse() {
     tilePoolParsed = TileListParser::Parse(level->LevelTilesCsv(), *tileDatabase, *hexDatabase);
 }
 
-Tile* TileManager::PoolTile(std::size_t index) const {
-    return index < tilePoolParsed.size() ? tilePoolParsed[index].tile.get() : nullptr;
+Tile* TileManager::PoolTile(int index) const {
+    return index >= 0 && static_cast<std::size_t>(index) < tilePoolParsed.size()
+               ? tilePoolParsed[static_cast<std::size_t>(index)].tile.get()
+               : nullptr;
+}
+
+int TileManager::PoolIndexOf(const Tile* tile) const {
+    for (std::size_t i = 0; i < tilePoolParsed.size(); ++i)
+        if (tilePoolParsed[i].tile.get() == tile) return static_cast<int>(i);
+    return -1;
 }
 
 std::vector<GridSlot*> TileManager::GetAvailableSlots() const {
@@ -100,163 +96,17 @@ bool TileManager::CanPlaceRefreshedTile(const Tile& tile, const std::vector<Grid
     return ShapeFit::Fits(*grid, tile.TileData(), cells);
 }
 
-void TileManager::RefreshTiles(const TileData* poolData) {
-    previousActiveTiles = activeTiles;
-    m_PreviousPuzzleNext = m_PuzzleNext;
-    switch (levelMode) {
-    case GameModes::Tutorial:
-        RefreshTutorial();
-        break;
-    case GameModes::DefaultCSV:
-        RefreshDefaultCSV(poolData);
-        break;
-    case GameModes::Puzzle:
-        RefreshPuzzle();
-        break;
-    }
-    CheckRefreshedTiles();
-}
-
-void TileManager::RefreshDefaultCSV(const TileData* poolData) {
-    activeTiles.assign(static_cast<std::size_t>(std::max(activeTileNumber, 0)), nullptr);
-    std::vector<GridSlot*> cells = GetAvailableSlots();
-    std::size_t n = cells.size();
-    if (n >= 1 && n <= 3) {
-        GetBestFittingTiles(n, cells);
-    } else {
-        for (Tile*& slot : activeTiles) {
-            Tile* drawn = GetRandomDefaultCSV(cells);
-            if (!drawn) {
-                GetBestFittingTiles(n, cells);
-                break;
-            }
-            slot = drawn;
-        }
-    }
-    if (poolData && !activeTiles.empty()) {
-        std::vector<Tile*> sameShape;
-        for (const TilePoolItem& item : tilePoolParsed)
-            if (item.tile->TileData().TileName() == poolData->TileName()) sameShape.push_back(item.tile.get());
-        if (!sameShape.empty()) activeTiles[0] = Pick(sameShape);
-    }
-    TransformTileData();
-}
-
-Tile* TileManager::GetRandomDefaultCSV(const std::vector<GridSlot*>& cells) {
-    float r = Dice().Value();
-    float prev = 0.0f;
-    for (const TilePoolItem& item : tilePoolParsed) {
-        if (prev <= r && r <= item.weight) return CanPlaceRefreshedTile(*item.tile, cells) ? item.tile.get() : nullptr;
-        prev = item.weight;
-    }
-    return nullptr;
-}
-
-void TileManager::GetBestFittingTiles(std::size_t n, const std::vector<GridSlot*>& cells) {
-    std::vector<Tile*> fitting;
-    std::int32_t largest = 0;
-    for (const TilePoolItem& item : tilePoolParsed) {
-        std::int32_t count = item.tile->TileData().HexCount();
-        if (count > static_cast<std::int64_t>(n) || !CanPlaceRefreshedTile(*item.tile, cells)) continue;
-        fitting.push_back(item.tile.get());
-        largest = std::max(largest, count);
-    }
-    std::erase_if(fitting, [largest](const Tile* tile) { return tile->TileData().HexCount() < largest; });
-    // The literal 3, whatever the number of slots.
-    if (fitting.size() > 3) {
-        for (Tile*& slot : activeTiles) slot = Pick(fitting);
-        return;
-    }
-    for (std::size_t i = 0; i < activeTiles.size(); ++i) {
-        if (i < fitting.size())
-            activeTiles[i] = fitting[i];
-        else
-            activeTiles[i] = fitting.empty() ? PoolTile(0) : Pick(fitting);
-    }
-}
-
-void TileManager::RefreshTutorial() {
-    activeTiles.assign(static_cast<std::size_t>(std::max(activeTileNumber, 0)), nullptr);
-    switch (selectionType) {
-    case TileSelectionType::REFRESH:
-        for (std::size_t i = 0; i < activeTiles.size() && i < tilePoolParsed.size(); ++i) activeTiles[i] = PoolTile(i);
-        for (Tile*& slot : activeTiles)
-            if (!slot) slot = activeTiles.front();
-        break;
-    case TileSelectionType::SEQUENCE: {
-        std::int32_t last = std::max(static_cast<std::int32_t>(tilePoolParsed.size()) - 1, 0);
-        for (Tile*& slot : activeTiles) {
-            slot = PoolTile(static_cast<std::size_t>(currentPooledTile));
-            currentPooledTile = std::clamp(currentPooledTile + 1, 0, last);
-        }
-        break;
-    }
-    case TileSelectionType::DEFAULT:
-        RefreshDefaultCSV(nullptr);
-        break;
-    }
-    TransformTileData();
-}
-
-void TileManager::RefreshPuzzle() {
-    // A puzzle hands out its list once, in order: the first draw fills every
-    // slot, each later one refills only the slot the placed tile came from.
-    if (isFirstShuffle || activeTiles.size() != static_cast<std::size_t>(kPuzzleSlots)) {
-        activeTiles.assign(static_cast<std::size_t>(kPuzzleSlots), nullptr);
-        for (Tile*& slot : activeTiles) slot = PoolTile(m_PuzzleNext++);
-    } else {
-        auto placed = std::find(activeTiles.begin(), activeTiles.end(), m_SelectedTile);
-        if (placed != activeTiles.end()) *placed = PoolTile(m_PuzzleNext++);
-    }
-    m_PuzzleNext = std::min(m_PuzzleNext, tilePoolParsed.size());
-    TransformTileData();
-}
-
-void TileManager::CheckRefreshedTiles() {
-    std::vector<GridSlot*> cells = GetAvailableSlots();
-    for (const Tile* tile : activeTiles) {
-        if (!tile || !CanPlaceRefreshedTile(*tile, cells)) continue;
-        if (const LevelData* level = CurrentLevel()) ChangeWeatherTiles(level->Weather());
-        EventsManager::TileRefreshed.Raise(activeTiles);
-        return;
-    }
-    if (isFirstShuffle) {
-        EventsManager::TileRefreshed.Raise(activeTiles);
-        return;
-    }
-    // A puzzle offers only what is left of its list: nothing else can help.
-    if (levelMode != GameModes::Puzzle && !spaceChecked && EnoughSpaceOnGrid()) {
-        EventsManager::TileRefreshed.Raise(activeTiles);
-        return;
-    }
-    EventsManager::LevelCompleted.Raise();
-}
-
-bool TileManager::EnoughSpaceOnGrid() {
-    spaceChecked = true;
-    const GridManager* grid = GridManager::Instance();
-    if (!grid) return false;
-    std::vector<GridSlot*> cells = GetAvailableSlots();
-    for (std::size_t i = 0; i < tilePoolParsed.size(); ++i) {
-        const Tile& tile = *tilePoolParsed[i].tile;
-        if (!grid->EnoughSpaceOnBoard(tile.TileData().HexCount()) || !CanPlaceRefreshedTile(tile, cells)) continue;
-        RefreshTiles(&tile.TileData());
-        return true;
-    }
-    return false;
-}
-
-void TileManager::ChangeWeatherTiles(const Weather& weather) {
-    if (!weather.data) return;
-    if (WeatherManager::isWeatherActive())
-        Swap(activeTiles, weather.data->HexWeatherOff(), weather.data->HexWeatherOn());
-    else
-        Swap(activeTiles, weather.data->HexWeatherOn(), weather.data->HexWeatherOff());
-}
-
-void TileManager::TransformTileData() {
+SupplyContext TileManager::Context(const BoardModel& board) const {
+    SupplyContext context{board, false, nullptr, nullptr, {}};
+    const GameManager* game = GameManager::Instance();
+    context.allQuestsCompleted = game && game->AllQuestsCompleted();
     const LevelData* level = CurrentLevel();
-    if (!level) return;
+    if (!level) return context;
+    if (const WeatherData* weather = level->Weather().data) {
+        const bool on = WeatherManager::isWeatherActive();
+        context.weatherFrom = on ? weather->HexWeatherOff() : weather->HexWeatherOn();
+        context.weatherTo = on ? weather->HexWeatherOn() : weather->HexWeatherOff();
+    }
     const LevelFlowSeams& flow = LevelFlowSeams::Current();
     for (const Quest& quest : level->Quests()) {
         const QuestData_Terraformer_Transform* transform = quest.TerraformerTransformQuestData();
@@ -264,26 +114,52 @@ void TileManager::TransformTileData() {
         if (flow.GetQuestProgress(quest) < 1.0f || !transform || !transform->SurroundedTransformsPermanently())
             continue;
         for (const HexagonData* required : transform->SurroundedRequired())
-            Swap(activeTiles, required, transform->TransformedSurrounded());
+            context.transforms.emplace_back(required, transform->TransformedSurrounded());
+    }
+    return context;
+}
+
+void TileManager::Publish(const std::vector<SupplyModel::Event>& events) {
+    auto tiles = [this](const std::vector<int>& offer) {
+        std::vector<Tile*> set;
+        for (int index : offer) set.push_back(PoolTile(index));
+        return set;
+    };
+    activeTiles = tiles(m_Model.Offer());
+    previousActiveTiles = tiles(m_Model.PreviousOffer());
+    spaceChecked = m_Model.SpaceChecked();
+    currentPooledTile = m_Model.CurrentPooledTile();
+    for (std::size_t i = 0; i < tilePoolParsed.size(); ++i)
+        tilePoolParsed[i].tile->HexagonDatas() = m_Model.TypesOf(static_cast<int>(i));
+    for (SupplyModel::Event event : events) {
+        if (event == SupplyModel::Event::Refreshed)
+            EventsManager::TileRefreshed.Raise(activeTiles);
+        else
+            EventsManager::LevelCompleted.Raise();
     }
 }
 
+void TileManager::RefreshTiles(const TileData* poolData) {
+    const GridManager* grid = GridManager::Instance();
+    const BoardModel board = grid ? GridModel::Of(*grid, hexDatabase) : BoardModel();
+    const int forced = poolData ? SupplyPool::ShapeIndex(m_Model, *poolData) : -1;
+    Publish(m_Model.Refresh(Context(board), forced));
+}
+
 void TileManager::OnTilePlaced(const std::vector<GridSlot*>& /*cells*/) {
-    spaceChecked = false;
-    RefreshTiles();
+    const GridManager* grid = GridManager::Instance();
+    const BoardModel board = grid ? GridModel::Of(*grid, hexDatabase) : BoardModel();
+    Publish(m_Model.AfterPlacement(Context(board)));
 }
 
 void TileManager::OnTileSelected(const Tile& tile) {
-    m_SelectedTile = &tile;
+    m_Model.Select(PoolIndexOf(&tile));
 }
 
 void TileManager::OnUndoButtonClick() {
     TileController* last = previousTile.Get();
     if (!last) return;
-    activeTiles = previousActiveTiles;
-    m_PuzzleNext = m_PreviousPuzzleNext;
-    EventsManager::TileRefreshed.Raise(activeTiles);
-
+    Publish(m_Model.Undo());
     std::vector<GridSlot*> cells;
     for (Hexagon* hex : last->Hexes()) cells.push_back(hex->GetGridSlotUnderneath());
     engine::Runtime& runtime = engine::Runtime::Current();

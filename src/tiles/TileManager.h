@@ -10,6 +10,7 @@
 #include "core/TemplateRef.h"
 #include "core/TileSelectionType.h"
 #include "engine/Ref.h"
+#include "rules/SupplyModel.h"
 #include "tiles/TilePoolItem.h"
 
 namespace quillmere {
@@ -76,24 +77,20 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    // The seed of the supply's own dice, drawn from the game's generator when the level starts.
+    std::uint32_t SupplySeed() const { return m_Model.Seed(); }
+    // The supply's rules and state, which decide every draw.
+    const SupplyModel& Model() const { return m_Model; }
+
 private:
-    void RefreshDefaultCSV(const TileData* poolData);
-    void RefreshTutorial();
-    void RefreshPuzzle();
-    Tile* GetRandomDefaultCSV(const std::vector<GridSlot*>& cells);
-    void GetBestFittingTiles(std::size_t n, const std::vector<GridSlot*>& cells);
-    void CheckRefreshedTiles();
-    bool EnoughSpaceOnGrid();
-    void ChangeWeatherTiles(const Weather& weather);
-    void TransformTileData();
-    Tile* PoolTile(std::size_t index) const;
+    SupplyContext Context(const BoardModel& board) const;
+    // Shows the model's offer in the offered sets and its hex types on the pool's tiles, then raises its events.
+    void Publish(const std::vector<SupplyModel::Event>& events);
+    int PoolIndexOf(const Tile* tile) const;
+    Tile* PoolTile(int index) const;
     const LevelData* CurrentLevel() const;
 
-    // The puzzle's next list line, and its value before the latest draw.
-    std::size_t m_PuzzleNext = 0;
-    std::size_t m_PreviousPuzzleNext = 0;
-    // The tile the player picked last: the one a placement took from the offer.
-    const Tile* m_SelectedTile = nullptr;
+    SupplyModel m_Model;
 };
 
 } // namespace quillmere

@@ -1,0 +1,54 @@
+#include "board/GridModel.h"
+
+#include <algorithm>
+
+#include "board/GridManager.h"
+#include "board/GridSlot.h"
+#include "board/Hexagon.h"
+#include "core/HexagonData.h"
+#include "core/HexagonDatabase.h"
+
+namespace quillmere {
+
+namespace {
+
+void AddReplaceable(std::vector<HexType>& types, const HexagonData* type) {
+    if (type && type->IsReplaceable() && std::find(types.begin(), types.end(), type) == types.end())
+        types.push_back(type);
+}
+
+} // namespace
+
+std::vector<int> GridModel::Numbers(const GridManager& grid, const std::vector<GridSlot*>& cells) {
+    const std::vector<GridSlot*>& walk = grid.Cells();
+    std::vector<int> numbers;
+    numbers.reserve(cells.size());
+    for (const GridSlot* cell : cells) {
+        auto found = std::find(walk.begin(), walk.end(), cell);
+        numbers.push_back(found == walk.end() ? -1 : static_cast<int>(found - walk.begin()));
+    }
+    return numbers;
+}
+
+BoardModel GridModel::Of(const GridManager& grid, const HexagonDatabase* types) {
+    std::vector<BoardModel::CellSpec> specs;
+    std::vector<HexType> replaceable;
+    if (types)
+        for (const HexagonData* type : types->HexDatas()) AddReplaceable(replaceable, type);
+    for (const GridSlot* cell : grid.Cells()) {
+        const Hexagon* hex = cell->Hex();
+        specs.push_back({cell->coords, cell->IsObstable(), cell->PathfinderType(), hex ? hex->Data() : nullptr});
+        if (!types && hex) AddReplaceable(replaceable, hex->Data());
+    }
+    BoardModel board(specs, std::move(replaceable));
+    auto known = [](const std::vector<int>& numbers) {
+        std::vector<int> kept;
+        for (int n : numbers)
+            if (n >= 0) kept.push_back(n);
+        return kept;
+    };
+    board.SetLists(known(Numbers(grid, grid.AvailableSlots())), known(Numbers(grid, grid.ReplaceableSlots())));
+    return board;
+}
+
+} // namespace quillmere

@@ -1,0 +1,313 @@
+#include "rules/LevelModel.h"
+
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <utility>
+
+#include "rules/BoardRules.h"
+
+namespace quillmere {
+
+namespace {
+
+float Ratio(std::size_t count, int size) {
+    return static_cast<float>(count) / static_cast<float>(size);
+}
+
+} // namespace
+
+LevelModel::LevelModel(BoardModel board, std::vector<QuestRule> quests, GameModes mode, WeatherRule weather,
+                       SupplyModel supply)
+    : m_Board(std::move(board)), m_Quests(std::make_shared<const std::vector<QuestRule>>(std::move(quests))),
+      m_Progress(m_Quests->size(), 0.0f), m_Mode(mode), m_Weather(weather), m_Supply(std::move(supply)) {}
+
+void LevelModel::Start() {
+    m_WeatherActive = false;
+    m_Countdown = m_Weather.countDown;
+    Apply(m_Supply.Start(Context()));
+    m_Rank = m_Hidden = 0;
+    if (m_Mode == GameModes::Tutorial) {
+        // Quest positions 0 to 2 only, as the level flow counts them.
+        for (std::size_t i = 0; i < Quests().size() && i < 3; ++i)
+            if (Quests()[i].hidden) ++m_Hidden;
+        m_Rank = m_Hidden;
+    }
+    m_Board.StartIndex();
+    for (int cell : m_Board.StartingHexes()) m_Board.IndexCell(cell, true);
+    Evaluate();
+}
+
+SupplyContext LevelModel::Context() const {
+    SupplyContext context{m_Board, false, nullptr, nullptr, {}};
+    context.allQuestsCompleted = AllQuestsCompleted();
+    if (m_Weather.present) {
+        context.weatherFrom = m_WeatherActive ? m_Weather.off : m_Weather.on;
+        context.weatherTo = m_WeatherActive ? m_Weather.on : m_Weather.off;
+    }
+    for (std::size_t i = 0; i < Quests().size(); ++i) {
+        const QuestRule& quest = Quests()[i];
+        if (m_Progress[i] < 1.0f || !quest.transform || !quest.permanent) continue;
+        for (HexType required : quest.surrounded)
+            context.transforms.emplace_back(required, quest.transformedSurrounded);
+    }
+    return context;
+}
+
+bool LevelModel::AllQuestsCompleted() const {
+    return std::all_of(m_Progress.begin(), m_Progress.end(), [](float p) { return p >= 1.0f; });
+}
+
+void LevelModel::Apply(const std::vector<SupplyModel::Event>& events) {
+    for (SupplyModel::Event event : events)
+        if (event == SupplyModel::Event::Completed) End();
+}
+
+void LevelModel::End() {
+    if (m_Over) return;
+    m_Over = true;
+    m_Crown = m_Board.OccupiedGridPercentage() >= 1.0f && m_Rank > 2;
+}
+
+std::vector<int> LevelModel::CellsOf(const PlacementMove& move) const {
+    if (m_Over || move.slot < 0 || move.slot >= static_cast<int>(m_Supply.Offer().size())) return {};
+    const int tile = m_Supply.Offer()[static_cast<std::size_t>(move.slot)];
+    if (tile < 0) return {};
+    return BoardRules::CellsAt(m_Board, m_Supply.ShapeOf(tile).offsets, move.pivot, move.turns);
+}
+
+std::vector<PlacementMove> LevelModel::Moves(const std::vector<int>& turns) const {
+    std::vector<PlacementMove> moves;
+    if (m_Over) return moves;
+    std::set<std::vector<std::pair<int, HexType>>> seen;
+    std::vector<int> tried;
+    const std::vector<int>& offer = m_Supply.Offer();
+    for (std::size_t slot = 0; slot < offer.size(); ++slot) {
+        const int tile = offer[slot];
+        if (tile < 0 || std::find(tried.begin(), tried.end(), tile) != tried.end()) continue;
+        tried.push_back(tile);
+        const auto& offsets = m_Supply.ShapeOf(tile).offsets;
+        const auto& types = m_Supply.TypesOf(tile);
+        for (int pivot = 0; pivot < m_Board.Size(); ++pivot) {
+            for (int turn : turns) {
+                std::vector<int> cells = BoardRules::CellsAt(m_Board, offsets, m_Board.CoordsOf(pivot), turn);
+                if (cells.empty()) continue;
+                std::vector<std::pair<int, HexType>> laid;
+                for (std::size_t k = 0; k < cells.size(); ++k)
+                    laid.emplace_back(cells[k], k < types.size() ? types[k] : nullptr);
+                std::sort(laid.begin(), laid.end());
+                if (seen.insert(std::move(laid)).second)
+                    moves.push_back({static_cast<int>(slot), m_Board.CoordsOf(pivot), turn});
+            }
+        }
+    }
+    return moves;
+}
+
+bool LevelModel::Place(const PlacementMove& move) {
+    const std::vector<int> cells = CellsOf(move);
+    if (cells.empty()) return false;
+    const int tile = m_Supply.Offer()[static_cast<std::size_t>(move.slot)];
+    m_Supply.Select(tile);
+    const std::vector<HexType> types = m_Supply.TypesOf(tile);
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        const int cell = cells[k];
+        const HexType type = k < types.size() ? types[k] : nullptr;
+        m_Board.SetHex(cell, type);
+        // The new hex takes over the terraforms of like neighbours.
+        for (int next : m_Board.Neighbours(cell)) {
+            if (next < 0 || next == cell || !m_Board.TypeAt(next) || m_Board.TypeAt(next) != type) continue;
+            const std::vector<TerraformMark> marks = m_Board.Marks(next);
+            for (TerraformMark mark : marks) m_Board.AddMark(cell, mark);
+        }
+    }
+    ++m_Placements;
+    // The level flow's share of the placement: board, quests, weather.
+    m_Board.TakeAvailable(cells);
+    UpdateQuests(cells, true);
+    StepWeather();
+    // Then the supply's next draw.
+    Apply(m_Supply.AfterPlacement(Context()));
+    m_LastCells = cells;
+    m_CanUndo = true;
+    return true;
+}
+
+bool LevelModel::Undo() {
+    if (!m_CanUndo) return false;
+    m_CanUndo = false;
+    m_Supply.Undo();
+    for (int cell : m_LastCells) m_Board.ClearHex(cell);
+    m_Board.AppendAvailable(m_LastCells);
+    UpdateQuests(m_LastCells, false);
+    if (m_Weather.present) ++m_Countdown;
+    --m_Placements;
+    return true;
+}
+
+void LevelModel::StepWeather() {
+    if (!m_Weather.present || m_Countdown <= 0) return;
+    if (--m_Countdown != 0) return;
+    m_Countdown = m_Weather.countDown;
+    m_WeatherActive = !m_WeatherActive;
+}
+
+void LevelModel::UpdateQuests(const std::vector<int>& cells, bool added) {
+    for (int cell : cells) m_Board.IndexCell(cell, added);
+    Evaluate();
+}
+
+void LevelModel::Evaluate() {
+    if (!m_Board.Index()) return;
+    for (std::size_t quest = 0; quest < Quests().size(); ++quest) EvaluateOne(quest);
+}
+
+void LevelModel::EvaluateOne(std::size_t index) {
+    const QuestRule& quest = Quests()[index];
+    float progress = 0.0f;
+    // A joined path is measured at every evaluation, also once met.
+    if (quest.kind == QuestRule::Kind::Pathfinder) progress = PathProgress(quest);
+    if (m_Progress[index] >= 1.0f) return;
+    if (quest.kind == QuestRule::Kind::Placement) {
+        progress = PlacementProgress(quest);
+    } else if (quest.kind == QuestRule::Kind::Terraformer) {
+        std::vector<int> completing;
+        progress = TerraformerProgress(quest, completing);
+        if (progress >= 1.0f) TerraformGroup(quest, completing);
+    }
+    Report(index, progress);
+}
+
+void LevelModel::Report(std::size_t quest, float progress) {
+    float& stored = m_Progress[quest];
+    // A met quest counts once.
+    if (progress >= 1.0f && stored >= 1.0f) return;
+    stored = progress;
+    if (!Quests()[quest].hidden && progress >= 1.0f) ++m_Rank;
+}
+
+float LevelModel::PlacementProgress(const QuestRule& quest) const {
+    if (quest.fillAll) return m_Board.OccupiedGridPercentage();
+    const std::vector<int>* list = m_Board.Indexed(quest.type);
+    return list ? Ratio(list->size(), quest.size) : 0.0f;
+}
+
+float LevelModel::PathProgress(const QuestRule& quest) const {
+    const std::vector<int>* list = m_Board.Indexed(quest.type);
+    if (!list) return 0.0f;
+    int start = -1, end = -1;
+    for (int cell : *list) {
+        if (m_Board.Mark(cell) == PathfinderTypes::Start)
+            start = cell;
+        else if (m_Board.Mark(cell) == PathfinderTypes::End)
+            end = cell;
+        if (start >= 0 && end >= 0) break;
+    }
+    // The search reads the end's type at every step, so both ends need a hex.
+    if (start < 0 || end < 0 || !m_Board.TypeAt(start) || !m_Board.TypeAt(end)) return 0.0f;
+    const std::vector<int> path = BoardRules::Path(m_Board, start, end);
+    return std::find(path.begin(), path.end(), end) != path.end() ? 1.0f : 0.0f;
+}
+
+float LevelModel::TerraformerProgress(const QuestRule& quest, std::vector<int>& completing) const {
+    float progress = 0.0f;
+    std::vector<int> candidates;
+    for (HexType type : quest.contiguous)
+        if (const std::vector<int>* list = m_Board.Indexed(type))
+            candidates.insert(candidates.end(), list->begin(), list->end());
+    while (!candidates.empty()) {
+        // The first candidate always belongs to its group, so every round takes one away.
+        std::vector<int> group;
+        BoardRules::Region(m_Board, candidates.front(), quest.contiguous, group);
+        if (MeasureGroup(quest, group, progress)) {
+            completing = std::move(group);
+            return progress;
+        }
+        for (int cell : group)
+            if (auto found = std::find(candidates.begin(), candidates.end(), cell); found != candidates.end())
+                candidates.erase(found);
+    }
+    return progress;
+}
+
+bool LevelModel::MeasureGroup(const QuestRule& quest, const std::vector<int>& group, float& progress) const {
+    const std::size_t n = group.size();
+    const bool bigEnough = static_cast<std::int64_t>(n) >= quest.size;
+    switch (quest.edge) {
+    case EdgeTerraformerTypes::IGNORE:
+        if (!quest.adjacents.empty()) {
+            // Touching hexes may count past the size; the measure keeps that value.
+            const int touching = BoardRules::AdjacentCount(m_Board, group, quest.adjacents);
+            progress = std::max(progress, Ratio(static_cast<std::size_t>(touching), quest.size));
+            return bigEnough && progress >= 1.0f;
+        }
+        break;
+    case EdgeTerraformerTypes::NONE:
+        if (!bigEnough) {
+            progress = 0.0f;
+            return false;
+        }
+        if (!BoardRules::Surrounded(m_Board, group, quest.surrounded) || BoardRules::OnEdge(m_Board, group))
+            return false;
+        progress = 1.0f;
+        return true;
+    case EdgeTerraformerTypes::MIN_ONE:
+    case EdgeTerraformerTypes::MAJORITY:
+    case EdgeTerraformerTypes::ALL:
+        if (!BoardRules::EdgeHolds(quest.edge, m_Board, group) ||
+            (quest.inLine && !BoardRules::IsLine(m_Board, group, quest.contiguous)))
+            return false;
+        break;
+    }
+    if (!bigEnough) {
+        progress = std::max(progress, Ratio(n, quest.size));
+        return false;
+    }
+    progress = 1.0f;
+    return true;
+}
+
+void LevelModel::TerraformGroup(const QuestRule& quest, const std::vector<int>& group) {
+    for (int cell : group) {
+        if (!m_Board.TypeAt(cell) || !m_Board.AddMark(cell, quest.terraform)) continue;
+        if (quest.transform) TransformAround(cell, quest);
+    }
+    m_Board.TakeAvailable(group);
+}
+
+void LevelModel::TransformAround(int centre, const QuestRule& quest) {
+    // A neighbour cell left empty (or emptied by an undo) is left out.
+    std::vector<int> cells;
+    for (int next : m_Board.Neighbours(centre))
+        if (next >= 0 && m_Board.TypeAt(next)) cells.push_back(next);
+    UpdateQuests(cells, false);
+    cells.push_back(centre);
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (!m_Board.TypeAt(cells[i])) continue;
+        const HexType type = i + 1 == cells.size() ? quest.transformedContiguous : quest.transformedSurrounded;
+        if (type) m_Board.Retype(cells[i], type);
+    }
+    UpdateQuests(cells, true);
+    m_Board.AppendReplaceable(cells);
+}
+
+std::size_t LevelModel::Hash() const {
+    std::size_t seed = m_Board.Hash();
+    auto mix = [&seed](std::size_t value) { seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2); };
+    mix(m_Supply.Hash());
+    for (float progress : m_Progress) mix(std::hash<float>()(progress));
+    mix(static_cast<std::size_t>(m_Rank));
+    mix(static_cast<std::size_t>(m_Countdown) * 2 + (m_WeatherActive ? 1 : 0));
+    mix(m_Over ? 1 : 0);
+    return seed;
+}
+
+bool operator==(const LevelModel& a, const LevelModel& b) {
+    return a.m_Board == b.m_Board && a.Quests() == b.Quests() && a.m_Progress == b.m_Progress && a.m_Mode == b.m_Mode &&
+           a.m_Weather == b.m_Weather && a.m_Supply == b.m_Supply && a.m_Rank == b.m_Rank && a.m_Hidden == b.m_Hidden &&
+           a.m_Crown == b.m_Crown && a.m_Over == b.m_Over && a.m_WeatherActive == b.m_WeatherActive &&
+           a.m_Countdown == b.m_Countdown && a.m_LastCells == b.m_LastCells && a.m_CanUndo == b.m_CanUndo &&
+           a.m_Placements == b.m_Placements;
+}
+
+} // namespace quillmere
