@@ -1,5 +1,5 @@
-// `quillmere bot`: plays levels headless through the game's own services and
-// prints one JSON line per run.
+// `quillmere bot`: plans levels on the rules' model, plays them headless
+// through the game's own services and prints one JSON line per run.
 #include "app/Arguments.h"
 #include "app/BotHome.h"
 #include "app/BotPlayer.h"
@@ -10,6 +10,7 @@
 #include "content/DataFolder.h"
 #include "core/WorldData.h"
 
+#include <chrono>
 #include <iostream>
 #include <string>
 #include <utility>
@@ -32,13 +33,15 @@ int RunBot(std::span<const std::string> args) {
         .AddNumber("level", "L", "the level to play, counted from 0 within its world", 0, 999)
         .AddNumber("seed", "S", "the seed of the first run (default 1); later runs count on from it", 0, 4294967295)
         .AddNumber("runs", "N", "how many runs to play of each level (default 1)", 1, 100000)
-        .AddText("strategy", "NAME", "greedy (default) or random")
+        .AddText("strategy", "NAME", "greedy (default), random or search (looks for the crown)")
+        .AddNumber("budget", "MS", "how long a search may look, in milliseconds (default 2000)", 1, 86400000)
         .AddFlag("all", "play every level of the content")
         .AddText("data", "DIR", "the content folder to play (default: the game's own)");
     if (auto status = arguments.Parse(args, std::cout, std::cerr)) return *status;
 
     const auto strategy = BotPlanner::StrategyNamed(arguments.Text("strategy").value_or("greedy"));
-    if (!strategy) return Fail("unknown strategy \"" + *arguments.Text("strategy") + "\" (greedy or random)");
+    if (!strategy) return Fail("unknown strategy \"" + *arguments.Text("strategy") + "\" (greedy, random or search)");
+    const std::chrono::milliseconds budget{arguments.Number("budget").value_or(BotPlayer::kDefaultBudget.count())};
     const bool all = arguments.Flag("all");
     if (!all && (!arguments.Number("world") || !arguments.Number("level")))
         return Fail("name a level with --world and --level, or play them all with --all");
@@ -76,16 +79,22 @@ int RunBot(std::span<const std::string> args) {
     BotHome home;
     BotPlayer player(*content.catalogue, folder);
     int status = 0;
-    for (const auto& [world, level] : levels)
+    for (const auto& [world, level] : levels) {
         for (std::uint32_t run = 0; run < runs; ++run) {
-            const BotResult result = player.Play(world, level, seed + run, *strategy);
+            const BotResult result = player.Play(world, level, seed + run, *strategy, budget);
             std::cout << result.ToJson() << '\n' << std::flush;
             // A result that was not stored is a failed run, however well it played.
             if (!result.saved && status == 0) {
                 std::cerr << "quillmere bot: the result could not be saved: " << result.saveProblem << '\n';
                 status = 1;
             }
+            if (result.disagreement.empty()) continue;
+            // The rules and the game parted: nothing this run shows can be trusted.
+            std::cerr << "quillmere bot: world " << world << " level " << level << " seed " << seed + run << ": "
+                      << result.disagreement << '\n';
+            status = 1;
         }
+    }
     return status;
 }
 

@@ -4,39 +4,34 @@
 
 namespace quillmere {
 
-class BotBoard;
-class HexagonData;
-class LevelData;
-class Quest;
+class LevelModel;
+struct QuestRule;
 
-// How good a board looks to the bot: how near each open quest seems to its
-// end, with a bonus for every quest that would be met, and how much of the
-// board is filled, less what is lost by leaving holes no tile can fill. The
-// measures are the bot's own rough reading of the quests, meant to rank
-// placements against each other; the game's evaluation stays the judge.
+// How good a level in play looks to the bot: the progress of each quest as
+// the rules measure it, with a bonus for every quest met, and how much of the
+// board is filled, less what is lost by leaving holes no tile can fill. Where
+// the rules' measure stays at 0 until a quest is met (a path, a surrounded
+// group, a group that must touch the edge) a hint of how near it is steers
+// the bot; the rules stay the judge.
 class BotEstimate {
 public:
-    BotEstimate(const LevelData& level, bool hiddenQuestsCount);
+    explicit BotEstimate(bool hiddenQuestsCount) : m_HiddenQuestsCount(hiddenQuestsCount) {}
 
-    // The quests the level flow has already seen met; they weigh no more.
-    void SetMet(const std::vector<bool>& met) { m_Met = met; }
     // Holes smaller than this many cells are counted as lost.
     void SetSmallestTile(int hexes) { m_SmallestTile = hexes; }
 
-    double Value(const BotBoard& board) const;
-    // The part of the value that the open quests give.
-    double QuestValue(const BotBoard& board) const;
+    double Value(const LevelModel& level) const;
+    // The part of the value that the quests give.
+    double QuestValue(const LevelModel& level) const;
 
-    // A quest's progress as the bot reads it on the board, from 0 to 1.
-    static double Progress(const Quest& quest, const BotBoard& board);
+    // How near the quest seems, from 0 to 1 (1: met by the rules).
+    static double Progress(const LevelModel& level, int quest);
 
 private:
-    double Weight(const Quest& quest) const;
-    double LostCells(const BotBoard& board) const;
+    double Weight(const QuestRule& quest) const;
+    double LostCells(const LevelModel& level) const;
 
-    const LevelData& m_Level;
     bool m_HiddenQuestsCount = false;
-    std::vector<bool> m_Met;
     int m_SmallestTile = 1;
 };
 

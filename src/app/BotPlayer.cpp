@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/BotBoard.h"
 #include "app/BotEstimate.h"
+#include "app/BotSearch.h"
 #include "board/GridManager.h"
+#include "board/GridModel.h"
 #include "board/GridSlot.h"
 #include "content/Catalogue.h"
 #include "content/GameTemplates.h"
 #include "content/LevelLook.h"
+#include "content/LevelModelBuilder.h"
 #include "content/LevelScene.h"
 #include "content/MenuScene.h"
 #include "core/EventsManager.h"
@@ -44,10 +46,53 @@ int DriverTurns() {
     return ((turns % 6) + 6) % 6;
 }
 
-int SmallestOffered(const std::vector<Tile*>& offer, int known) {
-    for (const Tile* tile : offer)
-        if (tile) known = std::min(known, static_cast<int>(tile->TileData().HexCount()));
+std::vector<bool> Met(const LevelModel& model) {
+    std::vector<bool> met;
+    for (std::size_t i = 0; i < model.Quests().size(); ++i) met.push_back(model.Progress(static_cast<int>(i)) >= 1.0f);
+    return met;
+}
+
+int SmallestOffered(const LevelModel& model, int known) {
+    for (int tile : model.Supply().Offer())
+        if (tile >= 0) known = std::min(known, model.Supply().ShapeOf(tile).hexCount);
     return known;
+}
+
+// A greedy or random run on the model, with an undo for a fresh draw where
+// the tray offers one and nothing on offer brings an open quest nearer.
+std::vector<BotStep> PlayStepByStep(LevelModel& model, const LevelData& level, BotPlanner& planner,
+                                    const std::vector<int>& turns, int cap) {
+    BotEstimate estimate(level.Mode() == GameModes::Tutorial);
+    const bool drawsAnew =
+        level.Mode() == GameModes::DefaultCSV ||
+        (level.Mode() == GameModes::Tutorial && level.GetTileTypeSelection() == TileSelectionType::DEFAULT);
+    std::vector<BotStep> steps;
+    int smallest = 1 << 20;
+    // The placement count at which the bot last undid, so each placement is drawn again at most once.
+    int redrawnAt = -1;
+    // The tray offers undo after a placement that met no quest and did not change the weather.
+    bool undoOffered = false;
+    while (!model.IsOver() && model.Placements() < cap) {
+        smallest = SmallestOffered(model, smallest);
+        estimate.SetSmallestTile(smallest);
+        std::optional<PlacementMove> move = planner.Choose(model, turns, estimate);
+        if (!move) break;
+        LevelModel after = model;
+        after.Place(*move);
+        const bool stale = estimate.QuestValue(after) <= estimate.QuestValue(model) + 1e-9;
+        if (drawsAnew && redrawnAt != model.Placements() && stale && !model.AllQuestsCompleted() && undoOffered &&
+            !level.IsUndoDisabled()) {
+            model.Undo();
+            steps.push_back({true, {}});
+            undoOffered = false;
+            redrawnAt = model.Placements() + 1;
+            continue;
+        }
+        undoOffered = Met(after) == Met(model) && after.WeatherActive() == model.WeatherActive();
+        model = std::move(after);
+        steps.push_back({false, *move});
+    }
+    return steps;
 }
 
 } // namespace
@@ -55,40 +100,55 @@ int SmallestOffered(const std::vector<Tile*>& offer, int known) {
 BotPlayer::BotPlayer(const Catalogue& catalogue, std::filesystem::path contentFolder)
     : m_Catalogue(catalogue), m_ContentFolder(std::move(contentFolder)) {}
 
-BotResult BotPlayer::Play(int world, int level, std::uint32_t seed, BotPlanner::Strategy strategy) {
+template <class Run>
+BotResult BotPlayer::InLevel(int world, int level, std::uint32_t seed, Run&& run) {
     BotResult result;
     result.world = world;
     result.level = level;
     result.seed = seed;
     m_Placed = 0;
     m_Ended = false;
-    m_LastWasPlacement = false;
-    {
-        // The services' notes (sign-in, missing looks) are not the bot's output.
-        engine::LogCapture log;
-        engine::Runtime runtime;
-        runtime.GetRandom().SetSeed(seed);
-        const Catalogue& catalogue = m_Catalogue;
-        // The game's pieces, pawns and carts, so the level runs as it is played.
-        GameTemplates::Register(runtime, catalogue);
-        LevelScene::RegisterAll(runtime, catalogue, [&catalogue](engine::Runtime& rt, const LevelData& data) {
-            LevelLook::Dress(rt, data, catalogue);
-        });
-        if (MenuScene::Register(runtime, catalogue, m_ContentFolder) && Enter(runtime, world, level)) {
-            EventsManager::TilePlaced.Add(this, &BotPlayer::OnTilePlaced);
-            EventsManager::LevelCompleted.Add(this, &BotPlayer::OnLevelCompleted);
-            EventsManager::WeatherUpdate.Add(this, &BotPlayer::OnWeatherUpdate);
-            engine::Random dice(seed ^ kBotDiceSalt);
-            BotPlanner planner(strategy, dice);
-            PlayToTheEnd(runtime, *GameManager::Instance()->CurrentLevel(), planner, result);
-            result.saved = GameManager::Instance()->ResultSaved();
-            if (!result.saved) result.saveProblem = GameManager::Instance()->SaveProblem();
-            EventsManager::TilePlaced.Remove(this, &BotPlayer::OnTilePlaced);
-            EventsManager::LevelCompleted.Remove(this, &BotPlayer::OnLevelCompleted);
-            EventsManager::WeatherUpdate.Remove(this, &BotPlayer::OnWeatherUpdate);
-        }
+    // The services' notes (sign-in, missing looks) are not the bot's output.
+    engine::LogCapture log;
+    engine::Runtime runtime;
+    runtime.GetRandom().SetSeed(seed);
+    const Catalogue& catalogue = m_Catalogue;
+    // The game's pieces, pawns and carts, so the level runs as it is played.
+    GameTemplates::Register(runtime, catalogue);
+    LevelScene::RegisterAll(runtime, catalogue, [&catalogue](engine::Runtime& rt, const LevelData& data) {
+        LevelLook::Dress(rt, data, catalogue);
+    });
+    if (MenuScene::Register(runtime, catalogue, m_ContentFolder) && Enter(runtime, world, level)) {
+        EventsManager::TilePlaced.Add(this, &BotPlayer::OnTilePlaced);
+        EventsManager::LevelCompleted.Add(this, &BotPlayer::OnLevelCompleted);
+        run(runtime, *GameManager::Instance()->CurrentLevel(), result);
+        EventsManager::TilePlaced.Remove(this, &BotPlayer::OnTilePlaced);
+        EventsManager::LevelCompleted.Remove(this, &BotPlayer::OnLevelCompleted);
+    } else {
+        result.disagreement = "the level could not be entered";
     }
     return result;
+}
+
+BotResult BotPlayer::Play(int world, int level, std::uint32_t seed, BotPlanner::Strategy strategy,
+                          std::chrono::milliseconds budget) {
+    return InLevel(world, level, seed, [&](engine::Runtime& runtime, const LevelData& data, BotResult& result) {
+        std::optional<LevelModel> model = ModelOf(data);
+        if (!model) {
+            result.disagreement = "the level has no drawn board";
+            return;
+        }
+        result.moves = Plan(*model, data, strategy, seed, budget);
+        if (!PlayThrough(runtime, data, result.moves, result)) return;
+        result.disagreement = Compare(*model, result);
+    });
+}
+
+BotResult BotPlayer::Replay(int world, int level, std::uint32_t seed, const std::vector<BotStep>& moves) {
+    return InLevel(world, level, seed, [&](engine::Runtime& runtime, const LevelData& data, BotResult& result) {
+        result.moves = moves;
+        PlayThrough(runtime, data, moves, result);
+    });
 }
 
 bool BotPlayer::Enter(engine::Runtime& runtime, int world, int level) {
@@ -114,71 +174,83 @@ bool BotPlayer::Enter(engine::Runtime& runtime, int world, int level) {
         kEnterFrames, kFrame);
 }
 
-void BotPlayer::PlayToTheEnd(engine::Runtime& runtime, const LevelData& level, BotPlanner& planner, BotResult& result) {
+std::optional<LevelModel> BotPlayer::ModelOf(const LevelData& level) const {
+    // Seeded as the game seeded its supply when the level started.
+    std::optional<LevelModel> model =
+        LevelModelBuilder::Build(m_Catalogue, level, TileManager::Instance()->SupplySeed());
+    if (model) model->Start();
+    return model;
+}
+
+std::vector<BotStep> BotPlayer::Plan(LevelModel& model, const LevelData& level, BotPlanner::Strategy strategy,
+                                     std::uint32_t seed, std::chrono::milliseconds budget) const {
+    const std::vector<int> turns =
+        level.IsRotationDisabled() ? std::vector<int>{0} : std::vector<int>{0, 1, 2, 3, 4, 5};
+    const int cap = kPlacementsPerCell * std::max(1, model.Board().GridSize());
+    engine::Random dice(seed ^ kBotDiceSalt);
+    BotPlanner greedy(BotPlanner::Strategy::Greedy, dice);
+    BotPlanner random(BotPlanner::Strategy::Random, dice);
+    LevelModel start = model;
+    std::vector<BotStep> steps =
+        PlayStepByStep(model, level, strategy == BotPlanner::Strategy::Random ? random : greedy, turns, cap);
+    if (!model.IsOver()) model.End();
+    if (strategy != BotPlanner::Strategy::Search || model.Crown()) return steps;
+    // The greedy run is the one to beat.
+    BotEstimate estimate(level.Mode() == GameModes::Tutorial);
+    BotSearch search(turns, estimate, cap);
+    BotSearch::Found found = search.Run(start, budget);
+    if (BotSearch::Score(found.level) <= BotSearch::Score(model)) return steps;
+    model = found.level;
+    return found.steps;
+}
+
+bool BotPlayer::PlayThrough(engine::Runtime& runtime, const LevelData& level, const std::vector<BotStep>& moves,
+                            BotResult& result) {
     GameManager& game = *GameManager::Instance();
-    BotEstimate estimate(level, level.Mode() == GameModes::Tutorial);
     const bool mayTurn = !level.IsRotationDisabled();
-    const bool drawsAnew =
-        level.Mode() == GameModes::DefaultCSV ||
-        (level.Mode() == GameModes::Tutorial && level.GetTileTypeSelection() == TileSelectionType::DEFAULT);
-    int smallest = 1 << 20;
-    const int cap = kPlacementsPerCell * std::max(1, GridManager::Instance()->GridSize());
-    // The placement count at which the bot last undid, so each placement is drawn again at most once.
-    int redrawnAt = -1;
-    while (!m_Ended && result.placements < cap) {
-        const std::vector<Tile*> offer = TileManager::Instance()->activeTiles;
-        smallest = SmallestOffered(offer, smallest);
-        BotBoard board = BotBoard::Read(*GridManager::Instance());
-        estimate.SetMet(MetQuests(level));
-        estimate.SetSmallestTile(smallest);
-        std::vector<int> turns;
-        if (mayTurn)
-            turns = {0, 1, 2, 3, 4, 5};
-        else
-            turns = {DriverTurns()};
-        std::optional<BotMove> move = planner.Choose(board, offer, turns, estimate);
-        if (!move) break;
-        // A fresh draw is worth an undo when nothing on offer brings an open quest nearer.
-        BotBoard after = board;
-        after.Lay(move->hexes);
-        const bool stale = estimate.QuestValue(after) <= estimate.QuestValue(board) + 1e-9;
-        if (drawsAnew && redrawnAt != result.placements && stale && !game.AllQuestsCompleted() && UndoOffered(level)) {
+    bool played = true;
+    for (std::size_t i = 0; i < moves.size() && !m_Ended; ++i) {
+        if (moves[i].undo) {
             EventsManager::Undo.Raise();
             runtime.Step(kFrame);
             ++result.undos;
             --result.placements;
-            m_LastWasPlacement = false;
-            redrawnAt = result.placements + 1;
             continue;
         }
-        const std::vector<bool> metBefore = MetQuests(level);
-        m_WeatherChanged = false;
-        if (!Place(runtime, *move, mayTurn)) break;
+        if (!Place(runtime, moves[i].move, mayTurn)) {
+            result.disagreement = "the game would not take move " + std::to_string(i + 1) + " of " +
+                                  std::to_string(moves.size()) + ": " + BotStep::ToJson({moves[i]});
+            played = false;
+            break;
+        }
         ++result.placements;
-        m_LastWasPlacement = true;
-        m_LastMetAQuest = MetQuests(level) != metBefore;
     }
     result.completed = m_Ended;
-    if (!m_Ended) {
-        // The complete-level button of the quest panel.
-        EventsManager::LevelCompleted.Raise();
-    }
+    // The complete-level button of the quest panel.
+    if (!m_Ended) EventsManager::LevelCompleted.Raise();
     runtime.Step(kFrame);
     result.rank = game.CurrentRank();
     result.platinum = game.IsPlatinum();
     result.opensNext = game.CurrentRank() != game.CurrentHiddenQuest() || game.CurrentHiddenQuest() >= 3;
+    result.saved = game.ResultSaved();
+    if (!result.saved) result.saveProblem = game.SaveProblem();
+    return played;
 }
 
-bool BotPlayer::Place(engine::Runtime& runtime, const BotMove& move, bool mayTurn) {
+bool BotPlayer::Place(engine::Runtime& runtime, const PlacementMove& move, bool mayTurn) {
     TilePlacement& driver = *TilePlacement::Instance();
+    const std::vector<Tile*>& offer = TileManager::Instance()->activeTiles;
     GridSlot* cell = GridManager::Instance()->SlotAt(move.pivot);
     engine::Camera* camera = engine::Camera::Main();
-    if (!cell || !camera) return false;
+    if (!cell || !camera || move.slot < 0 || move.slot >= static_cast<int>(offer.size()) ||
+        !offer[static_cast<std::size_t>(move.slot)])
+        return false;
+    Tile& tile = *offer[static_cast<std::size_t>(move.slot)];
     // The tray's rotate control turns the next picked tile; each press turns it back by 60 degrees.
-    while (mayTurn && DriverTurns() != move.turns) EventsManager::RotateTileInput.Raise(1);
+    while (mayTurn && DriverTurns() != ((move.turns % 6) + 6) % 6) EventsManager::RotateTileInput.Raise(1);
     const glm::vec3 screen = camera->WorldToScreenPoint(cell->GetTransform().Position());
     EventsManager::TouchInputPosition.Raise({screen.x, screen.y});
-    driver.OnTileSelected(*move.tile);
+    driver.OnTileSelected(tile);
     const bool fits = runtime.StepUntil(
         [&] {
             TileController* placing = driver.CurrentTile();
@@ -191,14 +263,24 @@ bool BotPlayer::Place(engine::Runtime& runtime, const BotMove& move, bool mayTur
     return fits && m_Placed > before;
 }
 
-bool BotPlayer::UndoOffered(const LevelData& level) const {
-    return !level.IsUndoDisabled() && m_LastWasPlacement && !m_LastMetAQuest && !m_WeatherChanged;
-}
-
-std::vector<bool> BotPlayer::MetQuests(const LevelData& level) const {
-    std::vector<bool> met;
-    for (const Quest& quest : level.Quests()) met.push_back(GameManager::Instance()->GetQuestProgress(quest) >= 1.0f);
-    return met;
+std::string BotPlayer::Compare(const LevelModel& model, const BotResult& result) const {
+    if (result.rank != model.Rank())
+        return "rank " + std::to_string(result.rank) + " in the game, " + std::to_string(model.Rank()) +
+               " in the model";
+    if (result.platinum != model.Crown())
+        return std::string("crown ") + (result.platinum ? "won" : "missed") + " in the game, not in the model";
+    const GridManager* grid = GridManager::Instance();
+    if (!grid) return "the game has no board";
+    const BoardModel board = GridModel::Of(*grid, &m_Catalogue.Hexes());
+    const BoardModel& expected = model.Board();
+    if (board.Size() != expected.Size()) return "the game's board has another number of cells";
+    for (int cell = 0; cell < board.Size(); ++cell)
+        if (board.CoordsOf(cell) != expected.CoordsOf(cell) || board.TypeAt(cell) != expected.TypeAt(cell))
+            return "the cell " + expected.CoordsOf(cell).ToString() + " holds another hex in the game";
+    if (board.AvailableCells() != expected.AvailableCells()) return "the game's free cells differ from the model's";
+    if (board.ReplaceableCells() != expected.ReplaceableCells())
+        return "the game's handed-over cells differ from the model's";
+    return {};
 }
 
 void BotPlayer::OnTilePlaced(const std::vector<GridSlot*>&) {
@@ -207,10 +289,6 @@ void BotPlayer::OnTilePlaced(const std::vector<GridSlot*>&) {
 
 void BotPlayer::OnLevelCompleted() {
     m_Ended = true;
-}
-
-void BotPlayer::OnWeatherUpdate(const Weather&, std::int32_t, bool changed) {
-    if (changed) m_WeatherChanged = true;
 }
 
 } // namespace quillmere

@@ -57,7 +57,22 @@ std::string BotLevelReport::Describe() const {
                            : " (no run finishes it)");
 }
 
-int BotReport::Run(const std::filesystem::path& contentFolder, int runs, std::ostream& out) {
+BotBestReport BotBestReport::Of(const std::vector<BotResult>& results) {
+    BotBestReport report;
+    report.runs = static_cast<int>(results.size());
+    for (const BotResult& result : results) {
+        report.bestRank = std::max(report.bestRank, result.rank);
+        if (result.platinum) ++report.crowns;
+    }
+    return report;
+}
+
+std::string BotBestReport::Describe(const std::string& strategy) const {
+    return strategy + " best " + std::to_string(bestRank) + ", crown " + Share(crowns, runs);
+}
+
+int BotReport::Run(const std::filesystem::path& contentFolder, int runs, std::chrono::milliseconds budget,
+                   std::ostream& out) {
     ContentLoadResult content = ContentLoader::Load(contentFolder);
     if (!content.catalogue) return 1;
     BotHome home;
@@ -68,13 +83,32 @@ int BotReport::Run(const std::filesystem::path& contentFolder, int runs, std::os
         const auto& levels = worlds[w]->Levels();
         for (std::size_t l = 0; l < levels.size(); ++l) {
             if (!levels[l]) continue;
-            std::vector<BotResult> results;
-            for (int run = 1; run <= runs; ++run)
-                results.push_back(player.Play(static_cast<int>(w), static_cast<int>(l), static_cast<std::uint32_t>(run),
-                                              BotPlanner::Strategy::Greedy));
-            const BotLevelReport report =
-                BotLevelReport::Of(static_cast<int>(w), static_cast<int>(l), levels[l]->RecordName(), results);
-            out << report.Describe() << '\n' << std::flush;
+            const int w32 = static_cast<int>(w), l32 = static_cast<int>(l);
+            std::vector<BotResult> greedy, random;
+            for (int run = 1; run <= runs; ++run) {
+                const auto seed = static_cast<std::uint32_t>(run);
+                greedy.push_back(player.Play(w32, l32, seed, BotPlanner::Strategy::Greedy));
+                random.push_back(player.Play(w32, l32, seed, BotPlanner::Strategy::Random));
+            }
+            const std::vector<BotResult> search{player.Play(w32, l32, 1, BotPlanner::Strategy::Search, budget)};
+            const BotLevelReport report = BotLevelReport::Of(w32, l32, levels[l]->RecordName(), greedy);
+            out << report.Describe() << "; " << BotBestReport::Of(random).Describe("random") << "; "
+                << BotBestReport::Of(search).Describe("search") << '\n'
+                << std::flush;
+            bool agrees = true;
+            const std::vector<const std::vector<BotResult>*> all{&greedy, &random, &search};
+            for (const std::vector<BotResult>* results : all) {
+                for (const BotResult& result : *results) {
+                    if (result.disagreement.empty()) continue;
+                    out << "bot world " << w << " level " << l << " seed " << result.seed
+                        << ": the game and the rules differ: " << result.disagreement << '\n';
+                    agrees = false;
+                }
+            }
+            if (!agrees) {
+                ++failing;
+                continue;
+            }
             if (!report.Passes()) ++failing;
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <iosfwd>
 #include <string>
@@ -34,12 +35,26 @@ struct BotLevelReport {
     std::string Describe() const;
 };
 
+// The best a strategy's runs of one level reached.
+struct BotBestReport {
+    int runs = 0;
+    int bestRank = 0;
+    int crowns = 0;
+
+    static BotBestReport Of(const std::vector<BotResult>& results);
+    // "random best 2, crown 0/20"
+    std::string Describe(const std::string& strategy) const;
+};
+
 // The bot's part of the content check: every level of a content folder
-// played by seeded greedy runs (seeds 1 to N), one report line per level.
+// played by seeded greedy and random runs (seeds 1 to N) and one search run
+// (seed 1), one report line per level. A run whose game ends otherwise than
+// its model fails the level.
 class BotReport {
 public:
     // The number of levels that do not pass; the lines go to `out`.
-    static int Run(const std::filesystem::path& contentFolder, int runs, std::ostream& out);
+    static int Run(const std::filesystem::path& contentFolder, int runs, std::chrono::milliseconds budget,
+                   std::ostream& out);
 };
 
 } // namespace quillmere

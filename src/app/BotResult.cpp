@@ -15,7 +15,7 @@ std::string BotResult::ToJson() const {
            ",\"seed\":" + std::to_string(seed) + ",\"rank\":" + std::to_string(rank) +
            ",\"platinum\":" + Bool(platinum) + ",\"placements\":" + std::to_string(placements) +
            ",\"undos\":" + std::to_string(undos) + ",\"completed\":" + Bool(completed) +
-           (saved ? "" : ",\"saved\":false") + "}";
+           (saved ? "" : ",\"saved\":false") + (moves.empty() ? "" : ",\"moves\":" + BotStep::ToJson(moves)) + "}";
 }
 
 } // namespace quillmere

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "app/BotStep.h"
 
 namespace quillmere {
 
@@ -22,9 +25,15 @@ struct BotResult {
     // The level's result reached the save files; when not, why.
     bool saved = true;
     std::string saveProblem;
+    // The run's placements and undos, in order.
+    std::vector<BotStep> moves;
+    // Empty when the game, playing the moves, ended as the rules' model did;
+    // otherwise what differed.
+    std::string disagreement;
 
-    // {"world":0,"level":3,"seed":7,"rank":3,"platinum":false,"placements":21,"undos":0,"completed":true},
-    // with "saved":false added when the result could not be stored.
+    // {"world":0,"level":3,"seed":7,"rank":3,"platinum":false,"placements":21,"undos":0,"completed":true,
+    // "moves":[...]}, with "saved":false before the moves when the result could not be stored (and no "moves"
+    // when there were none)
     std::string ToJson() const;
 };
 

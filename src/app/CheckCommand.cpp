@@ -2,6 +2,7 @@
 // headless, printing one line per level and every problem with its file, line
 // and column.
 #include "app/Arguments.h"
+#include "app/BotPlayer.h"
 #include "app/BotReport.h"
 #include "app/CommandRegistry.h"
 #include "content/ContentCheck.h"
@@ -13,6 +14,7 @@
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 
+#include <chrono>
 #include <iostream>
 #include <string>
 
@@ -39,8 +41,8 @@ int CheckContent(const std::filesystem::path& folder) {
     return ContentCheck::Run(folder, &runtime.Templates(), std::cout);
 }
 
-int PlayEveryLevel(const std::filesystem::path& folder, int runs) {
-    const int failing = BotReport::Run(folder, runs, std::cout);
+int PlayEveryLevel(const std::filesystem::path& folder, int runs, std::chrono::milliseconds budget) {
+    const int failing = BotReport::Run(folder, runs, budget, std::cout);
     if (failing == 0) {
         std::cout << "every level can be got past and finished\n";
         return 0;
@@ -53,7 +55,9 @@ int RunCheck(std::span<const std::string> args) {
     Arguments arguments("check", Summary);
     arguments.AddText("data", "DIR", "the content folder to check (default: the game's own)")
         .AddFlag("play", "also let the bot play every level and report how it fares")
-        .AddNumber("runs", "N", "seeded greedy runs per level with --play (default 20)", 1, 10000);
+        .AddNumber("runs", "N", "seeded greedy and random runs per level with --play (default 20)", 1, 10000)
+        .AddNumber("budget", "MS", "how long the search run of each level may look with --play (default 2000)", 1,
+                   86400000);
     if (auto status = arguments.Parse(args, std::cout, std::cerr)) return *status;
     std::filesystem::path folder = arguments.Text("data").value_or(DataFolder::Default().string());
     if (!DataFolder::HoldsContent(folder)) {
@@ -62,7 +66,8 @@ int RunCheck(std::span<const std::string> args) {
     }
     const int status = CheckContent(folder);
     if (!arguments.Flag("play") || status != 0) return status;
-    return PlayEveryLevel(folder, static_cast<int>(arguments.Number("runs").value_or(20)));
+    const std::chrono::milliseconds budget{arguments.Number("budget").value_or(BotPlayer::kDefaultBudget.count())};
+    return PlayEveryLevel(folder, static_cast<int>(arguments.Number("runs").value_or(20)), budget);
 }
 
 const CommandRegistry::Registrar registrar{{"check", Summary, &RunCheck}};

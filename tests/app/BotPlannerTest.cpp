@@ -4,94 +4,78 @@
 
 #include <algorithm>
 
-#include "../board/DrawnBoard.h"
-#include "app/BotBoard.h"
+#include "../rules/DrawnModel.h"
 #include "app/BotEstimate.h"
 #include "app/BotPlanner.h"
-#include "core/LevelData.h"
-#include "core/TileData.h"
 #include "engine/Random.h"
-#include "quests/QuestData_Placement.h"
-#include "tiles/Tile.h"
 
 namespace quillmere {
 namespace {
 
 const std::vector<int> kAllTurns{0, 1, 2, 3, 4, 5};
 
-class BotPlannerTest : public testing::DrawnBoard {
+class BotPlannerTest : public testing::DrawnModel {
 protected:
-    BotPlannerTest() {
-        single.hexOffsets = {{0, 0, 0}};
-        single.hexCount = 1;
-        pair.hexOffsets = {{0, 0, 0}, {1, -1, 0}};
-        pair.hexCount = 2;
-        meadow.hexType = &grass;
-        lake.hexType = &water;
+    std::vector<QuestRule> MeadowAndLake(int meadow, int lake, int bigMeadow) {
+        return {Placement(&grass, meadow), Placement(&water, lake), Placement(&grass, bigMeadow)};
     }
-
-    TileData single, pair;
-    QuestData_Placement meadow, lake;
 };
 
 TEST_F(BotPlannerTest, PlacementsThatLayTheSameTypesOnTheSameCellsAreListedOnce) {
-    BotBoard board = BotBoard::Read(Build(". g .\n"));
     Tile grassSingle(single, {&grass});
     Tile grassPair(pair, {&grass, &grass});
-    Tile mixedPair(pair, {&grass, &water});
     // A single turned six ways is one placement per free cell.
-    EXPECT_EQ(BotPlanner::Moves(board, {&grassSingle}, kAllTurns).size(), 2u);
+    EXPECT_EQ(Level(". g .\n", {}, {&grassSingle}).Moves(kAllTurns).size(), 2u);
     // The two free cells are not neighbours: no pair fits.
-    EXPECT_TRUE(BotPlanner::Moves(board, {&grassPair}, kAllTurns).empty());
+    EXPECT_TRUE(Level(". g .\n", {}, {&grassPair}).Moves(kAllTurns).empty());
 }
 
 TEST_F(BotPlannerTest, APairWithTwoTypesHasTwoPlacementsOnTwoCells) {
-    BotBoard open = BotBoard::Read(Build(". .\n"));
     Tile grassPair(pair, {&grass, &grass});
     Tile mixedPair(pair, {&grass, &water});
-    EXPECT_EQ(BotPlanner::Moves(open, {&grassPair}, kAllTurns).size(), 1u) << "both ends alike";
-    EXPECT_EQ(BotPlanner::Moves(open, {&mixedPair}, kAllTurns).size(), 2u) << "grass on either cell";
-    EXPECT_EQ(BotPlanner::Moves(open, {&mixedPair, &mixedPair}, kAllTurns).size(), 2u) << "a tile offered twice";
-    EXPECT_TRUE(BotPlanner::Moves(open, {&mixedPair}, {2}).empty()) << "turned upward the pair leaves the board";
+    EXPECT_EQ(Level(". .\n", {}, {&grassPair}).Moves(kAllTurns).size(), 1u) << "both ends alike";
+    EXPECT_EQ(Level(". .\n", {}, {&mixedPair}).Moves(kAllTurns).size(), 2u) << "grass on either cell";
+    EXPECT_EQ(Level(". .\n", {}, {&mixedPair, &mixedPair}).Moves(kAllTurns).size(), 2u) << "a tile offered twice";
+    EXPECT_TRUE(Level(". .\n", {}, {&mixedPair}).Moves({2}).empty()) << "turned upward the pair leaves the board";
 }
 
 TEST_F(BotPlannerTest, TheGreedyChoiceGoesForTheOpenQuestAndLeavesAMetOneAlone) {
-    LevelData level;
-    level.quests = {Quest(&meadow, 2, false), Quest(&lake, 2, false), Quest(&meadow, 3, false)};
-    BotBoard board = BotBoard::Read(Build(". . .\n"));
     Tile grassSingle(single, {&grass});
     Tile waterSingle(single, {&water});
     engine::Random dice(3);
     BotPlanner planner(BotPlanner::Strategy::Greedy, dice);
-    BotEstimate estimate(level, false);
+    BotEstimate estimate(false);
 
-    std::optional<BotMove> move = planner.Choose(board, {&grassSingle, &waterSingle}, kAllTurns, estimate);
+    LevelModel open = Level(". . .\n", MeadowAndLake(2, 2, 3), {&grassSingle, &waterSingle});
+    std::optional<PlacementMove> move = planner.Choose(open, kAllTurns, estimate);
     ASSERT_TRUE(move);
-    EXPECT_EQ(move->tile, &grassSingle) << "two meadow quests ask for grass";
+    EXPECT_EQ(move->slot, 0) << "two meadow quests ask for grass";
     EXPECT_GT(planner.ChosenValue(), planner.BoardValue());
 
-    estimate.SetMet({true, false, true});
-    move = planner.Choose(board, {&grassSingle, &waterSingle}, kAllTurns, estimate);
+    LevelModel meadowsMet = Level(" g g g\n. . .\n", MeadowAndLake(2, 2, 3), {&grassSingle, &waterSingle});
+    ASSERT_GE(meadowsMet.Progress(0), 1.0f);
+    ASSERT_GE(meadowsMet.Progress(2), 1.0f);
+    move = planner.Choose(meadowsMet, kAllTurns, estimate);
     ASSERT_TRUE(move);
-    EXPECT_EQ(move->tile, &waterSingle) << "with the meadows met only the lake is open";
+    EXPECT_EQ(move->slot, 1) << "with the meadows met only the lake is open";
 }
 
 TEST_F(BotPlannerTest, TheRandomChoiceTakesSomePlacementThatFits) {
-    BotBoard board = BotBoard::Read(Build(". # .\n"));
     Tile grassSingle(single, {&grass});
-    LevelData level;
-    level.quests = {Quest(&meadow, 1, false), Quest(&lake, 1, false), Quest(&meadow, 2, false)};
-    BotEstimate estimate(level, false);
+    BotEstimate estimate(false);
     engine::Random dice(5);
     BotPlanner planner(BotPlanner::Strategy::Random, dice);
+    const LevelModel level = Level(". # .\n", MeadowAndLake(1, 1, 2), {&grassSingle});
     for (int i = 0; i < 10; ++i) {
-        std::optional<BotMove> move = planner.Choose(board, {&grassSingle}, kAllTurns, estimate);
+        std::optional<PlacementMove> move = planner.Choose(level, kAllTurns, estimate);
         ASSERT_TRUE(move);
-        ASSERT_EQ(move->hexes.size(), 1u);
-        EXPECT_TRUE(board.At(move->hexes.front().first).available);
+        const std::vector<int> cells = level.CellsOf(*move);
+        ASSERT_EQ(cells.size(), 1u);
+        EXPECT_TRUE(level.Board().IsAvailable(cells.front()));
     }
     Tile grassPair(pair, {&grass, &grass});
-    EXPECT_FALSE(planner.Choose(board, {&grassPair, nullptr}, kAllTurns, estimate)) << "nothing fits";
+    EXPECT_FALSE(planner.Choose(Level(". # .\n", MeadowAndLake(1, 1, 2), {&grassPair}), kAllTurns, estimate))
+        << "nothing fits";
 }
 
 } // namespace

@@ -102,6 +102,35 @@ TEST_F(BotPlayerTest, TheBotUndoesForAFreshDrawOnlyWhereTheLevelAllowsUndo) {
     EXPECT_EQ(disabled.rank, 1) << "the meadow alone";
 }
 
+TEST_F(BotPlayerTest, TheGameEndsEveryRunAsTheRulesModelDidAndAReplayAgrees) {
+    for (BotPlanner::Strategy strategy :
+         {BotPlanner::Strategy::Greedy, BotPlanner::Strategy::Random, BotPlanner::Strategy::Search}) {
+        const BotResult run = Play(2, 4, strategy);
+        EXPECT_EQ(run.disagreement, "");
+        ASSERT_FALSE(run.moves.empty());
+        BotPlayer player(*content.catalogue, folder.Root());
+        const BotResult replayed = player.Replay(0, 2, 4, run.moves);
+        EXPECT_EQ(replayed.disagreement, "");
+        EXPECT_EQ(replayed.ToJson(), run.ToJson());
+    }
+}
+
+TEST_F(BotPlayerTest, TheSearchDoesNoWorseThanGreedyAndAMoveTheGameWillNotTakeFailsTheReplay) {
+    for (std::uint32_t seed : {4u, 5u, 6u}) {
+        const BotResult greedy = Play(0, seed, BotPlanner::Strategy::Greedy);
+        const BotResult search = Play(0, seed, BotPlanner::Strategy::Search);
+        EXPECT_GE(search.rank + 10 * search.platinum, greedy.rank + 10 * greedy.platinum) << "seed " << seed;
+    }
+    const BotResult found = Play(0, 1, BotPlanner::Strategy::Search);
+    EXPECT_TRUE(found.platinum);
+    EXPECT_EQ(found.disagreement, "");
+    std::vector<BotStep> moves = found.moves;
+    moves.front().move.pivot = {40, -40, 0};
+    BotPlayer player(*content.catalogue, folder.Root());
+    const BotResult replayed = player.Replay(0, 0, 1, moves);
+    EXPECT_NE(replayed.disagreement.find("would not take move 1"), std::string::npos) << replayed.disagreement;
+}
+
 TEST_F(BotPlayerTest, TheResultReadsAsOneJsonLine) {
     BotResult result;
     result.world = 0;

@@ -1,0 +1,85 @@
+#include "app/BotStep.h"
+
+#include "core/JsonReader.h"
+#include "core/JsonValue.h"
+
+namespace quillmere {
+
+namespace {
+
+std::string At(const JsonValue& value) {
+    return " (line " + std::to_string(value.line) + ", column " + std::to_string(value.column) + ")";
+}
+
+std::optional<int> Whole(const JsonValue* value) {
+    if (!value) return std::nullopt;
+    const std::optional<std::int64_t> number = value->Integer();
+    if (!number || *number < -1000000 || *number > 1000000) return std::nullopt;
+    return static_cast<int>(*number);
+}
+
+std::optional<BotStep> StepOf(const JsonValue& item, std::string& error) {
+    if (item.type != JsonValue::Type::Object) {
+        error = "a move must be an object" + At(item);
+        return std::nullopt;
+    }
+    BotStep step;
+    if (const JsonValue* undo = item.Find("undo")) {
+        step.undo = undo->type == JsonValue::Type::Boolean && undo->boolean;
+        if (step.undo) return step;
+    }
+    const std::optional<int> tile = Whole(item.Find("tile"));
+    const std::optional<int> turns = Whole(item.Find("turns"));
+    const JsonValue* cell = item.Find("cell");
+    const bool pair = cell && cell->type == JsonValue::Type::Array && cell->items.size() == 2;
+    const std::optional<int> q = pair ? Whole(&cell->items[0]) : std::nullopt;
+    const std::optional<int> r = pair ? Whole(&cell->items[1]) : std::nullopt;
+    if (!tile || !turns || !q || !r) {
+        error = "a move needs \"tile\", \"cell\":[q,r] and \"turns\" as whole numbers" + At(item);
+        return std::nullopt;
+    }
+    step.move = {*tile, Coordinates(*q, -*q - *r, *r), *turns};
+    return step;
+}
+
+} // namespace
+
+std::string BotStep::ToJson(const std::vector<BotStep>& steps) {
+    std::string text = "[";
+    for (const BotStep& step : steps) {
+        if (text.size() > 1) text += ',';
+        if (step.undo) {
+            text += "{\"undo\":true}";
+            continue;
+        }
+        text += "{\"tile\":" + std::to_string(step.move.slot) + ",\"cell\":[" + std::to_string(step.move.pivot.X) +
+                "," + std::to_string(step.move.pivot.Z) + "],\"turns\":" + std::to_string(step.move.turns) + "}";
+    }
+    return text + "]";
+}
+
+std::optional<std::vector<BotStep>> BotStep::FromJson(std::string_view text, std::string& error) {
+    std::optional<JsonValue> document = JsonReader::Parse(text, error);
+    if (!document) return std::nullopt;
+    const JsonValue* list = &*document;
+    if (document->type == JsonValue::Type::Object) {
+        list = document->Find("moves");
+        if (!list) {
+            error = "the line has no \"moves\"";
+            return std::nullopt;
+        }
+    }
+    if (list->type != JsonValue::Type::Array) {
+        error = "the moves must be an array" + At(*list);
+        return std::nullopt;
+    }
+    std::vector<BotStep> steps;
+    for (const JsonValue& item : list->items) {
+        std::optional<BotStep> step = StepOf(item, error);
+        if (!step) return std::nullopt;
+        steps.push_back(*step);
+    }
+    return steps;
+}
+
+} // namespace quillmere
