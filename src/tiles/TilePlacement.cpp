@@ -11,6 +11,7 @@
 #include "core/TileData.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/LayerMask.h"
 #include "engine/Log.h"
 #include "engine/Physics.h"
@@ -86,6 +87,8 @@ void TilePlacement::OnTileSelected(const Tile& tile) {
         return;
     }
     m_PlacementState = PlacementStates::Placing;
+    // The desktop's mouse button doubles as the first finger; a real finger never holds it.
+    m_MouseCarried = engine::Input::Current().GetMouseButton(0);
     currentTile = placing;
     BeginObjectPlacement(*object);
     placing->Init(tile);
@@ -114,14 +117,34 @@ void TilePlacement::OnDragInput(glm::vec2 delta) {
 
 void TilePlacement::LateUpdate() {
     if (m_PlacementState == PlacementStates::None) return;
+    if (m_MouseCarried) {
+        FollowPointer();
+        return;
+    }
     AddInputOffset();
     hit = CastOntoCells(rayPosition);
     GridSlot* cell = CellHit(hit);
     if (!cell) return;
     hoveredSlot = cell;
     if (!IsInsideScreen(cell->GetTransform().Position())) return;
+    Hover(*cell);
+}
+
+void TilePlacement::FollowPointer() {
+    engine::Camera* camera = Camera();
+    if (!camera) return;
+    hit = CastOntoCells(camera->ScreenPointToRay(inputPosition));
+    GridSlot* cell = CellHit(hit);
+    // Off the board the tile waits where it was; a release there cancels it.
+    hoveredSlot = cell;
+    if (!cell) return;
+    placementRayOrigin = cell->GetTransform().Position() + VectorUp;
+    Hover(*cell);
+}
+
+void TilePlacement::Hover(GridSlot& cell) {
     if (m_PlacementState == PlacementStates::Placing) {
-        if (TileController* placing = currentTile.Get()) placing->SnapPosition(SnapTarget(*cell));
+        if (TileController* placing = currentTile.Get()) placing->SnapPosition(SnapTarget(cell));
     }
     UpdateHoveredSlotsState();
 }
@@ -177,6 +200,8 @@ void TilePlacement::UpdateHoveredSlotsState() {
 void TilePlacement::OnTouchInputUp() {
     TileController* placing = currentTile.Get();
     if (m_PlacementState != PlacementStates::Placing || !placing) return;
+    // The pointer may have moved in the frame it let go: the tile goes where it is now.
+    if (m_MouseCarried) FollowPointer();
     // A tile that fits but never hovered a cell is not laid down: cancelled,
     // so the end of the placement never reports a tile that is not there.
     bool placed = placing->CanPlace() && hoveredSlot;
@@ -187,6 +212,7 @@ void TilePlacement::OnTouchInputUp() {
     EventsManager::EndPlacement.Raise(placed);
     UpdateHoveredSlotsState();
     m_PlacementState = PlacementStates::None;
+    m_MouseCarried = false;
 }
 
 void TilePlacement::Place() {

@@ -30,6 +30,11 @@ class TileController;
 // replaceable types under the tile are hidden while it hovers. Lifting the
 // finger places the tile where it fits and cancels it otherwise. The angle
 // chosen with the rotate control carries over to the next picked tile.
+//
+// A tile picked with the mouse is carried under the pointer instead: the
+// cell the camera sees under the pointer is the target, and letting go lays
+// the tile there (or cancels it when the pointer is off the board). A finger
+// keeps the cursor offset so that it never covers the tile it carries.
 class TilePlacement : public Singleton<TilePlacement> {
 public:
     // How long the cursor must rest before it settles on the hovered cell.
@@ -47,6 +52,8 @@ public:
     TileController* CurrentTile() const { return currentTile.Get(); }
     GridSlot* HoveredSlot() const { return hoveredSlot.Get(); }
     glm::vec3 PlacementRayOrigin() const { return placementRayOrigin; }
+    // The tile being placed was picked with the mouse and follows the pointer.
+    bool MouseCarried() const { return m_MouseCarried; }
 
     engine::Ref<TileController> currentTile;
     engine::Ref<GridSlot> hoveredSlot;
@@ -81,6 +88,9 @@ public:
 private:
     void BeginObjectPlacement(engine::GameObject& object);
     void AddInputOffset();
+    // The mouse's placement step: the cell under the pointer becomes the target.
+    void FollowPointer();
+    void Hover(GridSlot& cell);
     bool IsInsideScreen(glm::vec3 position) const;
     // Where the tile would glide: the cell raised above the tallest hex
     // already on the cells under the tile.
@@ -92,6 +102,7 @@ private:
 
     PlacementStates m_PlacementState = PlacementStates::None;
     float m_TileRotation = 0.0f;
+    bool m_MouseCarried = false;
 };
 
 } // namespace quillmere

@@ -115,19 +115,19 @@ TEST_F(PlayEndToEndTest, ALongPressOnATrayTileAndADragPlaceItOnTheBoard) {
     // The level fades in and the tray slides up.
     std::this_thread::sleep_for(1500ms);
 
-    // The first of three tray tiles sits at a quarter of the window's width,
-    // a ninth above its foot. Held for longer than a long tap, the tile is
-    // picked; a short drag up and to the left moves it two rows up the board.
+    // The first of three tray tiles sits at a fifth of the window's width, a
+    // ninth above its foot. Held for longer than a long tap, the tile is
+    // picked; the mouse carries it up to the board's nearest row, left end.
     // The steps wait for the game's frames, so a busy machine only slows them.
     const std::string w = "--window " + window + " ";
-    ASSERT_EQ(Xdotool("mousemove " + w + "125 858 sleep 0.2 mousedown 1"), 0);
+    ASSERT_EQ(Xdotool("mousemove " + w + "105 858 sleep 0.2 mousedown 1"), 0);
     ASSERT_TRUE(WaitFor(trace, "\"TileSelected\"", 30s)) << "the long press picked no tile";
     for (int step = 1; step <= 8; ++step) {
-        ASSERT_EQ(Xdotool("mousemove " + w + std::to_string(125 - step * 6) + " " + std::to_string(858 - step * 12)),
+        ASSERT_EQ(Xdotool("mousemove " + w + std::to_string(105 + step * 8) + " " + std::to_string(858 - step * 34)),
                   0);
         ASSERT_TRUE(WaitFrames(trace, 3, 30s));
     }
-    // The tile glides to the cell under the cursor before the finger lifts.
+    // The tile glides to the cell under the pointer before the button lifts.
     ASSERT_TRUE(WaitFrames(trace, 90, 60s));
     ASSERT_EQ(Xdotool("mouseup 1"), 0);
 

@@ -10,13 +10,10 @@
 #include <random>
 #include <string>
 
-#include "../content/ShippedContentFixture.h"
+#include "MenuWithLevels.h"
 #include "board/GridManager.h"
 #include "board/GridSlot.h"
 #include "content/ContentLoader.h"
-#include "content/LevelLook.h"
-#include "content/LevelScene.h"
-#include "content/MenuScene.h"
 #include "core/EventsManager.h"
 #include "core/GPGSIds.h"
 #include "core/GameManager.h"
@@ -39,19 +36,12 @@
 namespace quillmere {
 namespace {
 
-class PlayFromTheMenuTest : public testing::ShippedContentFixture {
+class PlayFromTheMenuTest : public testing::MenuWithLevels {
 protected:
     void SetUp() override {
-        ShippedContentFixture::SetUp();
+        MenuWithLevels::SetUp();
         if (HasFatalFailure()) return;
-        const Catalogue& catalogue = *content.catalogue;
-        LevelScene::RegisterAll(*runtime, catalogue, [&catalogue](engine::Runtime& rt, const LevelData& level) {
-            LevelLook::Dress(rt, level, catalogue);
-        });
-        ASSERT_TRUE(MenuScene::Register(*runtime, catalogue, Data()));
         EventsManager::LevelCompleted.Add(this, &PlayFromTheMenuTest::OnLevelCompleted);
-        runtime->LoadScene("Menu");
-        runtime->StepFrames(2);
     }
 
     void OnLevelCompleted() { ++completions; }
@@ -112,14 +102,7 @@ protected:
     // board and places offered tiles until the level ends. The placements made.
     int PlayToTheEnd(int levelIndex) {
         GameManager& game = *GameManager::Instance();
-        game.SelectLevel(levelIndex);
-        const std::string scene = game.CurrentLevel()->SceneInfo().SceneName();
-        EXPECT_TRUE(runtime->StepUntil(
-            [&] {
-                return runtime->ActiveScene().Name() == scene && GridManager::Instance() &&
-                       GridManager::Instance()->IsSetUp();
-            },
-            60));
+        EXPECT_TRUE(EnterLevel(levelIndex));
         const int before = completions;
         const std::size_t cells = GridManager::Instance()->AvailableSlots().size();
         int placements = 0;
