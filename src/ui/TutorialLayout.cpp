@@ -63,7 +63,7 @@ void BuildHint(engine::GameObject& root, Type type) {
     pulse.SetLoopType(TweenLoopTypes::PingPong);
     pulse.SetPlayType(TweenPlayTypes::PlayOnEnable);
 
-    engine::Image& card = B::Picture(root, "pnl_Hint", look.card, B::kPanel, "UI_Panel");
+    engine::Image& card = B::Picture(root, UI_Tutorial::kCardName, look.card, B::kPanel, "UI_Panel");
     card.raycastTarget = false;
     B::Label(card.GetGameObject(), "txt_Hint", {{0.5f, 0.5f}, {0.0f, 0.0f}, kCardSize - glm::vec2(60.0f, 30.0f)},
              look.sentence, 46.0f);

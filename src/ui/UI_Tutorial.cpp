@@ -5,6 +5,7 @@
 #include "core/EventsManager.h"
 #include "core/GameManager.h"
 #include "core/LevelData.h"
+#include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "tiles/CameraManager.h"
 
@@ -46,6 +47,8 @@ void UI_Tutorial::Awake() {
     EventsManager::TilePlaced.Add(this, &UI_Tutorial::OnTilePlaced);
     EventsManager::Undo.Add(this, &UI_Tutorial::OnUndo);
     EventsManager::TouchInputUp.Add(this, &UI_Tutorial::OnTouchInputUp);
+    EventsManager::BeginPlacement.Add(this, &UI_Tutorial::OnBeginPlacement);
+    EventsManager::EndPlacement.Add(this, &UI_Tutorial::OnEndPlacement);
     m_Listening = true;
 }
 
@@ -61,6 +64,8 @@ void UI_Tutorial::RemoveHandlers() {
     EventsManager::TilePlaced.Remove(this, &UI_Tutorial::OnTilePlaced);
     EventsManager::Undo.Remove(this, &UI_Tutorial::OnUndo);
     EventsManager::TouchInputUp.Remove(this, &UI_Tutorial::OnTouchInputUp);
+    EventsManager::BeginPlacement.Remove(this, &UI_Tutorial::OnBeginPlacement);
+    EventsManager::EndPlacement.Remove(this, &UI_Tutorial::OnEndPlacement);
     m_Listening = false;
 }
 
@@ -74,10 +79,19 @@ void UI_Tutorial::Start() {
 void UI_Tutorial::Begin() {
     engine::Runtime& runtime = engine::Runtime::Current();
     tutorialObject.clear();
+    m_Cards.clear();
     for (const TutorialEvent& hint : tutorials) {
         engine::GameObject& made = runtime.Instantiate(hint.tutorial, &GetGameObject().GetTransform());
         made.SetActive(false);
         tutorialObject.emplace_back(&made);
+        engine::RectTransform* card = nullptr;
+        for (engine::RectTransform* part : made.GetComponentsInChildren<engine::RectTransform>(true))
+            if (part->GetGameObject().Name() == kCardName) card = part;
+        if (!card) {
+            engine::Log::Error("Tutorial hint \"" + hint.tutorial.name + "\" has no " + kCardName);
+            continue;
+        }
+        m_Cards.push_back({card, card->AnchorMin(), card->AnchoredPosition()});
     }
     enabledTutorial = true;
     AllowCameraRotation(false);
@@ -146,6 +160,24 @@ void UI_Tutorial::OnUndo() {
 
 void UI_Tutorial::OnTouchInputUp() {
     OnTutorialEvent(TutorialEventType::TOUCH);
+}
+
+void UI_Tutorial::OnBeginPlacement() {
+    MoveCardsAside(true);
+}
+
+void UI_Tutorial::OnEndPlacement(bool) {
+    MoveCardsAside(false);
+}
+
+void UI_Tutorial::MoveCardsAside(bool aside) {
+    const glm::vec2 foot{0.5f, 0.0f};
+    for (const CardHome& home : m_Cards) {
+        engine::RectTransform* card = home.card.Get();
+        if (!card) continue;
+        card->SetAnchors(aside ? foot : home.anchor, aside ? foot : home.anchor);
+        card->SetAnchoredPosition(aside ? carriedCardPosition : home.position);
+    }
 }
 
 } // namespace quillmere

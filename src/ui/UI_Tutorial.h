@@ -5,8 +5,11 @@
 #include <string_view>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "engine/Ref.h"
 #include "engine/Template.h"
 
@@ -19,6 +22,8 @@ class Tile;
 // of player action; that action hides it and shows the next. The camera may
 // not be orbited while a hint is up. Outside tutorial levels, or without
 // hints, the component goes to sleep on its first frame and never wakes.
+// While a tile is carried the hint's card waits at the foot of the screen,
+// where the tray was, so it never covers the cells under the tile.
 class UI_Tutorial : public engine::Component {
 public:
     enum class TutorialEventType : std::int32_t {
@@ -39,9 +44,14 @@ public:
     static std::string_view NameOf(TutorialEventType type);
     static std::optional<TutorialEventType> TypeNamed(std::string_view name);
 
+    // The name of each hint's card, the part that moves aside.
+    static constexpr const char* kCardName = "pnl_Hint";
+
     std::vector<TutorialEvent> tutorials;
     std::vector<engine::Ref<engine::GameObject>> tutorialObject;
     bool enabledTutorial = false;
+    // Where a card waits while a tile is carried: the foot of the screen, in canvas units.
+    glm::vec2 carriedCardPosition{0.0f, 190.0f};
     std::int32_t currentTutorialIndex = 0;
 
     void Awake() override;
@@ -54,6 +64,8 @@ public:
     void OnTilePlaced(const std::vector<GridSlot*>& slots);
     void OnUndo();
     void OnTouchInputUp();
+    void OnBeginPlacement();
+    void OnEndPlacement(bool placed);
 
     // The hint on screen, or null while asleep.
     engine::GameObject* CurrentHint() const;
@@ -65,8 +77,16 @@ private:
     void Sleep();
     void RemoveHandlers();
     void ShowHint(std::size_t index, bool shown) const;
+    // Moves every card aside, or back to where its hint put it.
+    void MoveCardsAside(bool aside);
 
     bool m_Listening = false;
+    struct CardHome {
+        engine::Ref<engine::RectTransform> card;
+        glm::vec2 anchor{0.5f};
+        glm::vec2 position{0.0f};
+    };
+    std::vector<CardHome> m_Cards;
 };
 
 } // namespace quillmere

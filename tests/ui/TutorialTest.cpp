@@ -70,6 +70,29 @@ TEST_F(TutorialTest, EachHintWaitsForItsOwnActionAndTheLastOneFreesTheCamera) {
     EXPECT_TRUE(camera->canRotate);
 }
 
+TEST_F(TutorialTest, WhileATileIsCarriedTheHintsCardWaitsAtTheFootOfTheScreen) {
+    Open({"TILE", "PLACEMENT"});
+    PickTile();
+    engine::GameObject* hint = tutorial->CurrentHint();
+    ASSERT_NE(hint, nullptr);
+    engine::RectTransform* card = nullptr;
+    for (engine::RectTransform* part : hint->GetComponentsInChildren<engine::RectTransform>(true))
+        if (part->GetGameObject().Name() == UI_Tutorial::kCardName) card = part;
+    ASSERT_NE(card, nullptr);
+    // The card pops in: its centre, not its corners, says where it stands.
+    auto centre = [card] { return (card->ScreenRect().Min() + card->ScreenRect().Max()) * 0.5f; };
+    const glm::vec2 home = centre();
+    ASSERT_GT(home.y, 960.0f) << "the placement hint sits over the board";
+
+    EventsManager::BeginPlacement.Raise();
+    Frames(30);
+    EXPECT_LT(card->ScreenRect().Max().y, 420.0f) << "where the tray was, below the board";
+    EventsManager::EndPlacement.Raise(false);
+    Frames(1);
+    EXPECT_NEAR(centre().x, home.x, 0.5f);
+    EXPECT_NEAR(centre().y, home.y, 0.5f);
+}
+
 TEST_F(TutorialTest, OnceAsleepItNeverHearsAnotherAction) {
     Open({"UNDO"});
     const std::size_t listeners = EventsManager::TouchInputUp.Count();
