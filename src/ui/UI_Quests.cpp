@@ -1,5 +1,6 @@
 #include "ui/UI_Quests.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "core/LevelData.h"
 #include "core/PlayerSaveData.h"
 #include "engine/Runtime.h"
+#include "engine/Screen.h"
+#include "engine/Time.h"
 #include "quests/Quest.h"
 #include "quests/QuestData_Placement.h"
 #include "quests/QuestData_Terraformer.h"
@@ -138,7 +141,11 @@ void UI_Quests::SetTooltipPosition(const Btn_Quest& button, const Quest& quest) 
     // The shift is authored in canvas units; world units are screen pixels.
     const engine::Transform* parent = tooltip.Parent();
     const float scale = parent ? parent->LossyScale().x : 1.0f;
-    const float x = tapped.Position().x + offsetTooltipPanel * scale * TooltipSide(quest);
+    float x = tapped.Position().x + offsetTooltipPanel * scale * TooltipSide(quest);
+    // Leaning toward its side, it still never leaves the safe area.
+    const engine::Rect safe = engine::Screen::Current().SafeArea();
+    const float half = tooltipPanel->Width() * scale * 0.5f;
+    x = std::clamp(x, safe.x + half, std::max(safe.x + half, safe.Max().x - half));
     tooltip.SetPosition({x, tooltip.Position().y, 0.0f});
     if (!tooltipOrigin || tooltipOrigin->TweenDatas().empty()) return;
     TransformTweenData& pointer = tooltipOrigin->GetPosition(0);

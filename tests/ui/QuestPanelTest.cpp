@@ -113,6 +113,23 @@ TEST_F(QuestPanelTest, TheFirstQuestsTooltipLeansRightAndTheShiftFollowsTheScree
     EXPECT_NEAR(TooltipX(), ButtonX(0) + quests->offsetTooltipPanel * 0.5f, 1e-3f);
 }
 
+TEST_F(QuestPanelTest, ALonelyFirstQuestsTooltipStaysInsideTheSafeArea) {
+    level().quests[1].isHidden = true;
+    level().quests[2].isHidden = true;
+    // A notch takes 40 pixels off the right.
+    engine::Screen::Current().SetSafeArea({0.0f, 0.0f, 1040.0f, 1920.0f});
+    Open();
+    ASSERT_EQ(quests->questButtons.size(), 1u);
+    quests->OnQuestButtonClick(ButtonFor(0), QuestAt(0));
+    Frames(30);
+    const engine::Rect tooltip = quests->tooltipPanel->ScreenRect();
+    EXPECT_GE(tooltip.x, 0.0f);
+    EXPECT_LE(tooltip.Max().x, 1040.0f + 0.5f);
+    // Still pointing at its button.
+    const TransformTweenData& pointer = quests->tooltipOrigin->GetPosition(0);
+    EXPECT_NEAR(quests->tooltipPanel->GetTransform().Position().x + pointer.origin.x, ButtonX(0), 1e-2f);
+}
+
 TEST_F(QuestPanelTest, ASecondTapClosesTheTooltipAndAnotherButtonTakesItOver) {
     Open();
     Btn_Quest& meadowButton = ButtonFor(0);
