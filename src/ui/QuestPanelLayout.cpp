@@ -155,6 +155,12 @@ UI_Quests& QuestPanelLayout::Build(engine::GameObject& screen, engine::GameObjec
     B::Picture(complete, B::kPanel, "UI_Circle");
     B::Picture(complete, "img_Flag", {{0.5f, 0.5f}, {0.0f, 0.0f}, {70.0f, 70.0f}}, B::kButton, "UI_Check")
         .raycastTarget = false;
+    // Left of the button, so it stays on screen; the button itself is the answer.
+    engine::GameObject& question =
+        B::Element(complete, "pnl_FinishLevel", {{0.0f, 0.5f}, {-16.0f, 0.0f}, {330.0f, 84.0f}, {1.0f, 0.5f}});
+    B::Picture(question, B::kPanelSolid, "UI_Pill").raycastTarget = false;
+    B::Label(question, "txt_FinishLevel", {{0.5f, 0.5f}, {0.0f, 0.0f}, {310.0f, 84.0f}}, "Finish level?", 42.0f)
+        .raycastTarget = false;
 
     UI_Quests& quests = page.AddComponent<UI_Quests>();
     quests.questButtonsGrid = &grid;
@@ -163,6 +169,7 @@ UI_Quests& QuestPanelLayout::Build(engine::GameObject& screen, engine::GameObjec
     quests.questCompletedTextFeedback = &message;
     quests.cancelTooltipButton = &cancel;
     quests.tilesGrid = tilesGrid;
+    quests.completeLevelQuestion = &question;
     BuildTooltip(page, quests);
 
     const engine::Ref<UI_Quests> owner = &quests;

@@ -51,6 +51,7 @@ void UI_Quests::Awake() {
     EventsManager::WeatherTooltipUpdate.Add(this, &UI_Quests::OnWeatherTooltipUpdate);
     DestroyChildren(questButtonsGrid.Get());
     ObjectSwitch::SetActive(cancelTooltipButton, false);
+    ObjectSwitch::SetActive(completeLevelQuestion, false);
     if (tooltipTweener) tooltipTweener->ResetTween(true);
     if (questCompletedTextFeedback)
         if (auto* fade = questCompletedTextFeedback->GetGameObject().GetComponent<ColorTweener>())
@@ -168,7 +169,20 @@ void UI_Quests::OnWeatherTooltipUpdate(bool shown) {
     if (shown) OnRemoveTooltipClicked();
 }
 
+void UI_Quests::Update() {
+    if (!CompleteLevelAsked() || engine::Time::UnscaledNow() < m_CompleteLevelAskedUntil) return;
+    m_CompleteLevelAskedUntil = 0.0;
+    ObjectSwitch::SetActive(completeLevelQuestion, false);
+}
+
 void UI_Quests::OnCompleteLevelClicked() {
+    if (!CompleteLevelAsked()) {
+        m_CompleteLevelAskedUntil = engine::Time::UnscaledNow() + completeLevelConfirmSeconds;
+        ObjectSwitch::SetActive(completeLevelQuestion, true);
+        return;
+    }
+    m_CompleteLevelAskedUntil = 0.0;
+    ObjectSwitch::SetActive(completeLevelQuestion, false);
     if (EventsManager::LevelCompleted) EventsManager::LevelCompleted.Raise();
 }
 

@@ -22,6 +22,10 @@ class Quest;
 // completion message, and the tooltip that explains a quest. At most one
 // tooltip is open; a second tap on its button, a tap outside or the weather
 // tooltip closes it. While it is open the tile tray is hidden.
+//
+// The complete-level button asks first: its first tap shows "Finish level?"
+// beside it, and only a second tap within a few seconds ends the level, so a
+// misclick never throws a level away.
 class UI_Quests : public UI_Page {
 public:
     engine::Ref<engine::GameObject> questButtonsGrid;
@@ -43,14 +47,21 @@ public:
     engine::Ref<engine::GameObject> hexLegendPanel_Contiguous;
     engine::Ref<engine::GameObject> hexLegendPanel_SurroundedAndAdjacent;
     engine::Ref<engine::GameObject> tilesGrid;
+    // The question shown beside the complete-level button after its first tap.
+    engine::Ref<engine::GameObject> completeLevelQuestion;
+    // How long the question waits for the second tap.
+    float completeLevelConfirmSeconds = 3.0f;
 
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
 
     // Bound to the cancel button; also closes the tooltip for the panel itself.
     void OnRemoveTooltipClicked();
-    // Bound to the complete-level button: ends the level at once.
+    // Bound to the complete-level button: the first tap asks, a second one
+    // while the question shows ends the level.
     void OnCompleteLevelClicked();
+    bool CompleteLevelAsked() const { return m_CompleteLevelAskedUntil > 0.0; }
 
     void OnGridSetup();
     void OnQuestButtonClick(Btn_Quest& button, const Quest& quest);
@@ -65,6 +76,8 @@ private:
     static void DestroyChildren(engine::GameObject* parent);
 
     engine::Ref<Btn_Quest> tooltipActiveButton;
+    // Unscaled time until which a second tap ends the level; 0 when not asked.
+    double m_CompleteLevelAskedUntil = 0.0;
 };
 
 } // namespace quillmere

@@ -1,6 +1,7 @@
 // The game in a real window, driven by real input events from the X server:
 // a player's long press on a tray tile, a drag onto the board and a release
-// place the tile. Runs where a display and xdotool are available.
+// place the tile; the complete-level button asks before it ends the level. Runs where a display and xdotool are
+// available.
 #if QUILLMERE_HAS_SDL
 
 #include <gtest/gtest.h>
@@ -140,6 +141,25 @@ TEST_F(PlayEndToEndTest, ALongPressOnATrayTileAndADragPlaceItOnTheBoard) {
     EXPECT_GT(fs::file_size(shot), 10000u);
     if (const char* keep = std::getenv("QUILLMERE_KEEP_SHOTS"))
         fs::copy_file(shot, fs::path(keep) / "placed.png", fs::copy_options::overwrite_existing);
+}
+
+TEST_F(PlayEndToEndTest, TheCompleteLevelButtonAsksBeforeItEndsTheLevel) {
+    const fs::path trace = folder / "trace.jsonl";
+    Start({QUILLMERE_BINARY, "play", "--world", "0", "--level", "3", "--size", "540x960", "--trace", trace.string()});
+    const std::string window = FindGameWindow();
+    ASSERT_FALSE(window.empty()) << ReadAll(folder / "log.txt");
+    ASSERT_TRUE(WaitFor(trace, "\"TileRefreshed\"", 60s)) << ReadAll(folder / "log.txt");
+    std::this_thread::sleep_for(1500ms);
+    // The button sits in the window's top right corner.
+    const std::string click = "mousemove --window " + window + " 500 40 sleep 0.15 mousedown 1 sleep 0.05 mouseup 1";
+    ASSERT_EQ(Xdotool(click), 0);
+    ASSERT_TRUE(WaitFor(trace, "\"SFX_ButtonClick\"", 30s)) << "the button took no tap";
+    std::this_thread::sleep_for(1s);
+    EXPECT_EQ(ReadAll(trace).find("\"LevelCompleted\""), std::string::npos) << "one tap ended the level";
+    ASSERT_EQ(Xdotool(click), 0);
+    EXPECT_TRUE(WaitFor(trace, "\"LevelCompleted\"", 30s)) << "the second tap did not end the level";
+    std::this_thread::sleep_for(1s);
+    EXPECT_EQ(CloseGame(child), 0);
 }
 
 } // namespace

@@ -241,12 +241,25 @@ TEST_F(QuestPanelTest, TheWeatherTooltipClosesTheQuestTooltipAndBringsTheTrayBac
     EXPECT_EQ(tooltipReports, (std::vector<bool>{true, false}));
 }
 
-TEST_F(QuestPanelTest, TheCompleteLevelButtonEndsTheLevel) {
+TEST_F(QuestPanelTest, TheCompleteLevelButtonAsksFirstAndASecondTapWhileAskedEndsTheLevel) {
     RaiseCounter ended;
     EventsManager::LevelCompleted.Add(&ended, &RaiseCounter::Hear);
     Open();
-    quests->OnCompleteLevelClicked();
+    const glm::vec2 button = ScreenCentre(quests->completeLevelQuestion->GetTransform().Parent()->GameObjectRef());
+    EXPECT_FALSE(quests->completeLevelQuestion->ActiveSelf());
+    TapAt(button);
+    EXPECT_EQ(ended.count, 0) << "one tap only asks";
+    ASSERT_TRUE(quests->completeLevelQuestion->ActiveSelf());
+    EXPECT_EQ(quests->completeLevelQuestion->GetComponentInChildren<engine::Text>()->text, "Finish level?");
+
+    // Unanswered, the question goes away and the next tap asks again.
+    Frames(static_cast<int>(quests->completeLevelConfirmSeconds / kFrame) + 2);
+    EXPECT_FALSE(quests->completeLevelQuestion->ActiveSelf());
+    TapAt(button);
+    EXPECT_EQ(ended.count, 0);
+    TapAt(button);
     EXPECT_EQ(ended.count, 1);
+    EXPECT_FALSE(quests->completeLevelQuestion->ActiveSelf());
 }
 
 } // namespace
