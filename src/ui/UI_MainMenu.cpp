@@ -102,10 +102,13 @@ void UI_MainMenu::BackToMainMenu() {
     auto shown = [self] {
         if (!self) return;
         self->ShowTitleParts();
-        // They stand hidden behind the open page, ready to come back.
+        // They stand hidden behind the open page, ready to come back; the
+        // achievements button too, or the title would lose it after a level.
+        ObjectSwitch::SetActive(self->trophiesButton, true);
         PlayScale(ScaleOf(self->tapToPlayImage), true);
         PlayScale(ScaleOf(self->settingsButton), true);
         PlayScale(ScaleOf(self->gameLogo), true);
+        PlayScale(self->trophiesButton.Get(), true);
         ObjectSwitch::SetActive(self->playButton, false);
         ObjectSwitch::SetActive(self->blackPanelTweener, false);
     };

@@ -58,6 +58,11 @@ TEST_F(MainMenuTest, TheFirstMenuOfARunFadesToTheTitleAndEveryLaterOneOpensTheLe
     EXPECT_TRUE(second.levelSelectionPage->GetGameObject().ActiveSelf()) << "back from a level: no title";
     EXPECT_EQ(second.activePage.Get(), second.levelSelectionPage.Get());
     EXPECT_FALSE(second.diorama->ActiveSelf());
+    Frames(60);
+    second.OnBackToMenuClick();
+    Frames(60);
+    ASSERT_TRUE(second.trophiesButton->GetGameObject().ActiveInHierarchy()) << "the title keeps its achievements";
+    EXPECT_NEAR(second.trophiesButton->GetTransform().LocalScale().x, 1.0f, 1e-3f);
 }
 
 TEST_F(MainMenuTest, PlayLeadsToTheLevelSelectionAndBackToTheTitle) {

@@ -111,6 +111,40 @@ protected:
                                .c_str());
     }
     std::string Log() const { return ReadAll(folder / "log.txt"); }
+    fs::path Trace() const { return folder / "trace.jsonl"; }
+    // Taps are tried again until they take, so a busy machine only slows the
+    // steps down: the title ignores taps until it has faded in, and the
+    // balloon of a first visit covers the world's page while it flies.
+    bool Until(const std::function<void()>& act, const std::string& event, int count, int tries) const {
+        for (int attempt = 0; attempt < tries; ++attempt) {
+            act();
+            if (WaitCount(Trace(), event, count, 3s)) return true;
+        }
+        return false;
+    }
+    int Key(const std::string& window, const std::string& key) const {
+        return std::system(("xdotool key --window " + window + " " + key).c_str());
+    }
+    // From the title into the first level and back to the level selection.
+    void IntoTheFirstLevelAndBack(const std::string& window) {
+        const fs::path trace = Trace();
+        std::this_thread::sleep_for(1s);
+        EXPECT_EQ(Count(trace, "WorldSelected"), 0) << "the first menu opens on the title screen";
+        ASSERT_TRUE(Until([&] { Click(window, 270, 480); }, "WorldSelected", 1, 20)) << Log();
+        // The first level's plate sits low on the left of the world's page.
+        ASSERT_TRUE(Until([&] { Click(window, 162, 816); }, "LevelButtonClick", 1, 30))
+            << "the first level's plate took no tap";
+        ASSERT_TRUE(WaitCount(trace, "TileRefreshed", 1, 60s)) << Log();
+        // The level's own menu opens with Escape (which closes it again); its menu button leads back.
+        ASSERT_TRUE(Until(
+            [&] {
+                Key(window, "Escape");
+                std::this_thread::sleep_for(1500ms);
+                Click(window, 345, 530);
+            },
+            "WorldSelected", 2, 12))
+            << "the return opens the level selection at once";
+    }
 
     fs::path folder;
     pid_t child = -1;
@@ -121,33 +155,30 @@ TEST_F(MenuEndToEndTest, FromTheTitleIntoTheFirstLevelAndBackToTheLevelSelection
     Start();
     const std::string window = FindGameWindow();
     ASSERT_FALSE(window.empty()) << Log();
-    const fs::path trace = folder / "trace.jsonl";
-    // Taps are tried again until they take, so a busy machine only slows the
-    // steps down: the title ignores taps until it has faded in, and the
-    // balloon of a first visit covers the world's page while it flies.
-    auto until = [&](const std::function<void()>& act, const std::string& event, int count, int tries) {
-        for (int attempt = 0; attempt < tries; ++attempt) {
-            act();
-            if (WaitCount(trace, event, count, 3s)) return true;
-        }
-        return false;
-    };
+    IntoTheFirstLevelAndBack(window);
     std::this_thread::sleep_for(1s);
-    EXPECT_EQ(Count(trace, "WorldSelected"), 0) << "the first menu opens on the title screen";
-    ASSERT_TRUE(until([&] { Click(window, 270, 480); }, "WorldSelected", 1, 20)) << Log();
-    // The first level's plate sits low on the left of the world's page.
-    ASSERT_TRUE(until([&] { Click(window, 162, 816); }, "LevelButtonClick", 1, 30))
-        << "the first level's plate took no tap";
-    ASSERT_TRUE(WaitCount(trace, "TileRefreshed", 1, 60s)) << Log();
-    // The level's own menu opens with Escape (which closes it again); its menu button leads back.
-    ASSERT_TRUE(until(
-        [&] {
-            std::system(("xdotool key --window " + window + " Escape").c_str());
-            std::this_thread::sleep_for(1500ms);
-            Click(window, 345, 530);
-        },
-        "WorldSelected", 2, 12))
-        << "the return opens the level selection at once";
+    EXPECT_EQ(CloseGame(child), 0);
+}
+
+TEST_F(MenuEndToEndTest, AfterALevelTheTitleKeepsItsAchievements) {
+    Start();
+    const std::string window = FindGameWindow();
+    ASSERT_FALSE(window.empty()) << Log();
+    IntoTheFirstLevelAndBack(window);
+    if (HasFatalFailure()) return;
+    const fs::path trace = Trace();
+    std::this_thread::sleep_for(1500ms);
+    // Escape leads from the level selection back to the title.
+    Key(window, "Escape");
+    std::this_thread::sleep_for(1500ms);
+
+    // The star button at the title's lower left takes the tap itself: it
+    // clicks, and the play button under it never opens the map.
+    const int clicks = Count(trace, "SFX_ButtonClick");
+    Click(window, 75, 860);
+    EXPECT_TRUE(WaitCount(trace, "SFX_ButtonClick", clicks + 1, 5s)) << "no achievements button to take the tap";
+    std::this_thread::sleep_for(1500ms);
+    EXPECT_EQ(Count(trace, "WorldSelected"), 2) << "the tap went through to the play button";
     std::this_thread::sleep_for(1s);
     EXPECT_EQ(CloseGame(child), 0);
 }
