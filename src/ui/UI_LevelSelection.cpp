@@ -141,6 +141,9 @@ void UI_LevelSelection::Wake() {
 
 void UI_LevelSelection::Sleep(Callback onClosed) {
     inputEnabled = false;
+    // The world's info never waits open for the next visit.
+    ObjectSwitch::SetActive(pnl_Info, false);
+    if (panelInfoTweener) panelInfoTweener->ResetTween(true);
     if (auto* fade = GetGameObject().GetComponent<ColorTweener>()) fade->PlayReversed();
     if (topPanel)
         topPanel->Play(std::move(onClosed), true);

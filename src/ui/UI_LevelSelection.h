@@ -88,6 +88,7 @@ public:
     void OnNextArrow();
     void UpdateButtons();
     void OnWorldInfoClick();
+    bool WorldInfoShown() const { return Shown(pnl_Info); }
     void OnWorldUnlockSFX();
     // The end of the lock's opening: the arrows come back.
     void OnWorldUnlockShown();

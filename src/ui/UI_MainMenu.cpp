@@ -57,14 +57,17 @@ void UI_MainMenu::Start() {
 
 void UI_MainMenu::Update() {
     const engine::Input& input = engine::Input::Current();
+    auto* selection = dynamic_cast<UI_LevelSelection*>(levelSelectionPage.Get());
     if (input.GetKeyDown(engine::KeyCode::Escape)) {
+        // The innermost thing open closes first.
         if (achievementsPage && achievementsPage->GetGameObject().ActiveSelf())
             achievementsPage->Sleep(nullptr);
+        else if (selection && activePage.Get() == selection && selection->WorldInfoShown())
+            selection->OnWorldInfoClick();
         else
             OnBackToMenuClick();
         return;
     }
-    auto* selection = dynamic_cast<UI_LevelSelection*>(levelSelectionPage.Get());
     if (!selection || activePage.Get() != selection || !selection->InputEnabled()) return;
     // Only as the arrows themselves would: not while they are hidden.
     auto shown = [](const engine::Ref<engine::GameObject>& arrow) { return arrow && arrow->ActiveInHierarchy(); };

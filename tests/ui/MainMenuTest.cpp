@@ -198,6 +198,41 @@ TEST_F(MainMenuTest, TheDesktopsKeysBrowseTheWorldsAndLeadBackToTheTitle) {
     EXPECT_TRUE(menu->playButton->GetGameObject().ActiveSelf());
 }
 
+TEST_F(MainMenuTest, EscapeClosesTheWorldsInfoBeforeLeavingTheMapAndTheInfoIsClosedNextTime) {
+    StartGame();
+    OpenMenu();
+    Frames(60);
+    menu->OnLevelSelectionClick();
+    Frames(40);
+    selection->OnWorldInfoClick();
+    Frames(30);
+    ASSERT_TRUE(selection->WorldInfoShown());
+    auto escape = [this] {
+        Fingers().FeedKey(engine::KeyCode::Escape, true);
+        Frames(1);
+        Fingers().FeedKey(engine::KeyCode::Escape, false);
+        Frames(40);
+    };
+    escape();
+    EXPECT_FALSE(selection->WorldInfoShown());
+    EXPECT_EQ(menu->activePage.Get(), selection) << "still on the map";
+    EXPECT_TRUE(selection->InputEnabled());
+    escape();
+    EXPECT_FALSE(menu->activePage);
+    EXPECT_TRUE(menu->playButton->GetGameObject().ActiveSelf());
+
+    // Left open while the map closes, the info does not greet the next visit.
+    menu->OnLevelSelectionClick();
+    Frames(40);
+    selection->OnWorldInfoClick();
+    Frames(30);
+    menu->OnBackToMenuClick();
+    Frames(40);
+    menu->OnLevelSelectionClick();
+    Frames(40);
+    EXPECT_FALSE(selection->WorldInfoShown());
+}
+
 class LinksConfigTest : public ::testing::Test {
 protected:
     void SetUp() override {

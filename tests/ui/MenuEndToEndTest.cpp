@@ -160,7 +160,7 @@ TEST_F(MenuEndToEndTest, FromTheTitleIntoTheFirstLevelAndBackToTheLevelSelection
     EXPECT_EQ(CloseGame(child), 0);
 }
 
-TEST_F(MenuEndToEndTest, AfterALevelTheTitleKeepsItsAchievements) {
+TEST_F(MenuEndToEndTest, AfterALevelTheTitleKeepsItsAchievementsAndEscapeClosesTheWorldsInfoFirst) {
     Start();
     const std::string window = FindGameWindow();
     ASSERT_FALSE(window.empty()) << Log();
@@ -179,6 +179,21 @@ TEST_F(MenuEndToEndTest, AfterALevelTheTitleKeepsItsAchievements) {
     EXPECT_TRUE(WaitCount(trace, "SFX_ButtonClick", clicks + 1, 5s)) << "no achievements button to take the tap";
     std::this_thread::sleep_for(1500ms);
     EXPECT_EQ(Count(trace, "WorldSelected"), 2) << "the tap went through to the play button";
+    // The achievements close with Escape; the title's play button opens the map again.
+    Key(window, "Escape");
+    std::this_thread::sleep_for(1s);
+    ASSERT_TRUE(Until([&] { Click(window, 270, 480); }, "WorldSelected", 3, 10)) << Log();
+    std::this_thread::sleep_for(1500ms);
+
+    // The world's info opens from the top bar; Escape closes it and leaves the
+    // map open, so the first level's plate takes the next tap.
+    Click(window, 465, 65);
+    std::this_thread::sleep_for(1500ms);
+    Key(window, "Escape");
+    std::this_thread::sleep_for(1500ms);
+    const int levelTaps = Count(trace, "LevelButtonClick");
+    Click(window, 162, 816);
+    EXPECT_TRUE(WaitCount(trace, "LevelButtonClick", levelTaps + 1, 10s)) << "Escape left the map, or the info stayed";
     std::this_thread::sleep_for(1s);
     EXPECT_EQ(CloseGame(child), 0);
 }
