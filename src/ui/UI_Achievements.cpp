@@ -21,11 +21,12 @@ void AddRow(engine::GameObject& parent, int index, float height, const Achieveme
     B::Picture(row, "img_State", {{0.0f, 0.5f}, {80.0f, 0.0f}, {90.0f, 90.0f}},
                achievement.completed ? B::kAccent : B::kInk.WithAlpha(0.25f),
                achievement.completed ? "UI_Check" : "UI_Lock");
-    B::Label(row, "txt_Name", {{0.0f, 1.0f}, {160.0f, -50.0f}, {520.0f, 60.0f}, {0.0f, 0.5f}}, definition.name, 40.0f,
+    // The name over two lines of description, both clear of the progress at the right.
+    B::Label(row, "txt_Name", {{0.0f, 1.0f}, {160.0f, -36.0f}, {500.0f, 50.0f}, {0.0f, 0.5f}}, definition.name, 38.0f,
              engine::Alignment::MiddleLeft);
-    B::Label(row, "txt_Description", {{0.0f, 0.0f}, {160.0f, 55.0f}, {560.0f, 80.0f}, {0.0f, 0.5f}},
-             definition.description, 30.0f, engine::Alignment::MiddleLeft, B::kInk.WithAlpha(0.75f));
-    B::Label(row, "txt_Progress", {{1.0f, 0.5f}, {-100.0f, 0.0f}, {180.0f, 60.0f}},
+    B::Label(row, "txt_Description", {{0.0f, 0.0f}, {160.0f, 36.0f}, {500.0f, 64.0f}, {0.0f, 0.5f}},
+             definition.description, 28.0f, engine::Alignment::MiddleLeft, B::kInk.WithAlpha(0.75f));
+    B::Label(row, "txt_Progress", {{1.0f, 0.5f}, {-95.0f, 0.0f}, {160.0f, 60.0f}},
              UI_Achievements::ProgressText(definition, achievement), 34.0f);
 }
 

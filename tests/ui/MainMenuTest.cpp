@@ -109,6 +109,15 @@ TEST_F(MainMenuTest, TheAchievementsScreenOpensOnlyForASignedInPlayerAndListsEve
     EXPECT_EQ(FindIn(*rows.Children()[0], "txt_Progress")->GetComponent<engine::Text>()->text, "Locked");
     EXPECT_EQ(FindIn(*rows.Children()[1], "txt_Progress")->GetComponent<engine::Text>()->text, "3/10");
     EXPECT_EQ(FindIn(*rows.Children()[1], "txt_Description")->GetComponent<engine::Text>()->text, "Do it ten times.");
+    // The words keep to their own boxes, which wrap and never reach the progress.
+    auto box = [this, &rows](const char* name) {
+        return FindIn(*rows.Children()[0], name)->GetComponent<engine::RectTransform>()->ScreenRect();
+    };
+    for (const char* words : {"txt_Name", "txt_Description"}) {
+        EXPECT_LE(box(words).Max().x, box("txt_Progress").x) << words;
+        EXPECT_TRUE(FindIn(*rows.Children()[0], words)->GetComponent<engine::Text>()->wrap);
+    }
+    EXPECT_LE(box("txt_Description").Max().y, box("txt_Name").y + 0.5f) << "the description sits under the name";
 }
 
 TEST_F(MainMenuTest, ResettingTakesAHeldPressVibratesOnceAndLeavesTheVolumes) {
