@@ -271,6 +271,21 @@ void GlyphLock(Pen& pen, Color c) {
     pen.Fill(pen.Box(26, 46, 74, 84, 8).Subtract(pen.Circle(50, 62, 6)).Subtract(pen.Box(47.5f, 62, 52.5f, 74, 2)), c);
 }
 
+Shape GlyphMusic(Pen& pen) {
+    return pen.Line(40, 70, 40, 26, 7)
+        .Union(pen.Line(72, 62, 72, 20, 7))
+        .Union(pen.Poly({{37, 22}, {75, 14}, {75, 28}, {37, 36}}))
+        .Union(pen.Circle(32, 72, 10))
+        .Union(pen.Circle(64, 64, 10));
+}
+
+Shape GlyphSound(Pen& pen) {
+    return pen.Poly({{18, 40}, {34, 40}, {54, 22}, {54, 78}, {34, 60}, {18, 60}})
+        .Rounded(pen.Len(2))
+        .Union(pen.Arc(54, 50, 16, 6, -50, 50))
+        .Union(pen.Arc(54, 50, 30, 6, -50, 50));
+}
+
 void GlyphArrow(Pen& pen, Color c, bool right) {
     const float s = right ? 1.0f : -1.0f;
     pen.Fill(pen.Line(50 - 14 * s, 22, 50 + 14 * s, 50, 13).Union(pen.Line(50 + 14 * s, 50, 50 - 14 * s, 78, 13)), c);
@@ -396,9 +411,9 @@ Image Pictures::QuestIcon(glm::ivec2 size, const HexTypeArt* type, QuestKind kin
 
 const std::vector<std::string>& Pictures::InterfaceNames() {
     static const std::vector<std::string> names = {
-        "Panel",  "Button",  "Circle",   "Pill",   "Shadow", "Star",      "StarEmpty",  "Crown", "Undo",
-        "Rotate", "Menu",    "Settings", "Info",   "Lock",   "ArrowLeft", "ArrowRight", "Close", "Check",
-        "Play",   "Restart", "Next",     "Camera", "Share",  "Music",     "Sound"};
+        "Panel",  "Button",  "Circle",   "Pill",   "Shadow", "Star",      "StarEmpty",  "Crown",    "Undo",
+        "Rotate", "Menu",    "Settings", "Info",   "Lock",   "ArrowLeft", "ArrowRight", "Close",    "Check",
+        "Play",   "Restart", "Next",     "Camera", "Share",  "Music",     "Sound",      "MusicOff", "SoundOff"};
     return names;
 }
 
@@ -479,13 +494,13 @@ Image Pictures::Interface(glm::ivec2 size, const std::string& name) {
         pen.Fill(pen.Line(32, 50, 66, 30, 6).Union(pen.Line(32, 50, 66, 70, 6)), white);
         for (glm::vec2 c : {glm::vec2(32, 50), glm::vec2(66, 30), glm::vec2(66, 70)})
             pen.Fill(pen.Circle(c.x, c.y, 11), white);
-    } else if (name == "Music") {
-        pen.Fill(pen.Line(40, 70, 40, 26, 7).Union(pen.Line(72, 62, 72, 20, 7)), white);
-        pen.Fill(pen.Poly({{37, 22}, {75, 14}, {75, 28}, {37, 36}}), white);
-        pen.Fill(pen.Circle(32, 72, 10).Union(pen.Circle(64, 64, 10)), white);
-    } else if (name == "Sound") {
-        pen.Fill(pen.Poly({{18, 40}, {34, 40}, {54, 22}, {54, 78}, {34, 60}, {18, 60}}).Rounded(pen.Len(2)), white);
-        pen.Fill(pen.Arc(54, 50, 16, 6, -50, 50).Union(pen.Arc(54, 50, 30, 6, -50, 50)), white);
+    } else if (name == "Music" || name == "Sound") {
+        pen.Fill(name == "Music" ? GlyphMusic(pen) : GlyphSound(pen), white);
+    } else if (name == "MusicOff" || name == "SoundOff") {
+        // The same glyph struck through, with a gap either side of the stroke so it reads at a glance.
+        const Shape glyph = name == "MusicOff" ? GlyphMusic(pen) : GlyphSound(pen);
+        pen.Fill(glyph.Subtract(pen.Line(14, 14, 86, 86, 18)), white);
+        pen.Fill(pen.Line(18, 18, 82, 82, 8), white);
     }
     return Finished(std::move(image));
 }

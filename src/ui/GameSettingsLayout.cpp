@@ -32,7 +32,7 @@ UI_AudioSettingButton& AudioSwitch(engine::GameObject& card, const char* name, f
     auto& toggle = object.AddComponent<UI_AudioSettingButton>();
     toggle.type = type;
     toggle.defaultSprite = sprite;
-    toggle.silencedSprite = "UI_Close";
+    toggle.silencedSprite = std::string(sprite) + "Off";
     toggle.SetImage(&glyph);
     return toggle;
 }

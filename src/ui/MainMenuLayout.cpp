@@ -119,7 +119,7 @@ UI_Settings& SettingsPage(engine::GameObject& canvas, UI_MainMenu& menu, const M
         auto& toggle = object.AddComponent<UI_AudioSettingButton>();
         toggle.type = type;
         toggle.defaultSprite = glyph;
-        toggle.silencedSprite = "UI_Close";
+        toggle.silencedSprite = std::string(glyph) + "Off";
         toggle.SetImage(&image);
     }
     const engine::Ref<engine::GameObject> trophies = &achievementsPage;

@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "MenuFixture.h"
+#include "art/Image.h"
+#include "art/Pictures.h"
 #include "content/LinksConfig.h"
 #include "core/LocalGamesService.h"
 #include "core/PlayServiceManager.h"
 #include "engine/Device.h"
 #include "engine/KeyCode.h"
 #include "ui/UI_Achievements.h"
+#include "ui/UI_AudioSettingButton.h"
 #include "ui/UI_HoldableButton.h"
 #include "ui/UI_Settings.h"
 
@@ -240,6 +244,25 @@ TEST_F(MainMenuTest, EscapeClosesTheWorldsInfoBeforeLeavingTheMapAndTheInfoIsClo
     menu->OnLevelSelectionClick();
     Frames(40);
     EXPECT_FALSE(selection->WorldInfoShown());
+}
+
+TEST_F(MainMenuTest, SilencedMusicAndEffectsEachKeepTheirOwnPictureStruckThrough) {
+    StartGame();
+    OpenMenu();
+    std::vector<UI_AudioSettingButton*> switches = runtime.FindObjectsOfType<UI_AudioSettingButton>(true);
+    ASSERT_EQ(switches.size(), 2u);
+    EXPECT_NE(switches[0]->silencedSprite, switches[1]->silencedSprite);
+    const std::vector<std::string>& pictures = art::Pictures::InterfaceNames();
+    for (UI_AudioSettingButton* toggle : switches) {
+        EXPECT_EQ(toggle->silencedSprite, toggle->defaultSprite + "Off");
+        const std::string picture = toggle->silencedSprite.substr(3);
+        EXPECT_NE(std::find(pictures.begin(), pictures.end(), picture), pictures.end()) << picture << " is drawn";
+        // Struck through: less of the glyph, and a stroke where it had none.
+        const art::Image plain = art::Pictures::Interface({64, 64}, toggle->defaultSprite.substr(3));
+        const art::Image off = art::Pictures::Interface({64, 64}, picture);
+        EXPECT_NE(plain.Pixels(), off.Pixels());
+        EXPECT_GT(off.Get(32, 32).a, 0.5f) << "the stroke across the middle";
+    }
 }
 
 class LinksConfigTest : public ::testing::Test {
