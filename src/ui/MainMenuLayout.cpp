@@ -141,6 +141,8 @@ UI_Settings& SettingsPage(engine::GameObject& canvas, UI_MainMenu& menu, const M
             if (self) self->OnTwitterClick();
         });
     settings.twitterButton = &InterfaceMotion::Pop(social, 0.25f);
+    settings.linkMessage =
+        &B::Label(card, "txt_LinkMessage", {{0.5f, 1.0f}, {0.0f, -1005.0f}, {820.0f, 120.0f}}, "", 36.0f);
 
     // Erasing progress takes a press held for two seconds, never a tap.
     engine::GameObject& reset = B::Element(card, "btn_ResetProgress", {{0.5f, 0.0f}, {0.0f, 330.0f}, {620.0f, 130.0f}});

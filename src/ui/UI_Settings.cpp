@@ -5,15 +5,16 @@
 
 namespace quillmere {
 
-namespace {
-
-void Open(const std::string& address) {
-    if (!address.empty()) engine::Runtime::Current().Get<engine::Device>().OpenURL(address);
+void UI_Settings::Open(const std::string& address) {
+    if (address.empty()) return;
+    const bool opened = engine::Runtime::Current().Get<engine::Device>().OpenURL(address);
+    if (!linkMessage) return;
+    linkMessage->text = opened ? std::string() : "No browser to open it here. Visit:\n" + address;
+    linkMessage->GetGameObject().SetActive(!opened);
 }
 
-} // namespace
-
 void UI_Settings::Awake() {
+    if (linkMessage) linkMessage->GetGameObject().SetActive(false);
     if (!pnl_Credits) return;
     pnl_CreditsPosition = pnl_Credits->GetComponent<PositionTweener>();
     pnl_CreditsColor = pnl_Credits->GetComponent<ColorTweener>();

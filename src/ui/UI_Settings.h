@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "engine/Text.h"
 #include "tween/ColorTweener.h"
 #include "tween/PositionTweener.h"
 #include "tween/ScaleTweener.h"
@@ -12,7 +13,8 @@
 namespace quillmere {
 
 // The menu's settings page: it slides and fades in, holds the credits panel
-// and the two links to the maker's pages, which open in the browser.
+// and the two links to the maker's pages, which open in the browser. Where
+// no browser can be started, a line on the page gives the address instead.
 class UI_Settings : public UI_Page {
 public:
     engine::Ref<engine::GameObject> pnl_Credits;
@@ -20,6 +22,8 @@ public:
     // The fixed addresses the links open.
     std::string websiteAddress;
     std::string socialAddress;
+    // Shows the address when it could not be opened; hidden until then.
+    engine::Ref<engine::Text> linkMessage;
 
     void Awake() override;
     void Wake() override;
@@ -32,6 +36,8 @@ public:
     void OnTwitterClick();
 
 private:
+    void Open(const std::string& address);
+
     engine::Ref<PositionTweener> pnl_CreditsPosition;
     engine::Ref<ColorTweener> pnl_CreditsColor;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <memory>
 
 #include "MenuFixture.h"
 #include "art/Image.h"
@@ -23,6 +24,15 @@ namespace {
 class MainMenuTest : public MenuFixture {
 protected:
     UI_Settings& Settings() { return *dynamic_cast<UI_Settings*>(menu->settingsPage.Get()); }
+    // The settings page opened from the title.
+    UI_Settings& OpenSettings() {
+        StartGame();
+        OpenMenu();
+        Frames(60);
+        menu->OnSettingsClick();
+        Frames(60);
+        return Settings();
+    }
     engine::GameObject& Find(engine::GameObject& root, const std::string& name) {
         if (root.Name() == name) return root;
         for (const auto& child : root.Children())
@@ -156,12 +166,7 @@ TEST_F(MainMenuTest, ResettingTakesAHeldPressVibratesOnceAndLeavesTheVolumes) {
 }
 
 TEST_F(MainMenuTest, TheCreditsCloseHiddenAndTheLinksOpenTheirFixedAddresses) {
-    StartGame();
-    OpenMenu();
-    Frames(60);
-    menu->OnSettingsClick();
-    Frames(60);
-    UI_Settings& settings = Settings();
+    UI_Settings& settings = OpenSettings();
     EXPECT_TRUE(settings.GetGameObject().ActiveSelf());
     settings.OnCreditsClick();
     Frames(30);
@@ -180,6 +185,27 @@ TEST_F(MainMenuTest, TheCreditsCloseHiddenAndTheLinksOpenTheirFixedAddresses) {
     Frames(40);
     EXPECT_FALSE(settings.GetGameObject().ActiveSelf());
     EXPECT_TRUE(menu->playButton->Interactable());
+}
+
+// A desktop where no program can open a browser.
+class NoBrowser : public engine::Device {
+public:
+    bool OpenURL(const std::string&) override { return false; }
+};
+
+TEST_F(MainMenuTest, WithoutABrowserTheLinksShowTheirAddressOnThePage) {
+    UI_Settings& settings = OpenSettings();
+    ASSERT_TRUE(settings.linkMessage);
+    EXPECT_FALSE(settings.linkMessage->GetGameObject().ActiveSelf());
+    settings.OnWebsiteClick();
+    EXPECT_FALSE(settings.linkMessage->GetGameObject().ActiveSelf()) << "opened: nothing to say";
+
+    runtime.Provide<engine::Device>(std::make_shared<NoBrowser>());
+    settings.OnTwitterClick();
+    ASSERT_TRUE(settings.linkMessage->GetGameObject().ActiveInHierarchy());
+    EXPECT_NE(settings.linkMessage->text.find(kSocial), std::string::npos);
+    settings.OnWebsiteClick();
+    EXPECT_NE(settings.linkMessage->text.find(kWebsite), std::string::npos);
 }
 
 TEST_F(MainMenuTest, TheDesktopsKeysBrowseTheWorldsAndLeadBackToTheTitle) {
