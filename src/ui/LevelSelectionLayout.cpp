@@ -86,6 +86,11 @@ void Lock(engine::GameObject& page, UI_LevelSelection& selection) {
         B::Picture(lock, "img_Lock", {{0.5f, 0.5f}, {0.0f, 0.0f}, {260.0f, 260.0f}}, B::kInk, "UI_Lock");
     glyph.raycastTarget = false;
     InterfaceMotion::Wobble(glyph.GetGameObject(), 8.0f, 0.8f);
+    engine::GameObject& reason = B::Element(lock, "pnl_LockReason", {{0.5f, 0.0f}, {0.0f, -70.0f}, {760.0f, 96.0f}});
+    B::Picture(reason, B::kPanelSolid, "UI_Pill").raycastTarget = false;
+    selection.lockedWorldText =
+        &B::Label(reason, "txt_LockReason", {{0.5f, 0.5f}, {0.0f, 0.0f}, {720.0f, 96.0f}}, "", 42.0f);
+    selection.lockedWorldText->raycastTarget = false;
     auto& open = lock.AddComponent<ScaleTweener>();
     open.SetTweenDatas({TransformTweenData(0.25f, InterfaceMotion::EaseOut(), glm::vec3(1.0f), glm::vec3(1.25f)),
                         TransformTweenData(0.35f, InterfaceMotion::EaseOut(), glm::vec3(1.25f), glm::vec3(0.0f))});

@@ -232,8 +232,11 @@ void UI_LevelSelection::WorldLockAnimatorUpdate(std::int32_t world) {
     const auto saved = game ? game->LoadWorld(world) : std::nullopt;
     const bool locked = saved && !saved->isUnlocked;
     ObjectSwitch::SetActive(anim_WorldUnlock, locked);
-    if (locked)
-        if (auto* turn = anim_WorldUnlock->GetComponentInChildren<RotationTweener>()) turn->Play();
+    if (!locked) return;
+    if (auto* turn = anim_WorldUnlock->GetComponentInChildren<RotationTweener>()) turn->Play();
+    // A world opens when the one before it is finished.
+    if (const WorldData* before = WorldAt(world - 1); before && lockedWorldText)
+        lockedWorldText->text = "Finish " + before->WorldInfoName() + " to open";
 }
 
 void UI_LevelSelection::UpdateComingSoonPage(SwipeDirections direction) {

@@ -50,6 +50,8 @@ public:
     const WorldDatabase* worldDatabase = nullptr;
     engine::Ref<engine::ParticleSystem> VFX_Birds;
     engine::Ref<engine::GameObject> anim_WorldUnlock;
+    // Under the lock: which world opens the locked one.
+    engine::Ref<engine::Text> lockedWorldText;
     engine::Ref<engine::Text> worldName;
     engine::Ref<engine::GridLayoutGroup> worldsGrid;
     engine::Ref<PositionTweener> topPanel;

@@ -80,6 +80,7 @@ TEST_F(LevelSelectionTest, PastTheLastWorldTheComingSoonPageHidesTheTopBarAndThe
 }
 
 TEST_F(LevelSelectionTest, ALockedWorldWearsTheTurningLockAndAnOpenOneTheBirds) {
+    const_cast<WorldData*>(worlds.database.Worlds()[1])->worldName = "Frost Line";
     StartGame();
     Unlock(1, 1);
     UI_LevelSelection& page = OpenLevelSelection();
@@ -91,6 +92,7 @@ TEST_F(LevelSelectionTest, ALockedWorldWearsTheTurningLockAndAnOpenOneTheBirds) 
     ASSERT_EQ(game->CurrentWorldIndex(), 2);
     EXPECT_TRUE(page.anim_WorldUnlock->ActiveSelf());
     EXPECT_TRUE(page.anim_WorldUnlock->GetComponentInChildren<RotationTweener>()->IsPlaying());
+    EXPECT_EQ(page.lockedWorldText->text, "Finish Frost Line to open");
     EXPECT_FALSE(page.VFX_Birds->IsPlaying());
     EXPECT_EQ(MPlayerPrefs::SelectedWorldIndex(), 1) << "a locked world is shown but never remembered";
 }
