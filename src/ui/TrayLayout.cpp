@@ -34,9 +34,10 @@ UI_TilesHandler& TrayLayout::Build(engine::GameObject& screen, UI_Game& game) {
     InterfaceMotion::Slide(tray, {0.0f, 0.0f, 0.0f}, {0.0f, -kHeight - 160.0f, 0.0f}, 0.3f);
 
     engine::GameObject& tiles =
-        B::Element(tray, "grd_Tiles", {{0.5f, 0.0f}, {0.0f, 205.0f}, {3.0f * kTileCell, kTileCell}});
+        B::Element(tray, "grd_Tiles", {{0.5f, 0.0f}, {0.0f, 205.0f}, {3.0f * kTileCell + 2.0f * kTileGap, kTileCell}});
     auto& grid = tiles.AddComponent<engine::GridLayoutGroup>();
     grid.cellSize = {kTileCell, kTileCell};
+    grid.spacing = {kTileGap, 0.0f};
     grid.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
     grid.constraintCount = 3;
     grid.childAlignment = engine::Alignment::MiddleCenter;

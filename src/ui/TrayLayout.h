@@ -17,6 +17,8 @@ public:
 
     static constexpr float kHeight = 430.0f;
     static constexpr float kTileCell = 290.0f;
+    // Between two tiles' cells, so neighbouring tiles never read as one.
+    static constexpr float kTileGap = 40.0f;
 
     static UI_TilesHandler& Build(engine::GameObject& screen, UI_Game& game);
 };

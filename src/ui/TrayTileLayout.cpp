@@ -19,6 +19,10 @@ void BuildTile(engine::GameObject& root, const std::vector<glm::ivec3>& hexOffse
     // The whole cell catches the press, not only the hexes.
     B::Picture(root, engine::Color::Clear());
     auto& button = root.AddComponent<Btn_Tile>();
+    // A soft plate under each tile, so tiles side by side read as separate pieces.
+    B::Picture(root, "img_Plate", {{0.5f, 0.5f}, {0.0f, 0.0f}, glm::vec2(TrayTileLayout::kPlate)},
+               B::kInk.WithAlpha(0.07f), "UI_Panel")
+        .raycastTarget = false;
 
     engine::GameObject& pivot = B::Element(root, "Pivot", {{0.5f, 0.5f}, {0.0f, 0.0f}, glm::vec2(10.0f)});
     engine::GameObject& hexes = B::Element(pivot, "Hexes", {{0.5f, 0.5f}, {0.0f, 0.0f}, glm::vec2(10.0f)});

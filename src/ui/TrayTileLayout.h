@@ -15,8 +15,11 @@ class TrayTileLayout {
 public:
     TrayTileLayout() = delete;
 
-    // Distance from a hex's centre to its corner, in canvas units.
-    static constexpr float kHexRadius = 54.0f;
+    // Distance from a hex's centre to its corner, in canvas units: three in a
+    // row, turned any way, stay on their plate.
+    static constexpr float kHexRadius = 50.0f;
+    // The side of the plate under each tile.
+    static constexpr float kPlate = 280.0f;
     // How far from the button's centre a hex may reach.
     static constexpr float kReach = 140.0f;
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -35,6 +36,7 @@ protected:
         AddShape("Single", {{0, 0, 0}});
         AddShape("Pair", {{0, 0, 0}, {1, -1, 0}});
         AddShape("Triangle", {{0, 0, 0}, {1, -1, 0}, {1, 0, -1}});
+        AddShape("Line", {{0, 0, 0}, {1, -1, 0}, {2, -2, 0}});
         TileControllerTemplate::RegisterAll(runtime.Templates(), shapeDatabase, {});
     }
 
@@ -238,6 +240,30 @@ TEST_F(GameScreenTest, TrayTilesShowTheCameraOrbitLessThePlacementTurn) {
     // An orbit turns the tray tiles with it.
     EventsManager::CameraRotation.Raise(12.0f);
     EXPECT_NEAR(PivotZ(*TrayTiles()[0]), -18.0f, 1e-3f);
+}
+
+TEST_F(GameScreenTest, TrayTilesSideBySideStandApartOnPlatesOfTheirOwn) {
+    Open();
+    Offer({"Line", "Line", "Line"});
+    Frames(1);
+    std::vector<engine::Rect> plates;
+    for (Btn_Tile* tile : TrayTiles()) {
+        engine::RectTransform* plate = nullptr;
+        for (engine::RectTransform* part : tile->GetGameObject().GetComponentsInChildren<engine::RectTransform>())
+            if (part->GetGameObject().Name() == "img_Plate") plate = part;
+        ASSERT_NE(plate, nullptr);
+        plates.push_back(plate->ScreenRect());
+        // Every hex, at any turn, stays on its tile's plate.
+        for (engine::Image* hex : tile->hexesObj->GetComponentsInChildren<engine::Image>()) {
+            const engine::Rect on = hex->GetGameObject().GetComponent<engine::RectTransform>()->ScreenRect();
+            EXPECT_GE(on.x, plates.back().x - 1.0f);
+            EXPECT_LE(on.Max().x, plates.back().Max().x + 1.0f);
+        }
+    }
+    ASSERT_EQ(plates.size(), 3u);
+    std::sort(plates.begin(), plates.end(), [](const engine::Rect& a, const engine::Rect& b) { return a.x < b.x; });
+    EXPECT_GE(plates[1].x - plates[0].Max().x, 40.0f) << "a clear gap between neighbours";
+    EXPECT_GE(plates[2].x - plates[1].Max().x, 40.0f);
 }
 
 TEST_F(GameScreenTest, HoldingATrayTilePicksItEvenAfterTheFingerMovedAndACancelBringsTheTrayBack) {
