@@ -85,7 +85,17 @@ void Btn_Tile::LateUpdate() {
         pivot->GetTransform().SetRotation(glm::normalize(glm::slerp(originRotation, targetRotation, t)));
         if (rotationTime >= rotationDuration) rotating = false;
     }
+    KeepIconsUpright();
     UI_Button::LateUpdate();
+}
+
+// The hexes move round with the tile, but each icon stays the right way up,
+// however far the board has been turned.
+void Btn_Tile::KeepIconsUpright() {
+    if (!pivot) return;
+    const float turned = pivot->GetTransform().LocalEulerAngles().z;
+    for (const engine::Ref<engine::Image>& image : HexImages())
+        if (image) image->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, -turned});
 }
 
 void Btn_Tile::AllowCameraRotation(bool allowed) {

@@ -15,8 +15,9 @@ namespace quillmere {
 class Tile;
 
 // One offered tile in the tray. It shows the tile's hexes turned as the tile
-// would lie on the board seen from the camera; a short tap turns every tray
-// tile (and the next placement) by one step, a long tap picks the tile up.
+// would lie on the board seen from the camera, each hex's icon kept upright;
+// a short tap turns every tray tile (and the next placement) by one step, a
+// long tap picks the tile up.
 class Btn_Tile : public UI_Button {
 public:
     static constexpr float rotationDuration = 0.05f;
@@ -48,6 +49,7 @@ protected:
 
 private:
     void ResetOrientation();
+    void KeepIconsUpright();
     const std::vector<engine::Ref<engine::Image>>& HexImages();
     static void AllowCameraRotation(bool allowed);
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -240,6 +241,20 @@ TEST_F(GameScreenTest, TrayTilesShowTheCameraOrbitLessThePlacementTurn) {
     // An orbit turns the tray tiles with it.
     EventsManager::CameraRotation.Raise(12.0f);
     EXPECT_NEAR(PivotZ(*TrayTiles()[0]), -18.0f, 1e-3f);
+}
+
+TEST_F(GameScreenTest, AfterTheBoardTurnsTheTrayIconsStillReadUpright) {
+    Open();
+    Offer({"Triangle"});
+    EventsManager::CameraRotation.Raise(180.0f);
+    Frames(1);
+    Btn_Tile& tile = *TrayTiles()[0];
+    ASSERT_NEAR(std::abs(PivotZ(tile)), 180.0f, 1e-3f) << "the hexes go round with the board";
+    for (engine::Image* icon : tile.hexesObj->GetComponentsInChildren<engine::Image>()) {
+        // The icon's own up points up the screen.
+        const glm::vec3 up = icon->GetTransform().Rotation() * glm::vec3(0.0f, 1.0f, 0.0f);
+        EXPECT_NEAR(up.y, 1.0f, 1e-3f) << icon->GetGameObject().Name();
+    }
 }
 
 TEST_F(GameScreenTest, TrayTilesSideBySideStandApartOnPlatesOfTheirOwn) {
