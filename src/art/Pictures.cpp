@@ -291,6 +291,25 @@ void GlyphArrow(Pen& pen, Color c, bool right) {
     pen.Fill(pen.Line(50 - 14 * s, 22, 50 + 14 * s, 50, 13).Union(pen.Line(50 + 14 * s, 50, 50 - 14 * s, 78, 13)), c);
 }
 
+// A gold laurel branch beside the crown: a stem with leaves on both sides,
+// growing from the crown outward (the right one is the left one mirrored).
+void GlyphLaurel(Pen& pen, bool right) {
+    auto x = [right](float v) { return right ? 100.0f - v : v; };
+    Shape branch = pen.Line(x(6), 52, x(96), 58, 4.5f);
+    for (int i = 0; i < 5; ++i) {
+        const float at = 14.0f + 16.0f * static_cast<float>(i);
+        const float stem = 52.0f + 6.0f * (at - 6.0f) / 90.0f;
+        const Shape up =
+            pen.Poly({{x(at + 8), stem}, {x(at), stem - 12}, {x(at - 8), stem - 28}, {x(at + 6), stem - 18}});
+        const Shape down =
+            pen.Poly({{x(at + 8), stem}, {x(at), stem + 12}, {x(at - 8), stem + 28}, {x(at + 6), stem + 18}});
+        branch = branch.Union(up.Rounded(pen.Len(2))).Union(down.Rounded(pen.Len(2)));
+    }
+    pen.Soft(branch.Translated(pen.At(0, 3) - pen.At(0, 0)), Color(0.35f, 0.22f, 0.05f, 0.3f), 3);
+    pen.Fill(branch, P::Shade(P::accentGold, 1.08f), P::accentGoldDark, 20, 90);
+    pen.Fill(branch.Outline(pen.Len(1.2f)), P::accentGoldDark);
+}
+
 void GlyphCrown(Pen& pen) {
     const Shape crown =
         pen.Poly({{16, 36}, {34, 54}, {50, 26}, {66, 54}, {84, 36}, {76, 76}, {24, 76}}).Rounded(pen.Len(3));
@@ -411,9 +430,10 @@ Image Pictures::QuestIcon(glm::ivec2 size, const HexTypeArt* type, QuestKind kin
 
 const std::vector<std::string>& Pictures::InterfaceNames() {
     static const std::vector<std::string> names = {
-        "Panel",  "Button",  "Circle",   "Pill",   "Shadow", "Star",      "StarEmpty",  "Crown",    "Undo",
-        "Rotate", "Menu",    "Settings", "Info",   "Lock",   "ArrowLeft", "ArrowRight", "Close",    "Check",
-        "Play",   "Restart", "Next",     "Camera", "Share",  "Music",     "Sound",      "MusicOff", "SoundOff"};
+        "Panel", "Button",   "Circle",   "Pill",       "Shadow",     "Star",   "StarEmpty", "Crown",
+        "Undo",  "Rotate",   "Menu",     "Settings",   "Info",       "Lock",   "ArrowLeft", "ArrowRight",
+        "Close", "Check",    "Play",     "Restart",    "Next",       "Camera", "Share",     "Music",
+        "Sound", "MusicOff", "SoundOff", "LaurelLeft", "LaurelRight"};
     return names;
 }
 
@@ -461,6 +481,8 @@ Image Pictures::Interface(glm::ivec2 size, const std::string& name) {
         }
     } else if (name == "Crown") {
         GlyphCrown(pen);
+    } else if (name == "LaurelLeft" || name == "LaurelRight") {
+        GlyphLaurel(pen, name == "LaurelRight");
     } else if (name == "Undo") {
         GlyphUndo(pen, white);
     } else if (name == "Rotate") {

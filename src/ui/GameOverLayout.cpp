@@ -7,6 +7,7 @@
 #include "ui/InterfaceBuilder.h"
 #include "ui/InterfaceMotion.h"
 #include "ui/UI_Button.h"
+#include "ui/UI_GameOverQuests.h"
 
 namespace quillmere {
 
@@ -44,15 +45,15 @@ UI_Button& RoundButton(engine::GameObject& row, const char* name, const char* gl
 }
 
 void BuildCrown(engine::GameObject& card, UI_GameOver& page) {
-    const Placement left{{0.5f, 1.0f}, {-200.0f, -610.0f}, {170.0f, 48.0f}};
-    const Placement right{{0.5f, 1.0f}, {200.0f, -610.0f}, {170.0f, 48.0f}};
-    // The two reinforcements grow toward the crown.
+    const Placement left{{0.5f, 1.0f}, {-215.0f, -610.0f}, {200.0f, 110.0f}};
+    const Placement right{{0.5f, 1.0f}, {215.0f, -610.0f}, {200.0f, 110.0f}};
+    // The two laurel branches grow toward the crown.
     page.crownReinforcementLeft =
-        &B::Fill(card, "img_ReinforcementLeft", left, B::kAccent, engine::Image::FillMethod::Horizontal,
-                 static_cast<int>(engine::Image::OriginHorizontal::Left), "UI_Pill");
+        &B::Fill(card, "img_ReinforcementLeft", left, engine::Color::White(), engine::Image::FillMethod::Horizontal,
+                 static_cast<int>(engine::Image::OriginHorizontal::Left), "UI_LaurelLeft");
     page.crownReinforcementRight =
-        &B::Fill(card, "img_ReinforcementRight", right, B::kAccent, engine::Image::FillMethod::Horizontal,
-                 static_cast<int>(engine::Image::OriginHorizontal::Right), "UI_Pill");
+        &B::Fill(card, "img_ReinforcementRight", right, engine::Color::White(), engine::Image::FillMethod::Horizontal,
+                 static_cast<int>(engine::Image::OriginHorizontal::Right), "UI_LaurelRight");
     // A faint crown marks the place of the one a full board earns.
     B::Picture(card, "img_CrownPlace", {{0.5f, 1.0f}, {0.0f, -610.0f}, {230.0f, 190.0f}}, B::kInk.WithAlpha(0.1f),
                "UI_Crown")
@@ -64,6 +65,17 @@ void BuildCrown(engine::GameObject& card, UI_GameOver& page) {
     page.crown = &crown.GetGameObject();
 }
 
+// Under the crown: the level's quests, met or not, and what the crown asks.
+void BuildQuestList(engine::GameObject& card) {
+    auto& list = card.AddComponent<UI_GameOverQuests>();
+    list.rowsParent =
+        &B::Element(card, "pnl_Quests",
+                    {{0.5f, 1.0f}, {0.0f, -745.0f}, {720.0f, 3.0f * UI_GameOverQuests::kRowHeight}, {0.5f, 1.0f}});
+    list.crownText = &B::Label(card, "txt_CrownNeeds", {{0.5f, 1.0f}, {0.0f, -1045.0f}, {760.0f, 90.0f}}, "", 34.0f,
+                               engine::Alignment::MiddleCenter, B::kInk.WithAlpha(0.75f));
+    list.crownText->raycastTarget = false;
+}
+
 } // namespace
 
 UI_GameOver& GameOverLayout::Build(engine::GameObject& screen, bool withCaption) {
@@ -71,7 +83,7 @@ UI_GameOver& GameOverLayout::Build(engine::GameObject& screen, bool withCaption)
     B::Picture(root, B::kShade);
     UI_GameOver& page = root.AddComponent<UI_GameOver>();
 
-    engine::GameObject& card = B::Element(root, "pnl_Card", {{0.5f, 0.5f}, {0.0f, 60.0f}, {900.0f, 1000.0f}});
+    engine::GameObject& card = B::Element(root, "pnl_Card", {{0.5f, 0.5f}, {0.0f, 60.0f}, {900.0f, 1380.0f}});
     B::Picture(card, B::kPanelSolid, "UI_Panel");
     if (withCaption) {
         engine::Image& caption = B::Picture(card, "img_LevelResult", {{0.5f, 1.0f}, {0.0f, -110.0f}, {720.0f, 150.0f}},
@@ -86,6 +98,7 @@ UI_GameOver& GameOverLayout::Build(engine::GameObject& screen, bool withCaption)
     }
     for (int k = 0; k < 3; ++k) page.pnl_Stars.emplace_back(&StarPanel(card, k));
     BuildCrown(card, page);
+    BuildQuestList(card);
 
     // The buttons shown stay centred as a row, with or without the next level.
     engine::GameObject& row = B::Element(card, "pnl_Buttons", {{0.5f, 0.0f}, {0.0f, 150.0f}, {760.0f, 190.0f}});

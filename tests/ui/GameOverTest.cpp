@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "LevelScreenFixture.h"
@@ -11,6 +13,7 @@
 #include "engine/Text.h"
 #include "ui/GameOverLayout.h"
 #include "ui/UI_GameOver.h"
+#include "ui/UI_GameOverQuests.h"
 
 using namespace quillmere;
 
@@ -99,6 +102,49 @@ TEST_F(GameOverTest, RankZeroShowsTheFailedCaptionAndOnlyMenuAndRestart) {
     EXPECT_FALSE(Shown(page->nextLevelButton));
     EXPECT_TRUE(stars.empty());
     EXPECT_FALSE(page->crown->ActiveSelf());
+}
+
+// The rows of the quest list on a page: each quest's name and its state.
+std::vector<std::pair<std::string, std::string>> QuestRows(UI_GameOver& onPage) {
+    std::vector<std::pair<std::string, std::string>> rows;
+    auto* list = onPage.GetGameObject().GetComponentInChildren<UI_GameOverQuests>(true);
+    if (!list) return rows;
+    for (const auto& row : list->rowsParent->Children()) {
+        std::string name, state;
+        for (engine::Text* text : row->GetComponentsInChildren<engine::Text>(true)) {
+            if (text->GetGameObject().Name() == "txt_Quest") name = text->text;
+            if (text->GetGameObject().Name() == "txt_State") state = text->text;
+        }
+        rows.emplace_back(name, state);
+    }
+    return rows;
+}
+
+TEST_F(GameOverTest, TheEndPageListsEachVisibleQuestMetOrNotAndWhatTheCrownNeeds) {
+    worlds.Hide(0, 0, 2);
+    Open();
+    End(1);
+    using Rows = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(QuestRows(*page), (Rows{{"w0l0q0", "Met"}, {"w0l0q1", "Not met"}}))
+        << "a hidden quest not met stays hidden";
+    auto* list = page->GetGameObject().GetComponentInChildren<UI_GameOverQuests>(true);
+    EXPECT_EQ(list->crownText->text, UI_GameOverQuests::CrownNeeds);
+}
+
+TEST_F(GameOverTest, AHiddenQuestThatWasMetIsRevealedAndAnEarnedCrownNeedsNoWords) {
+    worlds.Hide(0, 0, 2);
+    Open();
+    EventsManager::QuestProgressUpdate.Raise(worlds.QuestOf(0, 0, 2), 1.0f);
+    End(2, true);
+    using Rows = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(QuestRows(*page), (Rows{{"w0l0q0", "Met"}, {"w0l0q1", "Met"}, {"w0l0q2 (hidden)", "Met"}}));
+}
+
+TEST_F(GameOverTest, AnEarnedCrownNeedsNoWords) {
+    Open();
+    End(3, true);
+    ASSERT_TRUE(game->IsPlatinum());
+    EXPECT_EQ(page->GetGameObject().GetComponentInChildren<UI_GameOverQuests>(true)->crownText->text, "");
 }
 
 TEST_F(GameOverTest, RankThreePopsTheStarsInTurnAndShowsTheButtonsAfterOnePointEightSeconds) {
