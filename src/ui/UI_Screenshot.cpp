@@ -64,17 +64,31 @@ void UI_Screenshot::OnEndCameraRendering() {
 }
 
 void UI_Screenshot::OnShowKeyboard() {
+    if (m_KeyboardWaits == 0) m_ConfirmedMessage = postcardMessage ? postcardMessage->text : std::string();
     keyboard = engine::TouchScreenKeyboard::Open("", engine::TouchScreenKeyboard::KeyboardType::ASCIICapable);
     keyboard->characterLimit = characterLimit;
     StartCoroutine(WaitForKeyboard());
 }
 
-// Follows the keyboard opened last, so routines of earlier openings end with it.
+// Follows the keyboard opened last, so routines of earlier openings end with
+// it. While it is open the message shows what is typed so far.
 engine::Routine UI_Screenshot::WaitForKeyboard() {
-    while (keyboard && keyboard->GetStatus() == engine::TouchScreenKeyboard::Status::Visible)
+    ++m_KeyboardWaits;
+    while (keyboard && keyboard->GetStatus() == engine::TouchScreenKeyboard::Status::Visible) {
+        if (postcardMessage) postcardMessage->text = keyboard->Text() + Caret;
         co_await engine::NextFrame{};
-    if (keyboard && keyboard->GetStatus() == engine::TouchScreenKeyboard::Status::Done && postcardMessage)
-        postcardMessage->text = keyboard->Text();
+    }
+    --m_KeyboardWaits;
+    if (keyboard && keyboard->GetStatus() == engine::TouchScreenKeyboard::Status::Done)
+        m_ConfirmedMessage = keyboard->Text();
+    if (postcardMessage) postcardMessage->text = m_ConfirmedMessage;
+}
+
+// The routines end with the page; what was typed and not confirmed goes with them.
+void UI_Screenshot::OnDisable() {
+    if (m_KeyboardWaits == 0) return;
+    m_KeyboardWaits = 0;
+    if (postcardMessage) postcardMessage->text = m_ConfirmedMessage;
 }
 
 // Nothing is shared without a picture, and a picture that could not be

@@ -17,8 +17,8 @@ namespace quillmere {
 
 // The postcard page: a picture of the finished board taken right after the
 // cameras have drawn it (so without the interface), a message typed on the
-// keyboard that stays on the page, and sharing the picture with the game's
-// hashtag and link.
+// keyboard that shows with a caret as it is typed and stays on the page, and
+// sharing the picture with the game's hashtag and link.
 class UI_Screenshot : public UI_Page {
 public:
     static constexpr const char* PictureName = "Postcard_Board";
@@ -36,6 +36,10 @@ public:
     // Tells the player where the picture went, or that it could not be saved.
     engine::Ref<engine::Text> txt_Shared;
 
+    // Shown after the message while it is being typed.
+    static constexpr const char* Caret = "|";
+
+    void OnDisable() override;
     void OnDestroy() override;
 
     // Bound to the postcard button of the end page, the message field and the share button.
@@ -51,6 +55,10 @@ private:
     void Tell(const std::string& words);
 
     int m_CaptureHandler = 0;
+    // The message as last confirmed, shown again when typing is cancelled.
+    std::string m_ConfirmedMessage;
+    // Routines waiting for the keyboard.
+    int m_KeyboardWaits = 0;
 };
 
 } // namespace quillmere

@@ -194,7 +194,7 @@ TEST_F(PostcardTest, AKeyboardOpenedAgainEndsBothWaitsWithItsText) {
     first->Type("old");
     first->Confirm();
     Frames(1);
-    EXPECT_EQ(postcard->postcardMessage->text, "");
+    EXPECT_EQ(postcard->postcardMessage->text, "|") << "the newer keyboard is still being typed on";
     postcard->keyboard->Type("new");
     postcard->keyboard->Confirm();
     Frames(1);
@@ -216,6 +216,28 @@ TEST_F(PostcardTest, TypedKeysWriteTheMessageAndEnterConfirmsIt) {
     Frames(2);
     // The accented letter is not plain ASCII; the x was taken back.
     EXPECT_EQ(postcard->postcardMessage->text, "Hi!");
+}
+
+TEST_F(PostcardTest, TheMessageShowsWithACaretWhileTypedAndACancelBringsBackTheLastOne) {
+    postcard->GetGameObject().SetActive(true);
+    postcard->OnShowKeyboard();
+    Frames(1);
+    EXPECT_EQ(postcard->postcardMessage->text, "|") << "the caret waits before anything is typed";
+    Fingers().FeedText("Hi");
+    Frames(2);
+    EXPECT_EQ(postcard->postcardMessage->text, "Hi|");
+    Fingers().FeedKey(engine::KeyCode::Enter, true);
+    Frames(2);
+    Fingers().FeedKey(engine::KeyCode::Enter, false);
+    EXPECT_EQ(postcard->postcardMessage->text, "Hi");
+
+    postcard->OnShowKeyboard();
+    Fingers().FeedText("Bye");
+    Frames(2);
+    EXPECT_EQ(postcard->postcardMessage->text, "Bye|");
+    postcard->keyboard->Cancel();
+    Frames(1);
+    EXPECT_EQ(postcard->postcardMessage->text, "Hi");
 }
 
 } // namespace
