@@ -1,14 +1,18 @@
 #include "ui/UI_Screenshot.h"
 
+#include <ctime>
 #include <filesystem>
 
 #include "art/Image.h"
 #include "art/PictureLibrary.h"
 #include "art/PngWriter.h"
+#include "art/PostcardPicture.h"
+#include "art/TextPainter.h"
 #include "core/EventsManager.h"
 #include "core/GPGSIds.h"
 #include "core/PlayServiceManager.h"
 #include "engine/Folders.h"
+#include "engine/FontFiles.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/Screen.h"
@@ -25,7 +29,24 @@ void SwitchCamera(bool backToPlay) {
     if (CameraManager* camera = CameraManager::Instance()) camera->UpdateCamera(backToPlay);
 }
 
+// A name no earlier postcard has: the local date and time, and a count when
+// two are made within one second.
+std::filesystem::path FreshName(const std::filesystem::path& folder, const std::string& prefix) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H%M%S", &local);
+    std::filesystem::path file = folder / (prefix + stamp + ".png");
+    for (int n = 2; std::filesystem::exists(file); ++n)
+        file = folder / (prefix + stamp + "-" + std::to_string(n) + ".png");
+    return file;
+}
+
 } // namespace
+
+UI_Screenshot::UI_Screenshot() = default;
+UI_Screenshot::~UI_Screenshot() = default;
 
 void UI_Screenshot::OnDestroy() {
     if (m_CaptureHandler != 0)
@@ -108,15 +129,42 @@ void UI_Screenshot::OnShareButtonClick() {
         Tell("The postcard could not be saved");
         return;
     }
+    const std::filesystem::path kept = KeepPostcard(*picture);
+    const std::string keptWords = kept.empty()
+                                      ? "The postcard could not be kept in " + engine::Folders::Pictures().string()
+                                      : "Postcard kept in " + kept.string();
     auto& sheet = runtime.Get<engine::ShareSheet>();
     const engine::ShareSheet::Request request{file, ShareText, shareLink};
     if (!sheet.Share(request)) {
-        Tell("The postcard could not be shared");
+        Tell("The postcard could not be shared\n" + keptWords);
         return;
     }
-    Tell(sheet.Confirmation(request));
+    Tell(sheet.Confirmation(request) + "\n" + keptWords);
     if (PlayServiceManager* service = PlayServiceManager::Instance())
         service->UnlockAchievement(GPGSIds::achievement_sharing_is_caring);
+}
+
+std::filesystem::path UI_Screenshot::KeepPostcard(const art::Image& picture) {
+    if (!m_Painter) {
+        const std::filesystem::path font = engine::FontFiles::Find();
+        m_Painter = std::make_unique<art::TextPainter>(font);
+        if (!m_Painter->Ok())
+            engine::Log::Error("no font to write the postcard's message with (looked for \"" + font.string() + "\")");
+    }
+    const std::filesystem::path folder = engine::Folders::Pictures();
+    const std::filesystem::path file = FreshName(folder, KeptPrefix);
+    const art::Image card = art::PostcardPicture::Compose(picture, Message(), m_Painter.get());
+    if (!engine::Folders::Ensure(folder) || !art::PngWriter::Write(card, file.string())) {
+        engine::Log::Error("the postcard could not be kept in " + file.string());
+        return {};
+    }
+    return file;
+}
+
+// While typing, the message is the one last confirmed.
+std::string UI_Screenshot::Message() const {
+    if (m_KeyboardWaits > 0) return m_ConfirmedMessage;
+    return postcardMessage ? postcardMessage->text : std::string();
 }
 
 void UI_Screenshot::Tell(const std::string& words) {

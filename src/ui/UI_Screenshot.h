@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -15,15 +16,24 @@
 
 namespace quillmere {
 
+namespace art {
+class Image;
+class TextPainter;
+} // namespace art
+
 // The postcard page: a picture of the finished board taken right after the
 // cameras have drawn it (so without the interface), a message typed on the
 // keyboard that shows with a caret as it is typed and stays on the page, and
-// sharing the picture with the game's hashtag and link.
+// sharing the picture with the game's hashtag and link. Sharing also keeps
+// the finished postcard, message and all, as a dated picture in the player's
+// pictures folder.
 class UI_Screenshot : public UI_Page {
 public:
     static constexpr const char* PictureName = "Postcard_Board";
     static constexpr const char* FileName = "sharedImage.png";
     static constexpr const char* ShareText = "#Quillmere\n";
+    // The kept postcards are named by this and the moment they were made.
+    static constexpr const char* KeptPrefix = "Quillmere-";
 
     engine::Ref<engine::RawImage> img_TempScreenshot;
     engine::Ref<engine::RectTransform> screenshotMask;
@@ -39,6 +49,9 @@ public:
     // Shown after the message while it is being typed.
     static constexpr const char* Caret = "|";
 
+    UI_Screenshot();
+    ~UI_Screenshot() override;
+
     void OnDisable() override;
     void OnDestroy() override;
 
@@ -53,12 +66,16 @@ private:
     void OnEndCameraRendering();
     engine::Routine WaitForKeyboard();
     void Tell(const std::string& words);
+    // Writes the postcard with its message to the pictures folder; the file, or empty when it failed.
+    std::filesystem::path KeepPostcard(const art::Image& picture);
+    std::string Message() const;
 
     int m_CaptureHandler = 0;
     // The message as last confirmed, shown again when typing is cancelled.
     std::string m_ConfirmedMessage;
     // Routines waiting for the keyboard.
     int m_KeyboardWaits = 0;
+    std::unique_ptr<art::TextPainter> m_Painter;
 };
 
 } // namespace quillmere

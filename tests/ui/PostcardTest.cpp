@@ -147,6 +147,42 @@ TEST_F(PostcardTest, SharingWritesThePictureAndAsksForTheAchievementEachTime) {
     EXPECT_EQ(SharingReports().size(), 2u);
 }
 
+// Width and height from a PNG file's header.
+glm::ivec2 PngSize(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char header[24] = {};
+    in.read(reinterpret_cast<char*>(header), sizeof header);
+    auto at = [&](int i) { return (header[i] << 24) | (header[i + 1] << 16) | (header[i + 2] << 8) | header[i + 3]; };
+    return {at(16), at(20)};
+}
+
+TEST_F(PostcardTest, SharingAlsoKeepsTheFinishedPostcardAsADatedPictureAndSaysWhere) {
+    runtime.Get<engine::Screen>().SetSize(108, 192);
+    Capture();
+    postcard->GetGameObject().SetActive(true);
+    postcard->OnShowKeyboard();
+    Fingers().FeedText("Hello");
+    Frames(1);
+    postcard->keyboard->Confirm();
+    Frames(1);
+    for (int share = 1; share <= 2; ++share) postcard->OnShareButtonClick();
+
+    const std::filesystem::path folder = home / "pictures" / "Quillmere";
+    std::vector<std::filesystem::path> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) kept.push_back(entry.path());
+    ASSERT_EQ(kept.size(), 2u) << "each share keeps a postcard of its own";
+    bool told = false;
+    for (const std::filesystem::path& file : kept) {
+        const std::string name = file.filename().string();
+        EXPECT_EQ(name.rfind(UI_Screenshot::KeptPrefix, 0), 0u) << name;
+        EXPECT_EQ(file.extension(), ".png");
+        EXPECT_GT(PngSize(file).y, 192) << "the message's band under the picture";
+        told |= postcard->txt_Shared->text.find(file.string()) != std::string::npos;
+    }
+    EXPECT_TRUE(told) << postcard->txt_Shared->text;
+    EXPECT_EQ(PngSize(SharedFile()), glm::ivec2(108, 192)) << "the shared picture stays the board alone";
+}
+
 TEST_F(PostcardTest, NothingIsSharedWithoutAPictureOrWhenTheFileCannotBeWritten) {
     postcard->OnShareButtonClick();
     EXPECT_TRUE(Sheet().Shared().empty());

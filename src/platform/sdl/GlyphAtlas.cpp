@@ -11,6 +11,7 @@
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb/stb_truetype.h>
 
+#include "engine/FontFiles.h"
 #include "engine/Log.h"
 
 namespace engine::sdl {
@@ -81,17 +82,7 @@ GlyphAtlas::~GlyphAtlas() {
 }
 
 std::filesystem::path GlyphAtlas::FindFont(const std::filesystem::path& fontRoot) {
-    const char* preferred[] = {"Quicksand-Medium.ttf", "Quicksand-Regular.ttf", "Quicksand-Bold.ttf", "DejaVuSans.ttf"};
-    std::error_code error;
-    std::vector<std::filesystem::path> found;
-    for (auto it = std::filesystem::recursive_directory_iterator(fontRoot, error);
-         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
-        if (it->is_regular_file(error)) found.push_back(it->path());
-    }
-    for (const char* name : preferred)
-        for (const auto& path : found)
-            if (path.filename() == name) return path;
-    return {};
+    return FontFiles::Find(fontRoot);
 }
 
 bool GlyphAtlas::Build(const std::filesystem::path& fontFile, float bakePixelHeight) {
