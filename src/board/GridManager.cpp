@@ -148,8 +148,11 @@ void GridManager::CalculateElevation(const std::vector<GridSlot*>& occupiedSlots
 
 void GridManager::CalculateJoints(const std::vector<GridSlot*>& occupiedSlots, bool isRemoved) {
     SlotSet around;
-    for (GridSlot* cell : occupiedSlots)
+    for (GridSlot* cell : occupiedSlots) {
+        // A hex just laid joins its neighbours at once, not only at the next change beside it.
+        if (!isRemoved) around.Add(cell);
         for (GridSlot* neighbour : GetNeighbors(cell->coords)) around.Add(neighbour);
+    }
     for (GridSlot* cell : around) {
         Hexagon* hex = cell->Hex();
         HexJointHandler* handler = hex ? hex->JointHandler() : nullptr;

@@ -58,8 +58,8 @@ public:
     // cell rises one step (sinks one on undo), once however many changed
     // cells touch its region; the changed cells themselves stay.
     void CalculateElevation(const std::vector<GridSlot*>& occupiedSlots, bool isRemoved);
-    // The joint update: every hex next to a changed cell is told again which
-    // of its neighbours it joins with, and of a neighbour an undo emptied.
+    // The joint update: every hex on or next to a changed cell is told again
+    // which of its neighbours it joins with, and of a neighbour an undo emptied.
     void CalculateJoints(const std::vector<GridSlot*>& occupiedSlots, bool isRemoved);
     // One joint request from start's hex toward target: target's type, or on
     // removal no type at all, so the joint toward the emptied cell goes.

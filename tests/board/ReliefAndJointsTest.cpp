@@ -106,7 +106,7 @@ protected:
     HexJointDatabase database;
 };
 
-TEST_F(JointUpdateTest, AHexThatJoinsAutomaticallyJoinsTheNewNeighbourWhichLearnsOnlyAtTheNextChange) {
+TEST_F(JointUpdateTest, AHexThatJoinsAutomaticallyJoinsTheNewNeighbourWhichJoinsItAtOnce) {
     Build("r . .\n");
     HexJointHandler& old = GiveHandler({0, 0, 0}, {&road}, true);
     Put({1, -1, 0}, road);
@@ -115,10 +115,11 @@ TEST_F(JointUpdateTest, AHexThatJoinsAutomaticallyJoinsTheNewNeighbourWhichLearn
     ASSERT_EQ(old.JointedDirections().size(), 1u);
     EXPECT_LT(CollectionUtils::Angle(old.JointedDirections()[0], Towards({0, 0, 0}, {1, -1, 0})), 0.5f);
     EXPECT_EQ(old.InstantiatedJoints().size(), 1u);
-    EXPECT_TRUE(fresh.JointedDirections().empty());
-    // A hex placed beside it changes one of its neighbour cells: now it is told of both.
+    ASSERT_EQ(fresh.JointedDirections().size(), 1u) << "the new hex is told of its neighbours with them";
+    EXPECT_LT(CollectionUtils::Angle(fresh.JointedDirections()[0], Towards({1, -1, 0}, {0, 0, 0})), 0.5f);
+    // A hex placed beside it tells it again; only the road neighbour is joined.
     Place({{2, -2, 0}}, grass);
-    EXPECT_EQ(fresh.JointedDirections().size(), 1u) << "only the road neighbour is joined";
+    EXPECT_EQ(fresh.JointedDirections().size(), 1u);
 }
 
 TEST_F(JointUpdateTest, AnUndoRemovesEveryJointTowardTheEmptiedCell) {

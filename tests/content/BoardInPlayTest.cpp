@@ -64,11 +64,20 @@ TEST_F(BoardInPlayTest, RoadsPlacedSideBySideShowJointPiecesTowardEachOther) {
     EXPECT_EQ(first.JointHandler()->JointedDirections().size(), 1u);
     ASSERT_EQ(first.JointHandler()->InstantiatedJoints().size(), 1u);
     EXPECT_TRUE(first.JointHandler()->InstantiatedJoints().front());
-    // The newer road learns of the older one at the next change beside it.
-    EXPECT_TRUE(second.JointHandler()->JointedDirections().empty());
+    EXPECT_EQ(second.JointHandler()->JointedDirections().size(), 1u) << "the newer road joins the older at once";
     Place({2, -2, 0}, Type("Road"));
     EXPECT_EQ(second.JointHandler()->JointedDirections().size(), 2u);
     EXPECT_EQ(second.JointHandler()->InstantiatedJoints().size(), 2u) << "two opposite directions: two singles";
+}
+
+TEST_F(BoardInPlayTest, TheMiddlePieceOfAThreeCellRoadLaidLastJoinsBothNeighbours) {
+    Hexagon& left = Place({0, 0, 0}, Type("Road"));
+    Hexagon& right = Place({2, -2, 0}, Type("Road"));
+    Hexagon& middle = Place({1, -1, 0}, Type("Road"));
+    EXPECT_EQ(middle.JointHandler()->JointedDirections().size(), 2u);
+    EXPECT_EQ(middle.JointHandler()->InstantiatedJoints().size(), 2u);
+    EXPECT_EQ(left.JointHandler()->JointedDirections().size(), 1u);
+    EXPECT_EQ(right.JointHandler()->JointedDirections().size(), 1u);
 }
 
 TEST_F(BoardInPlayTest, AGrowingMeadowRisesStepByStep) {
