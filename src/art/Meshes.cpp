@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "art/BoardShapes.h"
+#include "art/BuildingShapes.h"
 #include "art/CapShapes.h"
 #include "art/FigureShapes.h"
 #include "art/HexMetrics.h"
@@ -103,6 +104,13 @@ std::vector<engine::Mesh> Meshes::BuildAll() {
     for (int look = 0; look < CapShapes::ObstacleLooks; ++look)
         meshes.push_back(Make(ObstacleName(look), [&](MeshBuilder& b) { CapShapes::Obstacle(b, look); }));
     AddJoints(meshes);
+    // The start and end cells of a path quest: a tall flag that stands above any hex laid there.
+    for (const bool start : {true, false})
+        meshes.push_back(Make(PathMarkerName(start), [start](MeshBuilder& b) {
+            BuildingShapes::Flag(b, MeshBuilder::Placement({0.0f, 0.0f, 0.0f}, 0.0f, glm::vec3(2.6f)),
+                                 start ? Palette::clothRed : Palette::accentGold);
+            b.ResetTransform();
+        }));
     meshes.push_back(Make("PreviewMarker", [](MeshBuilder& b) { BoardShapes::OutlineRing(b, 0.8f, 0.94f, false); }));
     meshes.push_back(Make("PreviewMarkerFlat", [](MeshBuilder& b) { BoardShapes::OutlineRing(b, 0.8f, 0.94f, true); }));
     meshes.push_back(Make("ParticleQuad", [](MeshBuilder& b) { BoardShapes::Quad(b); }));
@@ -123,6 +131,10 @@ std::vector<std::string> Meshes::RegisterAll(engine::MeshRegistry& registry) {
 
 std::string Meshes::CapName(const std::string& type, int look) {
     return "Cap_" + type + "_" + std::to_string(look);
+}
+
+std::string Meshes::PathMarkerName(bool start) {
+    return start ? "PathMarker_Start" : "PathMarker_End";
 }
 
 std::string Meshes::PathfinderCapName(const std::string& type) {

@@ -33,6 +33,8 @@ public:
 
     static std::string CapName(const std::string& type, int look);
     static std::string PathfinderCapName(const std::string& type);
+    // The flag over a path quest's start (red) or end (gold) cell.
+    static std::string PathMarkerName(bool start);
     static std::string PawnName(const std::string& type, int look);
     static std::string ToppingName(const std::string& topping);
     static std::string ObstacleName(int look);

@@ -10,6 +10,7 @@
 #include "art/Palette.h"
 #include "board/GridManager.h"
 #include "board/GridSlot.h"
+#include "board/PathfinderTypes.h"
 #include "content/Catalogue.h"
 #include "content/GameTemplates.h"
 #include "engine/AnimationCurve.h"
@@ -152,6 +153,15 @@ void DressCells(engine::Runtime& runtime, bool flat, Color ground) {
             sprite->color = plot;
             sprite->GetTransform().SetLocalPosition({0.0f, 0.004f, 0.0f});
             sprite->GetTransform().SetLocalEulerAngles({90.0f, flat ? 30.0f : 0.0f, 0.0f});
+        }
+        if (slot->PathfinderType() != PathfinderTypes::None) {
+            // The flag names where the path quest's road begins and ends; the quest's tooltip says which is which.
+            const bool start = slot->PathfinderType() == PathfinderTypes::Start;
+            engine::GameObject& marker = runtime.CreateObject("PathMarker", &cell.GetTransform());
+            marker.GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+            marker.GetTransform().SetLocalScale(glm::vec3(art::HexMetrics::BoardScale));
+            marker.AddComponent<engine::MeshRenderer>().SetMesh(
+                runtime.Get<engine::MeshRegistry>().Find(art::Meshes::PathMarkerName(start)));
         }
         if (slot->isObstacle) {
             const int look = (index * 7 + 3) % GameTemplates::ObstacleLooks;

@@ -106,7 +106,7 @@ void BuildTooltip(engine::GameObject& page, UI_Quests& quests) {
 
     quests.questTitle = &B::Label(tooltip, "txt_Title", {{0.5f, 1.0f}, {0.0f, -55.0f}, {660.0f, 64.0f}}, "", 50.0f);
     quests.questDescription =
-        &B::Label(tooltip, "txt_Description", {{0.5f, 1.0f}, {0.0f, -150.0f}, {660.0f, 120.0f}}, "", 36.0f);
+        &B::Label(tooltip, "txt_Description", {{0.5f, 1.0f}, {0.0f, -170.0f}, {660.0f, 160.0f}}, "", 34.0f);
     quests.questTutorialIcon = &B::Picture(tooltip, "img_Tutorial", {{0.0f, 0.0f}, {150.0f, 120.0f}, {220.0f, 180.0f}},
                                            engine::Color::White());
     quests.hexLegendPanel_ContiguousOnly =

@@ -12,6 +12,7 @@
 #include "engine/Screen.h"
 #include "engine/Time.h"
 #include "quests/Quest.h"
+#include "quests/QuestData_Pathfinder.h"
 #include "quests/QuestData_Placement.h"
 #include "quests/QuestData_Terraformer.h"
 #include "tween/ColorTweener.h"
@@ -41,6 +42,13 @@ float TooltipSide(const Quest& quest) {
 // Words for a list of legend lines: the last one's, and "/" between the others.
 std::string LegendWord(std::size_t index, std::size_t count, const std::string& last) {
     return index + 1 == count ? last : "/";
+}
+
+// A path quest's ends carry flags on the board; the tooltip says which is which.
+std::string PathMarkersNote(const Quest& quest) {
+    const QuestData_Pathfinder* path = quest.PathfinderQuestData();
+    if (!path) return {};
+    return "\nThe red flag marks " + path->StartName() + ", the gold flag " + path->EndName() + ".";
 }
 
 } // namespace
@@ -95,7 +103,7 @@ void UI_Quests::OnQuestButtonClick(Btn_Quest& button, const Quest& quest) {
     if (tooltipTweener) tooltipTweener->Play();
     ObjectSwitch::SetActive(tilesGrid, false);
     if (questTitle) questTitle->text = quest.QuestName();
-    if (questDescription) questDescription->text = quest.QuestDescription();
+    if (questDescription) questDescription->text = quest.QuestDescription() + PathMarkersNote(quest);
     if (questTutorialIcon) questTutorialIcon->SetSprite(quest.QuestTutorialIcon());
     FillLegends(quest);
     SetTooltipPosition(button, quest);

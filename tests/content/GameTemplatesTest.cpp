@@ -5,10 +5,12 @@
 #include <filesystem>
 
 #include "art/HexTypeArt.h"
+#include "art/Meshes.h"
 #include "art/PictureLibrary.h"
 #include "board/GridManager.h"
 #include "board/GridSlot.h"
 #include "board/Hexagon.h"
+#include "board/PathfinderTypes.h"
 #include "content/ContentLoader.h"
 #include "content/GameTemplates.h"
 #include "content/LevelLook.h"
@@ -154,6 +156,35 @@ TEST_F(GameTemplatesTest, ALevelIsFramedWholeAtEitherAspect) {
             EXPECT_LT(viewport.y, 0.9f);
         }
     }
+}
+
+TEST_F(GameTemplatesTest, APathQuestsStartAndEndCellsCarryFlagsOnTheBoard) {
+    LevelScene::RegisterAll(runtime, Content(), [this](engine::Runtime& rt, const LevelData& level) {
+        LevelLook::Dress(rt, level, *loaded.catalogue);
+    });
+    // The road from the farm to the mill.
+    runtime.LoadScene(Content().Worlds().Worlds()[0]->Levels()[6]->SceneInfo().SceneName());
+    runtime.Step(1.0f / 60.0f);
+    int flags = 0;
+    for (GridSlot* slot : runtime.FindObjectsOfType<GridSlot>()) {
+        std::string marker;
+        for (engine::MeshRenderer* renderer : slot->GetGameObject().GetComponentsInChildren<engine::MeshRenderer>())
+            if (renderer->GetGameObject().Name() == "PathMarker" && renderer->GetMesh())
+                marker = renderer->GetMesh()->name;
+        switch (slot->PathfinderType()) {
+        case PathfinderTypes::Start:
+            EXPECT_EQ(marker, art::Meshes::PathMarkerName(true));
+            break;
+        case PathfinderTypes::End:
+            EXPECT_EQ(marker, art::Meshes::PathMarkerName(false));
+            break;
+        case PathfinderTypes::None:
+            EXPECT_EQ(marker, "") << "no flag off the path's ends";
+            break;
+        }
+        flags += marker.empty() ? 0 : 1;
+    }
+    EXPECT_EQ(flags, 2);
 }
 
 } // namespace

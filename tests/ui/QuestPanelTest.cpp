@@ -9,6 +9,7 @@
 #include "core/PlayerSaveData.h"
 #include "core/SaveManager.h"
 #include "engine/Screen.h"
+#include "quests/QuestData_Pathfinder.h"
 #include "quests/QuestData_Placement.h"
 #include "quests/QuestData_Terraformer.h"
 #include "ui/Btn_Quest.h"
@@ -128,6 +129,22 @@ TEST_F(QuestPanelTest, ALonelyFirstQuestsTooltipStaysInsideTheSafeArea) {
     // Still pointing at its button.
     const TransformTweenData& pointer = quests->tooltipOrigin->GetPosition(0);
     EXPECT_NEAR(quests->tooltipPanel->GetTransform().Position().x + pointer.origin.x, ButtonX(0), 1e-2f);
+}
+
+TEST_F(QuestPanelTest, APathQuestsTooltipSaysWhichFlagMarksWhichEnd) {
+    QuestData_Pathfinder road{"road"};
+    road.questName = "Road to the Mill";
+    road.hexType = &grass;
+    road.startName = "the farm";
+    road.endName = "the mill";
+    level().quests[1] = Quest(&road, 6, false);
+    Open();
+    quests->OnQuestButtonClick(ButtonFor(1), QuestAt(1));
+    const std::string& words = quests->questDescription->text;
+    EXPECT_EQ(words.rfind(QuestAt(1).QuestDescription(), 0), 0u) << "the quest's own sentence first";
+    EXPECT_NE(words.find("The red flag marks the farm, the gold flag the mill."), std::string::npos) << words;
+    quests->OnQuestButtonClick(ButtonFor(0), QuestAt(0));
+    EXPECT_EQ(quests->questDescription->text, QuestAt(0).QuestDescription()) << "other quests have no flags";
 }
 
 TEST_F(QuestPanelTest, ASecondTapClosesTheTooltipAndAnotherButtonTakesItOver) {
