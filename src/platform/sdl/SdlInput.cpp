@@ -155,6 +155,8 @@ void SdlInput::Handle(const SDL_Event& event, Runtime& runtime) {
         input.FeedText(event.text.text);
         break;
     case SDL_WINDOWEVENT:
+        // A window manager carries out a change of mode later, and says so with a new size.
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) m_Window.RefreshServerSize();
         if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SHOWN ||
             event.window.event == SDL_WINDOWEVENT_RESTORED)
             m_Exposed = true;

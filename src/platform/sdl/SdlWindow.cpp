@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "platform/sdl/ServerWindowSize.h"
 
 namespace engine::sdl {
 
@@ -109,6 +110,7 @@ SdlWindow::~SdlWindow() {
 }
 
 glm::ivec2 SdlWindow::Size() const {
+    if (m_ServerSize) return *m_ServerSize;
     glm::ivec2 size{0};
     SDL_GetWindowSize(m_Window, &size.x, &size.y);
     return size;
@@ -117,7 +119,19 @@ glm::ivec2 SdlWindow::Size() const {
 glm::ivec2 SdlWindow::DrawableSize() const {
     glm::ivec2 size{0};
     SDL_GL_GetDrawableSize(m_Window, &size.x, &size.y);
-    return size;
+    if (!m_ServerSize) return size;
+    // The pixels per point stay SDL's; the points are the server's.
+    glm::ivec2 points{0};
+    SDL_GetWindowSize(m_Window, &points.x, &points.y);
+    const glm::vec2 density = glm::vec2(size) / glm::max(glm::vec2(points), glm::vec2(1.0f));
+    return glm::ivec2(glm::round(glm::vec2(*m_ServerSize) * density));
+}
+
+void SdlWindow::RefreshServerSize() {
+    m_ServerSize.reset();
+    glm::ivec2 points{0};
+    SDL_GetWindowSize(m_Window, &points.x, &points.y);
+    if (const auto server = ServerWindowSize::Of(m_Window); server && *server != points) m_ServerSize = server;
 }
 
 bool SdlWindow::IsFullscreen() const {
@@ -127,6 +141,7 @@ bool SdlWindow::IsFullscreen() const {
 void SdlWindow::SetFullscreen(bool fullscreen) {
     if (SDL_SetWindowFullscreen(m_Window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
         Log::Warning(std::string("full screen could not be changed: ") + SDL_GetError());
+    RefreshServerSize();
 }
 
 bool SdlWindow::SetVsync(bool on) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,11 @@ public:
     glm::ivec2 DrawableSize() const;
 
     bool IsFullscreen() const;
+    // Asks for full screen or a window; the sizes then follow what the
+    // display server made of it, which without a window manager is nothing.
     void SetFullscreen(bool fullscreen);
+    // Takes the window's size from the display server again (after a change of mode or size).
+    void RefreshServerSize();
     void ToggleFullscreen() { SetFullscreen(!IsFullscreen()); }
 
     // False when the driver keeps its own pacing (Xvfb refuses interval 0 but
@@ -66,6 +71,8 @@ private:
     std::string m_VideoDriver;
     std::string m_GlRenderer;
     int m_Samples = 0;
+    // The server's size of the window where it is known and SDL's differs.
+    std::optional<glm::ivec2> m_ServerSize;
 };
 
 } // namespace engine::sdl

@@ -8,9 +8,11 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <unistd.h>
 
+#include <SDL.h>
 #include <epoxy/gl.h>
 
 // A private copy of the decoder, of which only the loading is used.
@@ -21,7 +23,9 @@
 #include <stb/stb_image.h>
 #pragma GCC diagnostic pop
 
+#include "engine/Screen.h"
 #include "platform/sdl/Screenshot.h"
+#include "platform/sdl/ServerWindowSize.h"
 
 namespace engine::sdl {
 namespace {
@@ -106,6 +110,37 @@ TEST_F(DesktopAppTest, TheLastFrameIsReadBackTopRowFirstAndSavedAsItShows) {
     EXPECT_EQ(glm::ivec2(width, height), size);
     EXPECT_TRUE(std::equal(picture.rgba.begin(), picture.rgba.end(), saved));
     stbi_image_free(saved);
+}
+
+// Xvfb runs no window manager, so a change of full screen is asked for and
+// never carried out: the window keeps its size on the server, and every
+// frame after each change must fit that window, not the screen SDL expects.
+TEST_F(DesktopAppTest, AfterEveryChangeOfFullScreenTheFrameFitsTheWindowTheServerHas) {
+    ASSERT_TRUE(app->Frame(1.0f / 60.0f));
+    const glm::ivec2 before = app->Window().DrawableSize();
+    for (int change = 0; change < 2; ++change) {
+        SCOPED_TRACE(change == 0 ? "into full screen" : "back out");
+        SDL_Event key{};
+        key.type = SDL_KEYDOWN;
+        key.key.keysym.sym = SDLK_F11;
+        SDL_PushEvent(&key);
+        key.type = SDL_KEYUP;
+        SDL_PushEvent(&key);
+        ASSERT_TRUE(app->Frame(1.0f / 60.0f));
+        ASSERT_TRUE(app->Frame(1.0f / 60.0f));
+        const std::optional<glm::ivec2> server = ServerWindowSize::Of(app->Window().Handle());
+        ASSERT_TRUE(server) << "an X11 display";
+        EXPECT_EQ(*server, before) << "no window manager carried the change out";
+        EXPECT_EQ(app->Window().DrawableSize(), *server);
+        const Screen& screen = runtime.Get<Screen>();
+        EXPECT_EQ(glm::ivec2(screen.Width(), screen.Height()), *server);
+        const Picture picture = app->ReadBack();
+        ASSERT_EQ(picture.size, *server);
+        EXPECT_EQ(PixelAt(picture.rgba.data(), picture.size, picture.size.x / 2, 1), (Rgba{255, 255, 255, 255}));
+        EXPECT_EQ(PixelAt(picture.rgba.data(), picture.size, picture.size.x / 2, picture.size.y - 2),
+                  (Rgba{255, 0, 0, 255}))
+            << "the whole scene in the window, not its corner of a larger one";
+    }
 }
 
 TEST(Screenshot, APictureWithoutPixelsIsNotWritten) {
