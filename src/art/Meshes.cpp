@@ -107,7 +107,7 @@ std::vector<engine::Mesh> Meshes::BuildAll() {
     // The start and end cells of a path quest: a tall flag that stands above any hex laid there.
     for (const bool start : {true, false})
         meshes.push_back(Make(PathMarkerName(start), [start](MeshBuilder& b) {
-            BuildingShapes::Flag(b, MeshBuilder::Placement({0.0f, 0.0f, 0.0f}, 0.0f, glm::vec3(2.6f)),
+            BuildingShapes::Flag(b, MeshBuilder::Placement({0.0f, 0.0f, 0.0f}, 0.0f, glm::vec3(3.6f)),
                                  start ? Palette::clothRed : Palette::accentGold);
             b.ResetTransform();
         }));
