@@ -155,10 +155,10 @@ UI_Quests& QuestPanelLayout::Build(engine::GameObject& screen, engine::GameObjec
     B::Picture(complete, B::kPanel, "UI_Circle");
     B::Picture(complete, "img_Flag", {{0.5f, 0.5f}, {0.0f, 0.0f}, {70.0f, 70.0f}}, B::kButton, "UI_Check")
         .raycastTarget = false;
-    // Under the button, its right edge in line, so it stays on screen and
-    // clear of the quests; the button itself is the answer.
+    // Below the row of quests, its right edge in line with the button, so it
+    // stays on screen and covers no quest; the button itself is the answer.
     engine::GameObject& question =
-        B::Element(complete, "pnl_FinishLevel", {{1.0f, 0.0f}, {0.0f, -14.0f}, {330.0f, 84.0f}, {1.0f, 1.0f}});
+        B::Element(complete, "pnl_FinishLevel", {{1.0f, 0.0f}, {0.0f, -180.0f}, {330.0f, 84.0f}, {1.0f, 1.0f}});
     B::Picture(question, B::kPanelSolid, "UI_Pill").raycastTarget = false;
     B::Label(question, "txt_FinishLevel", {{0.5f, 0.5f}, {0.0f, 0.0f}, {310.0f, 84.0f}}, "Finish level?", 42.0f)
         .raycastTarget = false;
