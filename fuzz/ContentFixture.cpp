@@ -1,0 +1,117 @@
+#include "ContentFixture.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <system_error>
+#include <unistd.h>
+
+#include "content/ContentLoader.h"
+#include "engine/Log.h"
+
+namespace quillmere {
+
+namespace {
+
+// The level every run starts from: it names the tile list, so a fuzzed level
+// file can keep or drop that.
+constexpr std::string_view BaseLevel = R"(mode = "DefaultCSV"
+tiles = "levels/fuzz_tiles.csv"
+quests = [
+    { quest = "Deep Woods", size = 4 },
+    { quest = "Green Meadow", size = 6 },
+    { quest = "Grove", size = 3 },
+]
+
+[board]
+layout = "pointy"
+cells = '''
+ . .
+. W .
+ . .
+'''
+
+[board.legend]
+W = "Water"
+)";
+
+constexpr std::string_view BaseTiles = "Single,Grass,50\nPair,Forest,Grass,100\n";
+
+constexpr std::string_view World = R"(name = "Fuzz"
+description = "One level, read again and again."
+new_hexes = ["Grass"]
+background_color = "#A8D08D"
+balloon = "Balloon_World0"
+sky = "Sky_World0"
+terrain = "Terrain_World0"
+clip = "Music_World0"
+audio_curve = "Curve_WorldTune"
+map_background = "Map_World0"
+path = "Path_World0"
+levels = ["levels/fuzz.toml"]
+)";
+
+std::filesystem::path MakeFolder() {
+    const char* shm = "/dev/shm";
+    std::error_code error;
+    const std::filesystem::path parent =
+        std::filesystem::is_directory(shm, error) ? std::filesystem::path(shm) : std::filesystem::temp_directory_path();
+    std::string pattern = (parent / "quillmere-fuzz-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) std::abort();
+    return pattern;
+}
+
+} // namespace
+
+ContentFixture::ContentFixture() : m_Folder(MakeFolder()) {
+    // Authoring checks log their repairs; a million runs need none of it.
+    engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
+    const std::filesystem::path shipped = std::filesystem::path(QUILLMERE_SOURCE_DIR) / "data";
+    for (const char* file : {"hexes.toml", "tiles.toml", "quests.toml", "weathers.toml", "joints.toml", "scenes.toml",
+                             "cameras.toml", "rails.toml"}) {
+        std::error_code error;
+        std::filesystem::copy_file(shipped / file, m_Folder / file, error);
+    }
+    std::filesystem::create_directories(m_Folder / "worlds");
+    std::filesystem::create_directories(m_Folder / "levels");
+    // The shipped tile lists, so that a shipped level file used as a seed
+    // loads whole.
+    for (const auto& entry : std::filesystem::directory_iterator(shipped / "levels")) {
+        if (entry.path().extension() == ".csv") {
+            std::filesystem::copy_file(entry.path(), m_Folder / "levels" / entry.path().filename());
+        }
+    }
+    Write("worlds.toml", "worlds = [\"worlds/world.toml\"]\n");
+    Write("worlds/world.toml", World);
+    Write("levels/fuzz.toml", BaseLevel);
+    Write("levels/fuzz_tiles.csv", BaseTiles);
+}
+
+ContentFixture::~ContentFixture() {
+    std::error_code error;
+    std::filesystem::remove_all(m_Folder, error);
+}
+
+void ContentFixture::LoadWithLevel(std::string_view levelText) const {
+    Write("levels/fuzz.toml", levelText);
+    Load();
+}
+
+void ContentFixture::LoadWithTileList(std::string_view tileListText) const {
+    Write("levels/fuzz_tiles.csv", tileListText);
+    Load();
+}
+
+void ContentFixture::Load() const {
+    const ContentLoadResult result = ContentLoader::Load(m_Folder);
+    // Whatever the text, the loader either builds the records or says why.
+    if (!result.catalogue && result.problems.empty()) std::abort();
+}
+
+void ContentFixture::Write(const std::filesystem::path& name, std::string_view text) const {
+    std::ofstream file(m_Folder / name, std::ios::binary | std::ios::trunc);
+    file.write(text.data(), static_cast<std::streamsize>(text.size()));
+    if (!file) std::abort();
+}
+
+} // namespace quillmere
