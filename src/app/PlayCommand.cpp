@@ -6,6 +6,7 @@
 
 #include "app/Arguments.h"
 #include "app/CommandRegistry.h"
+#include "app/FrameHeartbeat.h"
 #include "app/RenderCommandSupport.h"
 #include "art/SoundLibrary.h"
 #include "content/EventTrace.h"
@@ -30,6 +31,7 @@ int RunPlay(std::span<const std::string> args) {
     arguments.AddFlag("fullscreen", "start in full screen (F11 toggles it)");
     arguments.AddText("trace", "FILE", "write every game event as it happens, one JSON line each");
     arguments.AddText("shot", "FILE.png", "save the window's last picture when the game closes");
+    arguments.AddText("heartbeat", "FILE", "write the count of frames run into FILE twice a second");
     if (auto status = arguments.Parse(args, std::cout, std::cerr)) return *status;
     SceneRequest request;
     glm::ivec2 size{0};
@@ -60,6 +62,15 @@ int RunPlay(std::span<const std::string> args) {
             std::cerr << "quillmere play: cannot write " << *file << '\n';
             return 1;
         }
+    }
+    if (auto file = arguments.Text("heartbeat")) {
+        auto heartbeat = std::make_shared<FrameHeartbeat>(*file);
+        std::string error;
+        if (!heartbeat->Beat(error)) {
+            std::cerr << "quillmere play: " << error << '\n';
+            return 2;
+        }
+        runtime.Provide<FrameHeartbeat>(heartbeat);
     }
     std::string shown;
     auto app = RenderCommandSupport::Open(runtime, "play", size, true, request, shown, arguments.Flag("fullscreen"));
