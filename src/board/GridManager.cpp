@@ -4,6 +4,7 @@
 
 #include "board/BoardSeams.h"
 #include "board/CoordinateWalk.h"
+#include "board/GridModel.h"
 #include "board/GridSlot.h"
 #include "board/HexJointHandler.h"
 #include "board/Hexagon.h"
@@ -12,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "rules/BoardRules.h"
 
 namespace quillmere {
 
@@ -74,42 +76,24 @@ std::vector<GridSlot*> GridManager::GetNotEmptyNeighbors(const Coordinates& coor
 
 void GridManager::GetAdjacentSlots(GridSlot* startSlot, SlotSet& visited,
                                    const std::vector<const HexagonData*>& contiguousRequired) const {
-    visited.Add(startSlot);
-    for (GridSlot* neighbour : GetNotEmptyNeighbors(startSlot->coords)) {
-        // Looked up here, not when listed: a deeper step may have visited it since.
-        if (visited.Contains(neighbour)) continue;
-        const HexagonData* type = neighbour->Hex()->Data();
-        if (std::find(contiguousRequired.begin(), contiguousRequired.end(), type) != contiguousRequired.end())
-            GetAdjacentSlots(neighbour, visited, contiguousRequired);
+    const BoardModel board = GridModel::Of(*this);
+    std::vector<int> reached = GridModel::Numbers(*this, visited.Cells());
+    const std::size_t known = reached.size();
+    const int start = GridModel::Numbers(*this, {startSlot}).front();
+    // A cell the board did not walk has no neighbours to search.
+    if (start < 0) {
+        visited.Add(startSlot);
+        return;
     }
+    BoardRules::Region(board, start, contiguousRequired, reached);
+    for (std::size_t i = known; i < reached.size(); ++i) visited.Add(m_Cells[static_cast<std::size_t>(reached[i])]);
 }
 
 void GridManager::PathFinding(GridSlot* start, GridSlot* end, SlotSet& path) const {
-    SlotSet checkedSlots;
-    PathFinding(start, end, path, checkedSlots, nullptr);
-}
-
-void GridManager::PathFinding(GridSlot* start, GridSlot* end, SlotSet& path, SlotSet& checkedSlots,
-                              GridSlot* previous) const {
-    path.Add(start);
-    if (start == end) return;
-    const Hexagon* endHex = end->Hex();
-    const HexagonData* pathType = endHex ? endHex->Data() : nullptr;
-    std::vector<GridSlot*> candidates = GetNotEmptyNeighbors(start->coords);
-    // Cells beside the one we came from: leaving towards them would turn by
-    // 120 degrees or more.
-    std::vector<GridSlot*> blocked;
-    if (previous) blocked = GetNotEmptyNeighbors(previous->coords);
-    for (GridSlot* candidate : candidates) {
-        if (!pathType || candidate->Hex()->Data() != pathType) continue;
-        if (candidate->PathfinderType() == PathfinderTypes::Start) continue;
-        if (checkedSlots.Contains(candidate)) continue;
-        if (std::find(blocked.begin(), blocked.end(), candidate) != blocked.end()) continue;
-        checkedSlots.Add(candidate);
-        PathFinding(candidate, end, path, checkedSlots, start);
-        if (path.Contains(end)) return;
-    }
-    path.Remove(start);
+    const std::vector<int> ends = GridModel::Numbers(*this, {start, end});
+    if (ends[0] < 0 || ends[1] < 0) return;
+    for (int cell : BoardRules::Path(GridModel::Of(*this), ends[0], ends[1]))
+        path.Add(m_Cells[static_cast<std::size_t>(cell)]);
 }
 
 void GridManager::UpdateGrid(const std::vector<GridSlot*>& occupiedSlots, bool isAdded, bool isRemoved) {

@@ -38,13 +38,14 @@ public:
     std::vector<GridSlot*> GetNotEmptyNeighbors(const Coordinates& coords) const;
 
     // Adds to visited the start cell and every cell joined to it through
-    // neighbouring cells holding a hex of one of the types. The start cell's
+    // neighbouring cells holding a hex of one of the types (the rules' region
+    // search on the live board). The start cell's
     // own hex is not looked at (it may be gone); a cell already in visited
     // blocks the region there.
     void GetAdjacentSlots(GridSlot* startSlot, SlotSet& visited,
                           const std::vector<const HexagonData*>& contiguousRequired) const;
 
-    // Depth-first search for a chain of hexes of the end cell's type from
+    // The rules' depth-first search for a chain of hexes of the end cell's type from
     // start to end, trying neighbours in the fixed order. On success path
     // holds the chain in order, start first; otherwise it is left as it was.
     // No cell is entered twice, start cells are never entered, and the chain
@@ -89,9 +90,6 @@ public:
     void Start() override;
 
 private:
-    // One step of the search: previous is the cell the search came from.
-    void PathFinding(GridSlot* start, GridSlot* end, SlotSet& path, SlotSet& checkedSlots, GridSlot* previous) const;
-
     std::string BoardName() const;
 
     std::unordered_map<Coordinates, GridSlot*> grid;

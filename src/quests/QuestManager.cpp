@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "board/GridManager.h"
+#include "board/GridModel.h"
 #include "board/GridSlot.h"
 #include "board/Hexagon.h"
 #include "core/EventsManager.h"
@@ -16,6 +17,8 @@
 #include "quests/QuestData_Placement.h"
 #include "quests/QuestData_Terraformer.h"
 #include "quests/QuestData_Terraformer_Transform.h"
+#include "rules/BoardRules.h"
+#include "rules/QuestMeasure.h"
 
 namespace quillmere {
 
@@ -40,9 +43,24 @@ const HexagonData* IndexedType(const GridSlot& cell, bool isAdded) {
     return isAdded ? nullptr : cell.LastHexData();
 }
 
-bool IsOfType(const GridSlot& cell, const std::vector<const HexagonData*>& types) {
-    const Hexagon* hex = cell.Hex();
-    return hex && std::find(types.begin(), types.end(), hex->Data()) != types.end();
+// The live board and the quest index as the rules read them.
+BoardModel Model(const GridManager& grid, const QuestManager::HexIndex& index) {
+    BoardModel board = GridModel::Of(grid);
+    std::vector<BoardModel::IndexList> lists;
+    for (const auto& [type, cells] : index) {
+        BoardModel::IndexList& list = lists.emplace_back();
+        list.type = type;
+        for (int cell : GridModel::Numbers(grid, cells))
+            if (cell >= 0) list.cells.push_back(cell);
+    }
+    board.SetIndex(std::move(lists));
+    return board;
+}
+
+std::vector<GridSlot*> Slots(const GridManager& grid, const std::vector<int>& cells) {
+    std::vector<GridSlot*> slots;
+    for (int cell : cells) slots.push_back(grid.Cells()[static_cast<std::size_t>(cell)]);
+    return slots;
 }
 
 const LevelData* CurrentLevel() {
@@ -51,18 +69,6 @@ const LevelData* CurrentLevel() {
 
 float StoredProgress(const Quest& quest) {
     return LevelFlowSeams::Current().GetQuestProgress(quest);
-}
-
-float Ratio(std::size_t count, std::int32_t size) {
-    return static_cast<float>(count) / static_cast<float>(size);
-}
-
-// The cells of the group whose hex touches a hex of one of the types.
-std::size_t AdjacentCount(const SlotSet& group, const std::vector<const HexagonData*>& types) {
-    return static_cast<std::size_t>(std::count_if(group.begin(), group.end(), [&](const GridSlot* cell) {
-        const Hexagon* hex = cell->Hex();
-        return hex && hex->HasNeighbourOfType(&types);
-    }));
 }
 
 } // namespace
@@ -122,95 +128,32 @@ void QuestManager::CheckQuest() {
 }
 
 void QuestManager::CheckOneQuest(const Quest& quest, GridManager& grid) {
-    const HexIndex& index = *HexesOnGrid();
+    // Read afresh for every quest: a terraform before it may have changed the board.
+    const BoardModel board = Model(grid, *HexesOnGrid());
+    const QuestRule rule = quest.Rule();
     float progress = 0.0f;
     // A joined path is announced at every evaluation, also once complete.
-    if (const QuestData_Pathfinder* pathfinder = quest.PathfinderQuestData())
-        progress = PathfinderProgress(*pathfinder, index, grid);
+    if (rule.kind == QuestRule::Kind::Pathfinder) {
+        std::vector<int> path;
+        progress = QuestMeasure::Path(board, rule, &path);
+        if (progress >= 1.0f && EventsManager::PathFound) {
+            const std::vector<GridSlot*> cells = Slots(grid, path);
+            EventsManager::PathFound.Raise(*cells.front()->Hex()->Data(), cells);
+        }
+    }
     if (StoredProgress(quest) >= 1.0f) return;
-    if (const QuestData_Placement* placement = quest.PlacementQuestData()) {
-        progress = PlacementProgress(quest, *placement, index, grid);
-    } else if (const QuestData_Terraformer* terraformer = quest.TerraformerQuestData()) {
-        SlotSet completing;
-        progress = TerraformerProgress(quest, *terraformer, index, grid, completing);
-        if (progress >= 1.0f) TerraformGroup(quest, completing, grid);
+    if (rule.kind == QuestRule::Kind::Placement) {
+        progress = QuestMeasure::Placement(board, rule);
+    } else if (rule.kind == QuestRule::Kind::Terraformer) {
+        std::vector<int> completing;
+        progress = QuestMeasure::Terraformer(board, rule, completing);
+        if (progress >= 1.0f) {
+            SlotSet group;
+            for (GridSlot* cell : Slots(grid, completing)) group.Add(cell);
+            TerraformGroup(quest, group, grid);
+        }
     }
     if (EventsManager::QuestProgressUpdate) EventsManager::QuestProgressUpdate.Raise(quest, progress);
-}
-
-float QuestManager::PlacementProgress(const Quest& quest, const QuestData_Placement& placement, const HexIndex& index,
-                                      const GridManager& grid) {
-    if (placement.FillAll()) return grid.OccupiedGridPercentage();
-    auto list = index.find(placement.HexType());
-    if (list == index.end()) return 0.0f;
-    return Ratio(list->second.size(), quest.Size());
-}
-
-std::vector<GridSlot*> QuestManager::Candidates(const HexIndex& index,
-                                                const std::vector<const HexagonData*>& groupTypes) {
-    std::vector<GridSlot*> candidates;
-    for (const HexagonData* type : groupTypes) {
-        auto list = index.find(type);
-        if (list != index.end()) candidates.insert(candidates.end(), list->second.begin(), list->second.end());
-    }
-    return candidates;
-}
-
-float QuestManager::TerraformerProgress(const Quest& quest, const QuestData_Terraformer& terraformer,
-                                        const HexIndex& index, const GridManager& grid, SlotSet& completing) {
-    float progress = 0.0f;
-    std::vector<GridSlot*> candidates = Candidates(index, terraformer.ContiguousRequired());
-    while (!candidates.empty()) {
-        // The first candidate always belongs to its group, so every round
-        // takes at least one candidate away.
-        SlotSet group;
-        grid.GetAdjacentSlots(candidates.front(), group, terraformer.ContiguousRequired());
-        if (MeasureGroup(quest, terraformer, group, progress)) {
-            completing = std::move(group);
-            return progress;
-        }
-        for (GridSlot* cell : group)
-            if (auto found = std::find(candidates.begin(), candidates.end(), cell); found != candidates.end())
-                candidates.erase(found);
-    }
-    return progress;
-}
-
-bool QuestManager::MeasureGroup(const Quest& quest, const QuestData_Terraformer& terraformer, const SlotSet& group,
-                                float& progress) {
-    const std::size_t n = group.Size();
-    const std::int32_t size = quest.Size();
-    const bool bigEnough = static_cast<std::int64_t>(n) >= size;
-    switch (terraformer.EdgeType()) {
-    case EdgeTerraformerTypes::IGNORE:
-        if (!terraformer.AdjacentsRequired().empty()) {
-            // Touching hexes may count past the size; the measure keeps that value.
-            progress = std::max(progress, Ratio(AdjacentCount(group, terraformer.AdjacentsRequired()), size));
-            return bigEnough && progress >= 1.0f;
-        }
-        break;
-    case EdgeTerraformerTypes::NONE:
-        if (!bigEnough) {
-            progress = 0.0f;
-            return false;
-        }
-        if (!IsSurrounded(group, terraformer.SurroundedRequired()) || IsOnEdge(group)) return false;
-        progress = 1.0f;
-        return true;
-    case EdgeTerraformerTypes::MIN_ONE:
-    case EdgeTerraformerTypes::MAJORITY:
-    case EdgeTerraformerTypes::ALL: {
-        const bool edgeHolds = EdgeHolds(terraformer.EdgeType(), group);
-        if (!edgeHolds || (terraformer.InLine() && !IsLine(group, terraformer.ContiguousRequired()))) return false;
-        break;
-    }
-    }
-    if (!bigEnough) {
-        progress = std::max(progress, Ratio(n, size));
-        return false;
-    }
-    progress = 1.0f;
-    return true;
 }
 
 void QuestManager::TerraformGroup(const Quest& quest, const SlotSet& group, GridManager& grid) {
@@ -221,65 +164,38 @@ void QuestManager::TerraformGroup(const Quest& quest, const SlotSet& group, Grid
     grid.UpdateGrid(group.Cells(), true, false);
 }
 
-float QuestManager::PathfinderProgress(const QuestData_Pathfinder& pathfinder, const HexIndex& index,
-                                       const GridManager& grid) {
-    auto list = index.find(pathfinder.HexType());
-    if (list == index.end()) return 0.0f;
-    GridSlot* start = nullptr;
-    GridSlot* end = nullptr;
-    for (GridSlot* cell : list->second) {
-        if (cell->PathfinderType() == PathfinderTypes::Start) {
-            start = cell;
-        } else if (cell->PathfinderType() == PathfinderTypes::End) {
-            end = cell;
-        }
-        if (start && end) break;
-    }
-    // The search reads the end's type at every step, so both ends need a live hex.
-    if (!start || !end || !start->Hex() || !end->Hex()) return 0.0f;
-    SlotSet path;
-    grid.PathFinding(start, end, path);
-    if (!path.Contains(end)) return 0.0f;
-    if (EventsManager::PathFound) EventsManager::PathFound.Raise(*start->Hex()->Data(), path.Cells());
-    return 1.0f;
-}
-
 namespace {
 
-bool HexOnEdge(const GridSlot* cell) {
-    const Hexagon* hex = cell->Hex();
-    return hex && hex->IsOnEdge();
+// The group's cells in the model of the live board, with that model.
+struct GroupModel {
+    BoardModel board;
+    std::vector<int> cells;
+};
+
+GroupModel GroupOf(const SlotSet& group) {
+    const GridManager* grid = GridManager::Instance();
+    if (!grid) return {};
+    GroupModel model{GridModel::Of(*grid), {}};
+    for (int cell : GridModel::Numbers(*grid, group.Cells()))
+        if (cell >= 0) model.cells.push_back(cell);
+    return model;
 }
 
 } // namespace
 
 bool QuestManager::IsOnEdge(const SlotSet& group) {
-    return std::any_of(group.begin(), group.end(), HexOnEdge);
-}
-
-bool QuestManager::EdgeHolds(EdgeTerraformerTypes edge, const SlotSet& group) {
-    if (edge == EdgeTerraformerTypes::MIN_ONE) return IsOnEdge(group);
-    if (edge == EdgeTerraformerTypes::ALL) return std::all_of(group.begin(), group.end(), HexOnEdge);
-    const auto onEdge = static_cast<std::size_t>(std::count_if(group.begin(), group.end(), HexOnEdge));
-    return 2 * onEdge > group.Size();
+    const GroupModel model = GroupOf(group);
+    return BoardRules::OnEdge(model.board, model.cells);
 }
 
 bool QuestManager::IsSurrounded(const SlotSet& group, const std::vector<const HexagonData*>& types) {
-    return std::all_of(group.begin(), group.end(), [&](const GridSlot* cell) {
-        const Hexagon* hex = cell->Hex();
-        return !hex || hex->HasAllNeighbourOfType(types, group);
-    });
+    const GroupModel model = GroupOf(group);
+    return BoardRules::Surrounded(model.board, model.cells, types);
 }
 
 bool QuestManager::IsLine(const SlotSet& group, const std::vector<const HexagonData*>& groupTypes) {
-    const GridManager* grid = GridManager::Instance();
-    if (!grid) return true;
-    return std::none_of(group.begin(), group.end(), [&](const GridSlot* cell) {
-        std::size_t alongGroup = 0;
-        for (const GridSlot* neighbour : grid->GetNeighbors(cell->coords))
-            if (IsOfType(*neighbour, groupTypes)) ++alongGroup;
-        return alongGroup >= 3;
-    });
+    const GroupModel model = GroupOf(group);
+    return BoardRules::IsLine(model.board, model.cells, groupTypes);
 }
 
 } // namespace quillmere

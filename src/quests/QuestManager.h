@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "board/SlotSet.h"
-#include "quests/EdgeTerraformerTypes.h"
 
 namespace quillmere {
 
@@ -14,15 +13,13 @@ class GridManager;
 class GridSlot;
 class HexagonData;
 class Quest;
-class QuestData_Pathfinder;
-class QuestData_Placement;
-class QuestData_Terraformer;
 
 // Measures the level's quests after every change of the board. It keeps an
 // index of the board's cells by the type of the hex they held when entered,
-// reports each open quest's progress with QuestProgressUpdate (1 or more is
-// complete), terraforms the group that completes a terraformer quest and
-// raises PathFound while a pathfinder quest's path stands.
+// measures each open quest by the rules (QuestMeasure) on a model of the live
+// board and that index, reports its progress with QuestProgressUpdate (1 or
+// more is complete), terraforms the group that completes a terraformer quest
+// and raises PathFound while a pathfinder quest's path stands.
 //
 // Re-entrant: a transforming terraform updates the quests from inside an
 // evaluation, and that nested evaluation runs to its end before the outer one
@@ -58,25 +55,7 @@ private:
     static void UpdateHexDictionary(GridSlot& cell, bool isAdded);
     static void CheckQuest();
     static void CheckOneQuest(const Quest& quest, GridManager& grid);
-
-    static float PlacementProgress(const Quest& quest, const QuestData_Placement& placement, const HexIndex& index,
-                                   const GridManager& grid);
-    // The progress of a terraformer quest; when it completes, completing holds
-    // the group that did it.
-    static float TerraformerProgress(const Quest& quest, const QuestData_Terraformer& terraformer,
-                                     const HexIndex& index, const GridManager& grid, SlotSet& completing);
-    // Applies the quest's edge rule to one connected group: raises progress,
-    // or returns true when the group completes the quest.
-    static bool MeasureGroup(const Quest& quest, const QuestData_Terraformer& terraformer, const SlotSet& group,
-                             float& progress);
     static void TerraformGroup(const Quest& quest, const SlotSet& group, GridManager& grid);
-    static float PathfinderProgress(const QuestData_Pathfinder& pathfinder, const HexIndex& index,
-                                    const GridManager& grid);
-
-    // The edge condition of MIN_ONE (one hex on the edge), MAJORITY (more than
-    // half) or ALL (every one).
-    static bool EdgeHolds(EdgeTerraformerTypes edge, const SlotSet& group);
-    static std::vector<GridSlot*> Candidates(const HexIndex& index, const std::vector<const HexagonData*>& groupTypes);
 };
 
 } // namespace quillmere

@@ -147,6 +147,11 @@ void BoardModel::SetLists(std::vector<int> available, std::vector<int> replaceab
     m_Replaceable = std::move(replaceable);
 }
 
+void BoardModel::SetIndex(std::vector<IndexList> index) {
+    m_Index = std::move(index);
+    m_Indexing = true;
+}
+
 void BoardModel::StartIndex() {
     m_Index.clear();
     m_Indexing = true;

@@ -92,6 +92,8 @@ public:
     void AppendReplaceable(const std::vector<int>& cells);
     // The available and handed-over lists as a live board holds them.
     void SetLists(std::vector<int> available, std::vector<int> replaceable);
+    // A quest index kept elsewhere (the live board's), lists by type.
+    void SetIndex(std::vector<IndexList> index);
     // Starts an empty quest index.
     void StartIndex();
     // Enters the cell under the type of its hex, or, removing, takes it out of

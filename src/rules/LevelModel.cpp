@@ -6,16 +6,9 @@
 #include <utility>
 
 #include "rules/BoardRules.h"
+#include "rules/QuestMeasure.h"
 
 namespace quillmere {
-
-namespace {
-
-float Ratio(std::size_t count, int size) {
-    return static_cast<float>(count) / static_cast<float>(size);
-}
-
-} // namespace
 
 LevelModel::LevelModel(BoardModel board, std::vector<QuestRule> quests, GameModes mode, WeatherRule weather,
                        SupplyModel supply)
@@ -166,13 +159,13 @@ void LevelModel::EvaluateOne(std::size_t index) {
     const QuestRule& quest = Quests()[index];
     float progress = 0.0f;
     // A joined path is measured at every evaluation, also once met.
-    if (quest.kind == QuestRule::Kind::Pathfinder) progress = PathProgress(quest);
+    if (quest.kind == QuestRule::Kind::Pathfinder) progress = QuestMeasure::Path(m_Board, quest);
     if (m_Progress[index] >= 1.0f) return;
     if (quest.kind == QuestRule::Kind::Placement) {
-        progress = PlacementProgress(quest);
+        progress = QuestMeasure::Placement(m_Board, quest);
     } else if (quest.kind == QuestRule::Kind::Terraformer) {
         std::vector<int> completing;
-        progress = TerraformerProgress(quest, completing);
+        progress = QuestMeasure::Terraformer(m_Board, quest, completing);
         if (progress >= 1.0f) TerraformGroup(quest, completing);
     }
     Report(index, progress);
@@ -184,87 +177,6 @@ void LevelModel::Report(std::size_t quest, float progress) {
     if (progress >= 1.0f && stored >= 1.0f) return;
     stored = progress;
     if (!Quests()[quest].hidden && progress >= 1.0f) ++m_Rank;
-}
-
-float LevelModel::PlacementProgress(const QuestRule& quest) const {
-    if (quest.fillAll) return m_Board.OccupiedGridPercentage();
-    const std::vector<int>* list = m_Board.Indexed(quest.type);
-    return list ? Ratio(list->size(), quest.size) : 0.0f;
-}
-
-float LevelModel::PathProgress(const QuestRule& quest) const {
-    const std::vector<int>* list = m_Board.Indexed(quest.type);
-    if (!list) return 0.0f;
-    int start = -1, end = -1;
-    for (int cell : *list) {
-        if (m_Board.Mark(cell) == PathfinderTypes::Start)
-            start = cell;
-        else if (m_Board.Mark(cell) == PathfinderTypes::End)
-            end = cell;
-        if (start >= 0 && end >= 0) break;
-    }
-    // The search reads the end's type at every step, so both ends need a hex.
-    if (start < 0 || end < 0 || !m_Board.TypeAt(start) || !m_Board.TypeAt(end)) return 0.0f;
-    const std::vector<int> path = BoardRules::Path(m_Board, start, end);
-    return std::find(path.begin(), path.end(), end) != path.end() ? 1.0f : 0.0f;
-}
-
-float LevelModel::TerraformerProgress(const QuestRule& quest, std::vector<int>& completing) const {
-    float progress = 0.0f;
-    std::vector<int> candidates;
-    for (HexType type : quest.contiguous)
-        if (const std::vector<int>* list = m_Board.Indexed(type))
-            candidates.insert(candidates.end(), list->begin(), list->end());
-    while (!candidates.empty()) {
-        // The first candidate always belongs to its group, so every round takes one away.
-        std::vector<int> group;
-        BoardRules::Region(m_Board, candidates.front(), quest.contiguous, group);
-        if (MeasureGroup(quest, group, progress)) {
-            completing = std::move(group);
-            return progress;
-        }
-        for (int cell : group)
-            if (auto found = std::find(candidates.begin(), candidates.end(), cell); found != candidates.end())
-                candidates.erase(found);
-    }
-    return progress;
-}
-
-bool LevelModel::MeasureGroup(const QuestRule& quest, const std::vector<int>& group, float& progress) const {
-    const std::size_t n = group.size();
-    const bool bigEnough = static_cast<std::int64_t>(n) >= quest.size;
-    switch (quest.edge) {
-    case EdgeTerraformerTypes::IGNORE:
-        if (!quest.adjacents.empty()) {
-            // Touching hexes may count past the size; the measure keeps that value.
-            const int touching = BoardRules::AdjacentCount(m_Board, group, quest.adjacents);
-            progress = std::max(progress, Ratio(static_cast<std::size_t>(touching), quest.size));
-            return bigEnough && progress >= 1.0f;
-        }
-        break;
-    case EdgeTerraformerTypes::NONE:
-        if (!bigEnough) {
-            progress = 0.0f;
-            return false;
-        }
-        if (!BoardRules::Surrounded(m_Board, group, quest.surrounded) || BoardRules::OnEdge(m_Board, group))
-            return false;
-        progress = 1.0f;
-        return true;
-    case EdgeTerraformerTypes::MIN_ONE:
-    case EdgeTerraformerTypes::MAJORITY:
-    case EdgeTerraformerTypes::ALL:
-        if (!BoardRules::EdgeHolds(quest.edge, m_Board, group) ||
-            (quest.inLine && !BoardRules::IsLine(m_Board, group, quest.contiguous)))
-            return false;
-        break;
-    }
-    if (!bigEnough) {
-        progress = std::max(progress, Ratio(n, quest.size));
-        return false;
-    }
-    progress = 1.0f;
-    return true;
 }
 
 void LevelModel::TerraformGroup(const QuestRule& quest, const std::vector<int>& group) {

@@ -88,10 +88,6 @@ private:
     void UpdateQuests(const std::vector<int>& cells, bool added);
     void Evaluate();
     void EvaluateOne(std::size_t quest);
-    float PlacementProgress(const QuestRule& quest) const;
-    float PathProgress(const QuestRule& quest) const;
-    float TerraformerProgress(const QuestRule& quest, std::vector<int>& completing) const;
-    bool MeasureGroup(const QuestRule& quest, const std::vector<int>& group, float& progress) const;
     void TerraformGroup(const QuestRule& quest, const std::vector<int>& group);
     void TransformAround(int centre, const QuestRule& quest);
     void Report(std::size_t quest, float progress);
