@@ -132,14 +132,21 @@ BotResult BotPlayer::InLevel(int world, int level, std::uint32_t seed, Run&& run
 
 BotResult BotPlayer::Play(int world, int level, std::uint32_t seed, BotPlanner::Strategy strategy,
                           std::chrono::milliseconds budget) {
+    return PlayWith(world, level, seed, [&](LevelModel& model, const LevelData& data) {
+        return Plan(model, data, strategy, seed, budget);
+    });
+}
+
+BotResult BotPlayer::PlayWith(int world, int level, std::uint32_t seed, const Planner& plan) {
     return InLevel(world, level, seed, [&](engine::Runtime& runtime, const LevelData& data, BotResult& result) {
         std::optional<LevelModel> model = ModelOf(data);
         if (!model) {
             result.disagreement = "the level has no drawn board";
             return;
         }
-        result.moves = Plan(*model, data, strategy, seed, budget);
-        if (!PlayThrough(runtime, data, result.moves, result)) return;
+        LevelModel planned = *model;
+        result.moves = plan(planned, data);
+        if (!PlayThrough(runtime, data, result.moves, *model, result)) return;
         result.disagreement = Compare(*model, result);
     });
 }
@@ -147,7 +154,12 @@ BotResult BotPlayer::Play(int world, int level, std::uint32_t seed, BotPlanner::
 BotResult BotPlayer::Replay(int world, int level, std::uint32_t seed, const std::vector<BotStep>& moves) {
     return InLevel(world, level, seed, [&](engine::Runtime& runtime, const LevelData& data, BotResult& result) {
         result.moves = moves;
-        PlayThrough(runtime, data, moves, result);
+        std::optional<LevelModel> model = ModelOf(data);
+        if (!model) {
+            result.disagreement = "the level has no drawn board";
+            return;
+        }
+        if (PlayThrough(runtime, data, moves, *model, result)) result.disagreement = Compare(*model, result);
     });
 }
 
@@ -183,7 +195,7 @@ std::optional<LevelModel> BotPlayer::ModelOf(const LevelData& level) const {
 }
 
 std::vector<BotStep> BotPlayer::Plan(LevelModel& model, const LevelData& level, BotPlanner::Strategy strategy,
-                                     std::uint32_t seed, std::chrono::milliseconds budget) const {
+                                     std::uint32_t seed, std::chrono::milliseconds budget) {
     const std::vector<int> turns =
         level.IsRotationDisabled() ? std::vector<int>{0} : std::vector<int>{0, 1, 2, 3, 4, 5};
     const int cap = kPlacementsPerCell * std::max(1, model.Board().GridSize());
@@ -205,29 +217,42 @@ std::vector<BotStep> BotPlayer::Plan(LevelModel& model, const LevelData& level, 
 }
 
 bool BotPlayer::PlayThrough(engine::Runtime& runtime, const LevelData& level, const std::vector<BotStep>& moves,
-                            BotResult& result) {
+                            LevelModel& model, BotResult& result) {
     GameManager& game = *GameManager::Instance();
     const bool mayTurn = !level.IsRotationDisabled();
     bool played = true;
-    for (std::size_t i = 0; i < moves.size() && !m_Ended; ++i) {
+    std::string parted = CompareInPlay(model, level);
+    if (!parted.empty()) {
+        result.disagreement = "at the start: " + parted;
+        played = false;
+    }
+    for (std::size_t i = 0; played && i < moves.size() && !m_Ended; ++i) {
+        const std::string which = "move " + std::to_string(i + 1) + " of " + std::to_string(moves.size()) + " (" +
+                                  BotStep::ToJson({moves[i]}) + ")";
         if (moves[i].undo) {
             EventsManager::Undo.Raise();
             runtime.Step(kFrame);
+            model.Undo();
             ++result.undos;
             --result.placements;
-            continue;
-        }
-        if (!Place(runtime, moves[i].move, mayTurn)) {
-            result.disagreement = "the game would not take move " + std::to_string(i + 1) + " of " +
-                                  std::to_string(moves.size()) + ": " + BotStep::ToJson({moves[i]});
+        } else if (!model.CanPlace(moves[i].move) || !Place(runtime, moves[i].move, mayTurn)) {
+            result.disagreement = "the game would not take " + which;
             played = false;
             break;
+        } else {
+            model.Place(moves[i].move);
+            ++result.placements;
         }
-        ++result.placements;
+        parted = CompareInPlay(model, level);
+        if (!parted.empty()) {
+            result.disagreement = "after " + which + ": " + parted;
+            played = false;
+        }
     }
     result.completed = m_Ended;
     // The complete-level button of the quest panel.
     if (!m_Ended) EventsManager::LevelCompleted.Raise();
+    model.End();
     runtime.Step(kFrame);
     result.rank = game.CurrentRank();
     result.platinum = game.IsPlatinum();
@@ -235,6 +260,32 @@ bool BotPlayer::PlayThrough(engine::Runtime& runtime, const LevelData& level, co
     result.saved = game.ResultSaved();
     if (!result.saved) result.saveProblem = game.SaveProblem();
     return played;
+}
+
+std::string BotPlayer::CompareInPlay(const LevelModel& model, const LevelData& level) const {
+    const GameManager& flow = *GameManager::Instance();
+    for (std::size_t i = 0; i < level.Quests().size(); ++i) {
+        const float inGame = flow.GetQuestProgress(level.Quests()[i]);
+        const float inModel = model.Progress(static_cast<int>(i));
+        if (inGame != inModel)
+            return "quest " + std::to_string(i + 1) + " stands at " + std::to_string(inGame) + " in the game, " +
+                   std::to_string(inModel) + " in the model";
+    }
+    if (flow.CurrentRank() != model.Rank())
+        return "rank " + std::to_string(flow.CurrentRank()) + " in the game, " + std::to_string(model.Rank()) +
+               " in the model";
+    if (m_Ended != model.IsOver())
+        return std::string("the level ") + (m_Ended ? "ended" : "goes on") + " in the game, not in the model";
+    const TileManager& supply = *TileManager::Instance();
+    if (!(supply.Model() == model.Supply())) {
+        const SupplyModel& game = supply.Model();
+        const SupplyModel& rules = model.Supply();
+        std::string what = game.Offer() != rules.Offer() ? "offers other tiles" : "stands otherwise";
+        for (int i = 0; i < game.PoolSize() && i < rules.PoolSize(); ++i)
+            if (game.TypesOf(i) != rules.TypesOf(i)) what = "holds other hex types on line " + std::to_string(i + 1);
+        return "the game's tile supply " + what + " than the model's";
+    }
+    return {};
 }
 
 bool BotPlayer::Place(engine::Runtime& runtime, const PlacementMove& move, bool mayTurn) {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -36,22 +37,30 @@ public:
 
     BotPlayer(const Catalogue& catalogue, std::filesystem::path contentFolder);
 
+    // Plans a run on the level's model, which it leaves as the run ends.
+    using Planner = std::function<std::vector<BotStep>(LevelModel& model, const LevelData& level)>;
+
     BotResult Play(int world, int level, std::uint32_t seed, BotPlanner::Strategy strategy,
                    std::chrono::milliseconds budget = kDefaultBudget);
-    // Plays the moves through the game and reports as the bot does; a
-    // picture of the last frame is not taken here (the replay command does).
+    BotResult PlayWith(int world, int level, std::uint32_t seed, const Planner& plan);
+    // Plays the moves through the game and reports as the bot does.
     BotResult Replay(int world, int level, std::uint32_t seed, const std::vector<BotStep>& moves);
+    // A whole run planned on the model alone, which is left as the run ends.
+    static std::vector<BotStep> Plan(LevelModel& model, const LevelData& level, BotPlanner::Strategy strategy,
+                                     std::uint32_t seed, std::chrono::milliseconds budget);
 
 private:
     template <class Run>
     BotResult InLevel(int world, int level, std::uint32_t seed, Run&& run);
     bool Enter(engine::Runtime& runtime, int world, int level);
     std::optional<LevelModel> ModelOf(const LevelData& level) const;
-    std::vector<BotStep> Plan(LevelModel& model, const LevelData& level, BotPlanner::Strategy strategy,
-                              std::uint32_t seed, std::chrono::milliseconds budget) const;
-    // The moves through the game's services; false at the first that the game would not take.
+    // The moves through the game's services, each also made on the model,
+    // whose quests, offer, rank and end must then equal the game's; false at
+    // the first move that the game would not take or after which they part.
     bool PlayThrough(engine::Runtime& runtime, const LevelData& level, const std::vector<BotStep>& moves,
-                     BotResult& result);
+                     LevelModel& model, BotResult& result);
+    // What differs between the game in play and the model, or nothing.
+    std::string CompareInPlay(const LevelModel& model, const LevelData& level) const;
     bool Place(engine::Runtime& runtime, const PlacementMove& move, bool mayTurn);
     // What differs between the game's board and result and the model's, or nothing.
     std::string Compare(const LevelModel& model, const BotResult& result) const;

@@ -133,7 +133,8 @@ bool LevelModel::Undo() {
     for (int cell : m_LastCells) m_Board.ClearHex(cell);
     m_Board.AppendAvailable(m_LastCells);
     UpdateQuests(m_LastCells, false);
-    if (m_Weather.present) ++m_Countdown;
+    // A weather that never counts down has no step to take back.
+    if (m_Weather.present && m_Weather.countDown > 0) ++m_Countdown;
     --m_Placements;
     return true;
 }
