@@ -35,6 +35,11 @@ void UI_GameOver::OnEnable() {
     if (crown) crown->SetActive(false);
     ShowReinforcement(crownReinforcementLeft, false);
     ShowReinforcement(crownReinforcementRight, false);
+    // The level's end was heard before the game screen showed this page.
+    if (!m_PendingRank) return;
+    const std::int32_t rank = *m_PendingRank;
+    m_PendingRank.reset();
+    StartCoroutine(EndSequence(rank));
 }
 
 void UI_GameOver::ActivateButtons(bool isActive, std::int32_t rank) {
@@ -47,11 +52,15 @@ void UI_GameOver::ActivateButtons(bool isActive, std::int32_t rank) {
     ObjectSwitch::SetActive(nextLevelButton, isActive && nextLevel);
 }
 
-// Every end page hears the level's end; only the one the game screen has
-// shown goes on past the choice of its star panel.
+// Every end page hears the level's end; only the one the game screen shows
+// goes on past the choice of its star panel, whether the screen heard of the
+// end before or after this page.
 void UI_GameOver::OnLevelCompleted() {
     const std::int32_t rank = PrepareResult();
-    if (GetGameObject().ActiveInHierarchy()) StartCoroutine(EndSequence(rank));
+    if (GetGameObject().ActiveInHierarchy())
+        StartCoroutine(EndSequence(rank));
+    else
+        m_PendingRank = rank;
 }
 
 std::int32_t UI_GameOver::PrepareResult() {

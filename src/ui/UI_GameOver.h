@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,8 @@ private:
     engine::Routine FillCrown();
 
     std::int32_t currentHiddenQuest = 0;
+    // The rank to show once the page is shown, when the level ended while it was hidden.
+    std::optional<std::int32_t> m_PendingRank;
 };
 
 } // namespace quillmere

@@ -12,6 +12,7 @@
 #include "core/GameModes.h"
 #include "engine/Text.h"
 #include "ui/GameOverLayout.h"
+#include "ui/UI_Game.h"
 #include "ui/UI_GameOver.h"
 #include "ui/UI_GameOverQuests.h"
 
@@ -216,6 +217,34 @@ TEST_F(GameOverTest, ThreeHiddenQuestsShowTheTutorialPageWithoutStars) {
     // Only the page on screen shows the crown.
     EXPECT_EQ(crowns.count, 1);
     EXPECT_FALSE(Shown(page->menuButton));
+}
+
+TEST_F(GameOverTest, TheGameScreenShowsTheSequenceWhicheverHeardTheLevelsEndFirst) {
+    game = &StartGame(0);
+    for (const bool screenFirst : {true, false}) {
+        SCOPED_TRACE(screenFirst ? "the game screen listens first" : "the end pages listen first");
+        stars.clear();
+        game->SelectLevel(0);
+        UI_Game* screen = nullptr;
+        Instance("GameScreen", [&](engine::GameObject& root) {
+            if (screenFirst) screen = &root.AddComponent<UI_Game>();
+            page = &GameOverLayout::Build(root, true);
+            tutorialPage = &GameOverLayout::Build(root, false);
+            // Objects wake in hierarchy order: a later child hears the level's end after the pages.
+            if (!screenFirst) screen = &root.CreateChild("Screen").AddComponent<UI_Game>();
+            screen->endGamePage = page;
+            screen->endGamePageTutorial = tutorialPage;
+        });
+        Frames(1);
+        ASSERT_FALSE(page->GetGameObject().ActiveSelf());
+        End(3);
+        EXPECT_TRUE(page->GetGameObject().ActiveSelf());
+        Until(1.81f);
+        EXPECT_EQ(stars, (std::vector<std::int32_t>{0, 1, 2}));
+        EXPECT_TRUE(Shown(page->menuButton));
+        runtime.DestroyImmediate(screen->GetGameObject());
+        runtime.DestroyImmediate(GridManager::Instance()->GetGameObject());
+    }
 }
 
 } // namespace
