@@ -127,7 +127,8 @@ bool LevelModel::Place(const PlacementMove& move) {
 }
 
 bool LevelModel::Undo() {
-    if (!m_CanUndo) return false;
+    // Once the level has ended, as in the game, nothing is undone.
+    if (!m_CanUndo || m_Supply.Ended()) return false;
     m_CanUndo = false;
     m_Supply.Undo();
     for (int cell : m_LastCells) m_Board.ClearHex(cell);

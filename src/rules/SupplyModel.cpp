@@ -72,6 +72,9 @@ std::vector<SupplyModel::Event> SupplyModel::Start(const SupplyContext& context)
     m_CurrentPooledTile = 0;
     m_PuzzleNext = m_PreviousPuzzleNext = 0;
     m_Selected = -1;
+    m_Ended = false;
+    m_Previous.clear();
+    m_PreviousTypes.clear();
     m_FirstShuffle = true;
     std::vector<Event> events = Refresh(context);
     m_FirstShuffle = false;
@@ -79,13 +82,21 @@ std::vector<SupplyModel::Event> SupplyModel::Start(const SupplyContext& context)
 }
 
 std::vector<SupplyModel::Event> SupplyModel::AfterPlacement(const SupplyContext& context) {
+    if (m_Ended) return {};
     m_SpaceChecked = false;
+    // What the player saw, for an undo: the swaps change the pool's types in
+    // place, and a redraw of the whole pool must not replace it.
+    m_Previous = m_Offer;
+    m_PreviousPuzzleNext = m_PuzzleNext;
+    m_PreviousTypes = m_Types;
     return Refresh(context);
 }
 
 std::vector<SupplyModel::Event> SupplyModel::Undo() {
+    if (m_Ended) return {};
     m_Offer = m_Previous;
     m_PuzzleNext = m_PreviousPuzzleNext;
+    if (!m_PreviousTypes.empty()) m_Types = m_PreviousTypes;
     return {Event::Refreshed};
 }
 
@@ -96,8 +107,6 @@ std::vector<SupplyModel::Event> SupplyModel::Refresh(const SupplyContext& contex
 }
 
 void SupplyModel::RefreshInto(const SupplyContext& context, int forcedShape, std::vector<Event>& events) {
-    m_Previous = m_Offer;
-    m_PreviousPuzzleNext = m_PuzzleNext;
     switch (m_Mode) {
     case GameModes::Tutorial:
         DrawTutorial(context);
@@ -219,10 +228,9 @@ void SupplyModel::Check(const SupplyContext& context, std::vector<Event>& events
         return;
     }
     // A puzzle offers only what is left of its list: nothing else can help.
-    if (m_Mode != GameModes::Puzzle && !m_SpaceChecked && WholePoolFits(context, events)) {
-        events.push_back(Event::Refreshed);
-        return;
-    }
+    // A redraw of the whole pool has offered its set or ended the level itself.
+    if (m_Mode != GameModes::Puzzle && !m_SpaceChecked && WholePoolFits(context, events)) return;
+    m_Ended = true;
     events.push_back(Event::Completed);
 }
 
@@ -259,6 +267,7 @@ std::size_t SupplyModel::Hash() const {
         for (HexType type : types) mix(std::hash<const void*>()(type));
     mix(static_cast<std::size_t>(m_CurrentPooledTile));
     mix(m_PuzzleNext);
+    mix(static_cast<std::size_t>(m_Ended));
     return seed;
 }
 
@@ -270,7 +279,8 @@ bool operator==(const SupplyModel& a, const SupplyModel& b) {
            a.m_Slots == b.m_Slots && a.m_Offer == b.m_Offer && a.m_Previous == b.m_Previous &&
            a.m_CurrentPooledTile == b.m_CurrentPooledTile && a.m_PuzzleNext == b.m_PuzzleNext &&
            a.m_PreviousPuzzleNext == b.m_PreviousPuzzleNext && a.m_Selected == b.m_Selected &&
-           a.m_SpaceChecked == b.m_SpaceChecked && a.m_FirstShuffle == b.m_FirstShuffle && a.m_Dice == b.m_Dice;
+           a.m_SpaceChecked == b.m_SpaceChecked && a.m_FirstShuffle == b.m_FirstShuffle && a.m_Dice == b.m_Dice &&
+           a.m_PreviousTypes == b.m_PreviousTypes && a.m_Ended == b.m_Ended;
 }
 
 } // namespace quillmere

@@ -62,7 +62,8 @@ public:
     std::vector<Event> AfterPlacement(const SupplyContext& context);
     // Names the tile being placed (a puzzle refills the slot it came from).
     void Select(int poolIndex) { m_Selected = poolIndex; }
-    // Back to the set offered before the latest draw.
+    // Back to the set, and the pool's types, the player saw before the latest
+    // placement; nothing once the level has ended.
     std::vector<Event> Undo();
     // A draw now, with the shape forced into slot 0 when given (-1: none).
     std::vector<Event> Refresh(const SupplyContext& context, int forcedShape = -1);
@@ -81,6 +82,8 @@ public:
     const std::vector<Shape>& Shapes() const;
     GameModes Mode() const { return m_Mode; }
     bool SpaceChecked() const { return m_SpaceChecked; }
+    // The level has ended: nothing is drawn, offered or undone any more.
+    bool Ended() const { return m_Ended; }
     int CurrentPooledTile() const { return m_CurrentPooledTile; }
     std::uint32_t Seed() const { return m_Dice.Seed(); }
 
@@ -114,12 +117,14 @@ private:
     int m_Slots = 3;
     std::vector<int> m_Offer;
     std::vector<int> m_Previous;
+    std::vector<std::vector<HexType>> m_PreviousTypes;
     int m_CurrentPooledTile = 0;
     std::size_t m_PuzzleNext = 0;
     std::size_t m_PreviousPuzzleNext = 0;
     int m_Selected = -1;
     bool m_SpaceChecked = false;
     bool m_FirstShuffle = false;
+    bool m_Ended = false;
     engine::Random m_Dice;
 };
 

@@ -158,7 +158,7 @@ void TileManager::OnTileSelected(const Tile& tile) {
 
 void TileManager::OnUndoButtonClick() {
     TileController* last = previousTile.Get();
-    if (!last) return;
+    if (!last || m_Model.Ended()) return;
     Publish(m_Model.Undo());
     std::vector<GridSlot*> cells;
     for (Hexagon* hex : last->Hexes()) cells.push_back(hex->GetGridSlotUnderneath());

@@ -55,7 +55,8 @@ public:
     TemplateRef VFX_Undo;
     // The tile placed last, written by the placement driver; empty after an undo.
     engine::Ref<TileController> previousTile;
-    // The offered set as it was before the latest draw.
+    // The offered set the player saw before the latest placement; a redraw
+    // of the whole pool after that placement leaves it alone.
     std::vector<Tile*> previousActiveTiles;
 
     // Starts a level: modes, pool, first draw (which never ends the level).

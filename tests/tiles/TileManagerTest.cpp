@@ -104,17 +104,23 @@ TEST_F(TileManagerTest, AnOfferThatNoLongerFitsIsDrawnAgainOnceBeforeTheLevelEnd
     TileManager& supply = Supply("Single,Grass\nLine3,Wheat,Wheat,Wheat\nPair,Water,Water\nLine3,Grass,Grass,Grass",
                                  GameModes::Tutorial, TileSelectionType::SEQUENCE);
     events.clear();
-    PlaceOn({{0, 0, 0}});
-    // The whole pool still holds a fitting tile: a nested draw offers the pair
-    // and raises its set, then the outer check raises it again.
-    EXPECT_EQ(events, (std::vector<std::string>{"TileRefreshed Pair:Water+Water", "TileRefreshed Pair:Water+Water"}));
-    EXPECT_EQ(Describe(supply.previousActiveTiles), "Line3:Wheat+Wheat+Wheat");
+    PlaceTile(supply, *supply.activeTiles[0], {0, 0, 0});
+    // The whole pool still holds a fitting tile: a nested draw offers the pair once.
+    EXPECT_EQ(events, (std::vector<std::string>{"TileRefreshed Pair:Water+Water"}));
     EXPECT_TRUE(supply.spaceChecked);
+    // An undo gives back what the player saw, not the set that did not fit.
+    EXPECT_EQ(Describe(supply.previousActiveTiles), "Single:Grass");
     events.clear();
-    PlaceOn({{1, -1, 0}});
+    EventsManager::Undo.Raise();
+    ASSERT_EQ(events, (std::vector<std::string>{"TileRefreshed Single:Grass"}));
+    events.clear();
+    PlaceTile(supply, *supply.activeTiles[0], {0, 0, 0});
     // Now the sequence offers a line again, the single still fits, and the
-    // nested draw fails too: the level ends, and the outer check still raises.
-    EXPECT_EQ(events, (std::vector<std::string>{"LevelCompleted", "TileRefreshed Line3:Grass+Grass+Grass"}));
+    // nested draw fails too: the level ends, and nothing is offered or undone after that.
+    EXPECT_EQ(events, (std::vector<std::string>{"LevelCompleted"}));
+    EventsManager::Undo.Raise();
+    EXPECT_EQ(events, (std::vector<std::string>{"LevelCompleted"}));
+    EXPECT_NE(grid->SlotAt({0, 0, 0})->Hex(), nullptr);
 }
 
 TEST_F(TileManagerTest, AForcedShapeTakesSlotZero) {
@@ -202,6 +208,44 @@ TEST_F(TileManagerTest, UndoRestoresTheOfferAndFreesTheCellsOnce) {
     EXPECT_EQ(events.size(), 1u);
     EXPECT_EQ(heard.size(), 1u);
 }
+
+// Which swap the draw after the placement makes in the pooled tiles.
+enum class Swap { Weather, Transform };
+
+class OfferSwapUndoTest : public testing::TileFixture, public ::testing::WithParamInterface<Swap> {};
+
+TEST_P(OfferSwapUndoTest, UndoGivesBackTheOfferAsItWasBeforeTheSwap) {
+    QuestData_Terraformer_Transform flood;
+    flood.surroundedRequired = {Type("Wheat")};
+    flood.transformedSurrounded = Type("Water");
+    flood.surroundedTransformsPermanently = true;
+    // Each alone: off, the rain would turn the transform's water back into fields.
+    if (GetParam() == Swap::Weather)
+        level.weather = {&rain, 1};
+    else
+        level.quests = {Quest(&flood, 3, false)};
+    Board(TileTestBoard::Square(4, 4));
+    TileManager& supply = Supply("Pair,Wheat,Grass,50\nPair,Wheat,Wheat,100");
+    const std::vector<Tile*> offered = supply.activeTiles;
+    const std::string seen = Describe(offered);
+    ASSERT_EQ(seen.find("Water"), std::string::npos);
+    if (GetParam() == Swap::Weather)
+        WeatherManager::CheckWeather();
+    else
+        progress[&level.quests[0]] = 1.0f;
+    PlaceTile(supply, *offered[0], {0, 0, 0});
+    ASSERT_EQ(Describe(supply.activeTiles).find("Wheat"), std::string::npos) << "the swap was made";
+    EventsManager::Undo.Raise();
+    EXPECT_EQ(supply.activeTiles, offered);
+    EXPECT_EQ(Describe(supply.activeTiles), seen);
+    EXPECT_EQ(Describe({supply.tilePoolParsed[0].tile.get(), supply.tilePoolParsed[1].tile.get()}),
+              "Pair:Wheat+Grass Pair:Wheat+Wheat");
+}
+
+INSTANTIATE_TEST_SUITE_P(Swaps, OfferSwapUndoTest, ::testing::Values(Swap::Weather, Swap::Transform),
+                         [](const ::testing::TestParamInfo<Swap>& info) {
+                             return info.param == Swap::Weather ? "Weather" : "Transform";
+                         });
 
 TEST_F(TileManagerTest, APuzzleHandsOutItsListOnceThreeAtATime) {
     Board(TileTestBoard::Square(3, 4));
