@@ -7,6 +7,7 @@
 #include "../engine/TemporaryHome.h"
 #include "board/GridManager.h"
 #include "board/GridSlot.h"
+#include "board/HexJointHandler.h"
 #include "board/Hexagon.h"
 #include "content/ContentLoader.h"
 #include "content/GameTemplates.h"
@@ -59,7 +60,8 @@ public:
         testing::LeaveTemporaryHome(home);
     }
 
-    void Play(int levelIndex) {
+    void Play(int levelIndex, int worldIndex = 0) {
+        game->OnWorldSelected(*content.catalogue->Worlds().Worlds()[static_cast<std::size_t>(worldIndex)], worldIndex);
         game->SelectLevel(levelIndex);
         runtime->LoadScene(game->CurrentLevel()->SceneInfo().SceneName());
         runtime->StepUntil([] { return GridManager::Instance() && GridManager::Instance()->IsSetUp(); }, 30);
@@ -73,24 +75,48 @@ public:
         for (Tile* tile : supply->activeTiles) {
             if (!tile) continue;
             for (GridSlot* cell : cells)
-                for (int turns = 0; turns < 6; ++turns) {
-                    if (!ShapeFit::FitsAt(*grid, tile->TileData(), cell->coords, turns)) continue;
-                    engine::GameObject* object = runtime->InstantiateNamed(tile->TileData().ControllerPrefab().name);
-                    TileController& controller = *object->GetComponent<TileController>();
-                    controller.Init(*tile);
-                    glm::vec3 at = cell->GetTransform().Position() + supply->offset;
-                    object->GetTransform().SetPosition(at);
-                    object->GetTransform().SetEulerAngles({0.0f, 60.0f * static_cast<float>(turns), 0.0f});
-                    controller.SetTargetPos(at);
-                    EXPECT_TRUE(controller.CanPlace());
-                    placedCells.clear();
-                    for (Hexagon* hex : controller.Hexes()) placedCells.push_back(hex->GetGridSlotUnderneath());
-                    controller.Place();
-                    supply->previousTile = &controller;
-                    return true;
-                }
+                if (PlaceAt(*tile, *cell)) return true;
         }
         return false;
+    }
+
+    // Lays the tile with its first hex on the cell, turned the first way it fits there.
+    bool PlaceAt(const Tile& tile, GridSlot& cell) {
+        for (int turns = 0; turns < 6; ++turns) {
+            if (!ShapeFit::FitsAt(*grid, tile.TileData(), cell.coords, turns)) continue;
+            engine::GameObject* object = runtime->InstantiateNamed(tile.TileData().ControllerPrefab().name);
+            TileController& controller = *object->GetComponent<TileController>();
+            controller.Init(tile);
+            glm::vec3 at = cell.GetTransform().Position() + supply->offset;
+            object->GetTransform().SetPosition(at);
+            object->GetTransform().SetEulerAngles({0.0f, 60.0f * static_cast<float>(turns), 0.0f});
+            controller.SetTargetPos(at);
+            EXPECT_TRUE(controller.CanPlace());
+            placedCells.clear();
+            for (Hexagon* hex : controller.Hexes()) placedCells.push_back(hex->GetGridSlotUnderneath());
+            controller.Place();
+            supply->previousTile = &controller;
+            return true;
+        }
+        return false;
+    }
+
+    // The pool's first tile of that shape whose hexes are all of that type.
+    Tile* PoolTile(const std::string& shape, const std::string& type) const {
+        for (const TilePoolItem& item : supply->tilePoolParsed) {
+            const Tile& tile = *item.tile;
+            if (tile.TileData().TileName() != shape) continue;
+            if (std::all_of(tile.HexagonDatas().begin(), tile.HexagonDatas().end(),
+                            [&type](const HexagonData* hex) { return hex->HexName() == type; }))
+                return item.tile.get();
+        }
+        return nullptr;
+    }
+
+    std::vector<float> StoredProgress() const {
+        std::vector<float> stored;
+        for (const Quest& quest : game->CurrentLevel()->Quests()) stored.push_back(game->GetQuestProgress(quest));
+        return stored;
     }
 
     void OnTileRefreshed(const std::vector<Tile*>& tiles) {
@@ -168,6 +194,33 @@ TEST_F(LevelPlayTest, ALevelSceneHasATileSupplyAndAPlacementDriverThatPlaceAndUn
     EventsManager::Undo.Raise();
     EXPECT_EQ(grid->AvailableSlots().size(), free);
     EXPECT_EQ(supply->activeTiles, offered);
+}
+
+TEST_F(LevelPlayTest, AnUndoMeasuresEveryQuestAgain) {
+    Play(0, 1); // world 1's first level: woods, a grove and a full valley over old snow
+    const std::vector<float> before = StoredProgress();
+    ASSERT_TRUE(PlaceAnOfferedTile());
+    ASSERT_NE(StoredProgress(), before) << "the full valley, at least, has grown";
+    EventsManager::Undo.Raise();
+    EXPECT_EQ(StoredProgress(), before);
+}
+
+TEST_F(LevelPlayTest, AnUndoneRoadLeavesNoJointTowardItsEmptyCell) {
+    Play(6); // the road from the farm to the mill
+    GridSlot* farm = nullptr;
+    for (const auto& [coords, cell] : grid->Grid())
+        if (cell->PathfinderType() == PathfinderTypes::Start) farm = cell;
+    ASSERT_NE(farm, nullptr);
+    HexJointHandler* joints = farm->Hex()->JointHandler();
+    ASSERT_NE(joints, nullptr);
+    ASSERT_TRUE(joints->JointedDirections().empty());
+    Tile* road = PoolTile("Single", "Road");
+    ASSERT_NE(road, nullptr);
+    GridSlot* beside = grid->GetNeighbors(farm->coords).front();
+    ASSERT_TRUE(PlaceAt(*road, *beside));
+    ASSERT_EQ(joints->JointedDirections().size(), 1u);
+    EventsManager::Undo.Raise();
+    EXPECT_TRUE(joints->JointedDirections().empty());
 }
 
 } // namespace
