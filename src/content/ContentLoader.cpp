@@ -486,7 +486,41 @@ private:
                                                       {"MAJORITY", EdgeTerraformerTypes::MAJORITY},
                                                       {"ALL", EdgeTerraformerTypes::ALL}});
         quest->vfx_OnTerraform = Template(reader, entry, "vfx");
+        SentenceMatchesRule(reader, entry, name, *quest);
         return quest;
+    }
+
+    // The quest's sentence names every condition it was given; each is tested
+    // only under some edge types, and a sentence must never promise a test
+    // that the rule does not make.
+    static void SentenceMatchesRule(TomlReader& reader, const toml::table& entry, const std::string& name,
+                                    const QuestData_Terraformer& quest) {
+        using Edge = EdgeTerraformerTypes;
+        const Edge edge = quest.EdgeType();
+        struct Condition {
+            const char* key;
+            const char* words;
+            bool named;
+            bool tested;
+            const char* edges;
+        };
+        const Condition conditions[] = {
+            {"surrounded", "surrounded by", !quest.SurroundedRequired().empty(), edge == Edge::NONE, "\"NONE\""},
+            {"adjacent", "adjacent to", !quest.AdjacentsRequired().empty(), edge == Edge::IGNORE, "\"IGNORE\""},
+            {"in_line", "in a line", quest.InLine(),
+             edge == Edge::MIN_ONE || edge == Edge::MAJORITY || edge == Edge::ALL,
+             "\"MIN_ONE\", \"MAJORITY\" or \"ALL\""},
+        };
+        const toml::node* edgeNode = TomlReader::Node(entry, "edge");
+        const std::string authoredEdge =
+            edgeNode && edgeNode->is_string() ? Quoted(**edgeNode->as_string()) : "\"IGNORE\" (the default)";
+        for (const Condition& condition : conditions) {
+            if (!condition.named || condition.tested) continue;
+            const toml::node* where = TomlReader::Node(entry, condition.key);
+            reader.Error(where ? where->source() : entry.source(),
+                         "quest " + Quoted(name) + " says \"" + condition.words +
+                             "\", which only edge = " + condition.edges + " tests; its edge is " + authoredEdge);
+        }
     }
 
     std::unique_ptr<QuestData> Pathfinder(TomlReader& reader, const toml::table& entry, const std::string& name) {

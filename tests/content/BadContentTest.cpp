@@ -104,6 +104,22 @@ std::vector<BadFile> BadFiles() {
          ContentFolder::DefaultFiles().at(quests) +
              "\n[[quest]]\nname = \"Lane\"\nkind = \"pathfinder\"\nhex = \"Grass\"\n",
          "quests.toml", 24, 7, "needs at least one of \"pathfinder_caps\" and of \"pathfinder_pawns\""},
+        // A sentence must not name a condition that the quest's edge type does not test.
+        {"surrounded while edges are ignored", "quests.toml",
+         ContentFolder::DefaultFiles().at(quests) + "\n[[quest]]\nname = \"Isle\"\nkind = \"terraformer\"\ncontiguous "
+                                                    "= [\"Grass\"]\nsurrounded = [\"Water\"]\n",
+         "quests.toml", 25, 14,
+         "quest \"Isle\" says \"surrounded by\", which only edge = \"NONE\" tests; its edge is \"IGNORE\" (the "
+         "default)"},
+        {"adjacent away from the edge", "quests.toml",
+         ContentFolder::DefaultFiles().at(quests) +
+             "\n[[quest]]\nname = \"Isle\"\nkind = \"terraformer\"\ncontiguous = [\"Grass\"]\nadjacent = "
+             "[\"Water\"]\nedge = \"NONE\"\n",
+         "quests.toml", 25, 12, "which only edge = \"IGNORE\" tests; its edge is \"NONE\""},
+        {"in a line while edges are ignored", "quests.toml",
+         ContentFolder::DefaultFiles().at(quests) +
+             "\n[[quest]]\nname = \"Isle\"\nkind = \"terraformer\"\ncontiguous = [\"Grass\"]\nin_line = true\n",
+         "quests.toml", 25, 11, "which only edge = \"MIN_ONE\", \"MAJORITY\" or \"ALL\" tests"},
         {"unknown quest kind", "quests.toml", Replaced(quests, "kind = \"terraformer\"", "kind = \"terraform\""),
          "quests.toml", 8, 8, "\"kind\" must be one of"},
         {"weather with one hex type", "weathers.toml", "[[weather]]\nname = \"Rain\"\nhex_off = \"Grass\"\n",
