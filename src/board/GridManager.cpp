@@ -115,6 +115,16 @@ void GridManager::UpdateGrid(const std::vector<GridSlot*>& occupiedSlots, bool i
     CalculateJoints(occupiedSlots, isRemoved);
 }
 
+void GridManager::GiveBackHexes(const std::vector<CoveredHex>& covered) {
+    std::vector<GridSlot*> cells;
+    for (const CoveredHex& under : covered) {
+        under.cell->SetHex(under.hex);
+        cells.push_back(under.cell);
+        if (!under.listedAvailable) std::erase(availableSlots, under.cell);
+    }
+    CalculateJoints(cells, false);
+}
+
 void GridManager::CalculateElevation(const std::vector<GridSlot*>& occupiedSlots, bool isRemoved) {
     SlotSet region;
     for (GridSlot* cell : occupiedSlots) {

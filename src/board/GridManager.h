@@ -12,6 +12,7 @@
 namespace quillmere {
 
 class GridSlot;
+class Hexagon;
 class HexagonData;
 
 // The board service: the cells below the board object, their coordinates, the
@@ -55,6 +56,18 @@ public:
     // The availability update, then (when cells were added or freed by an
     // undo) the relief and joint updates.
     void UpdateGrid(const std::vector<GridSlot*>& occupiedSlots, bool isAdded, bool isRemoved);
+    // A hex a tile covered on a replaceable cell; listedAvailable: the cell
+    // was among the available ones then (a starting hex, not a placed one).
+    struct CoveredHex {
+        GridSlot* cell;
+        Hexagon* hex;
+        bool listedAvailable;
+    };
+    // The end of an undo, after the freed cells were handed back: the cells
+    // hold again the hexes the removed tile had covered (their relief is as it
+    // was), are listed as they were, and the hexes around them are told their
+    // joints anew.
+    void GiveBackHexes(const std::vector<CoveredHex>& covered);
     // The relief update: every hex joined through its own type to a changed
     // cell rises one step (sinks one on undo), once however many changed
     // cells touch its region; the changed cells themselves stay.

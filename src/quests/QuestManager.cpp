@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "board/GridManager.h"
 #include "board/GridModel.h"
@@ -10,6 +11,7 @@
 #include "core/EventsManager.h"
 #include "core/HexagonData.h"
 #include "core/LevelData.h"
+#include "engine/Ref.h"
 #include "engine/Runtime.h"
 #include "quests/LevelFlowSeams.h"
 #include "quests/Quest.h"
@@ -24,23 +26,40 @@ namespace quillmere {
 
 namespace {
 
+// Where a covered hex was listed, kept until an undo gives it back.
+struct CoveredListing {
+    GridSlot* cell;
+    // The hex that covered it: once an undo has destroyed that one, the cell's
+    // hex of this type goes back where it was listed.
+    engine::Ref<Hexagon> covering;
+    const HexagonData* type;
+    std::size_t position;
+};
+
 // What the service remembers from one Init to the next.
 struct QuestState {
     std::optional<QuestManager::HexIndex> hexesOnGrid;
     // The current level's quests, in authored order, hidden ones included.
     std::vector<const Quest*> quests;
+    // In the order the hexes were covered.
+    std::vector<CoveredListing> covered;
 };
 
 QuestState* State() {
     return engine::Runtime::HasCurrent() ? &engine::Runtime::Current().Get<QuestState>() : nullptr;
 }
 
-// The type a cell is entered or removed under: its hex's, or, when removing
-// a hex an undo has just destroyed, the type that hex had. A cell without a
-// hex is never entered, whatever stood on it before.
-const HexagonData* IndexedType(const GridSlot& cell, bool isAdded) {
-    if (const Hexagon* hex = cell.Hex()) return hex->Data();
-    return isAdded ? nullptr : cell.LastHexData();
+// Takes the cell out of the list that holds it, if any: the type it was
+// listed under and its place there.
+std::optional<std::pair<const HexagonData*, std::size_t>> Unlist(QuestManager::HexIndex& index, const GridSlot& cell) {
+    for (auto& [type, cells] : index) {
+        auto found = std::find(cells.begin(), cells.end(), &cell);
+        if (found == cells.end()) continue;
+        const auto position = static_cast<std::size_t>(found - cells.begin());
+        cells.erase(found);
+        return std::pair{type, position};
+    }
+    return std::nullopt;
 }
 
 // The live board and the quest index as the rules read them.
@@ -82,6 +101,7 @@ void QuestManager::Init() {
     QuestState* state = State();
     if (!state) return;
     state->quests.clear();
+    state->covered.clear();
     if (const LevelData* level = CurrentLevel())
         for (const Quest& quest : level->Quests()) state->quests.push_back(&quest);
     state->hexesOnGrid.emplace();
@@ -98,6 +118,7 @@ void QuestManager::Init() {
 void QuestManager::UpdateQuests(const std::vector<GridSlot*>& occupiedSlots, bool isAdded) {
     for (GridSlot* cell : occupiedSlots)
         if (cell) UpdateHexDictionary(*cell, isAdded);
+    if (!isAdded) GiveBackCovered(occupiedSlots);
     CheckQuest();
 }
 
@@ -105,16 +126,33 @@ void QuestManager::UpdateHexDictionary(GridSlot& cell, bool isAdded) {
     QuestState* state = State();
     if (!state || !state->hexesOnGrid) return;
     HexIndex& index = *state->hexesOnGrid;
-    const HexagonData* type = IndexedType(cell, isAdded);
-    if (!type) return;
-    if (isAdded) {
-        index[type].push_back(&cell);
-        return;
+    // A cell is listed once, under the type of the hex it shows: a hex laid
+    // over a listed one (a replaceable hex, or a terraform's new type) takes
+    // its place in the index.
+    std::optional<std::pair<const HexagonData*, std::size_t>> listed = Unlist(index, cell);
+    if (!isAdded) return;
+    Hexagon* hex = cell.Hex();
+    if (!hex || !hex->Data()) return;
+    if (listed) state->covered.push_back({&cell, hex, listed->first, listed->second});
+    index[hex->Data()].push_back(&cell);
+}
+
+void QuestManager::GiveBackCovered(const std::vector<GridSlot*>& freedSlots) {
+    QuestState* state = State();
+    if (!state || !state->hexesOnGrid) return;
+    HexIndex& index = *state->hexesOnGrid;
+    // Latest first, so that each goes back to the very place it left.
+    for (std::size_t i = state->covered.size(); i-- > 0;) {
+        const CoveredListing& listing = state->covered[i];
+        if (listing.covering || std::find(freedSlots.begin(), freedSlots.end(), listing.cell) == freedSlots.end())
+            continue;
+        const Hexagon* shown = listing.cell->Hex();
+        if (!shown || shown->Data() != listing.type) continue;
+        std::vector<GridSlot*>& cells = index[listing.type];
+        cells.insert(cells.begin() + static_cast<std::ptrdiff_t>(std::min(listing.position, cells.size())),
+                     listing.cell);
+        state->covered.erase(state->covered.begin() + static_cast<std::ptrdiff_t>(i));
     }
-    auto list = index.find(type);
-    if (list == index.end()) return;
-    if (auto found = std::find(list->second.begin(), list->second.end(), &cell); found != list->second.end())
-        list->second.erase(found);
 }
 
 void QuestManager::CheckQuest() {

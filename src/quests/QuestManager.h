@@ -39,7 +39,11 @@ public:
     // Takes the current level's quests, indexes the board's starting hexes
     // and evaluates once (called by the board after GridSetup).
     static void Init();
-    // Enters (or removes) each cell in order, then evaluates once.
+    // Enters (or removes) each cell in order, then evaluates once. A cell is
+    // listed once, under the type of the hex it holds: entering a cell whose
+    // hex covers a listed one takes that one's place, and removing the cells
+    // an undo freed lists the hexes they hold again where they were listed
+    // before they were covered.
     static void UpdateQuests(const std::vector<GridSlot*>& occupiedSlots, bool isAdded);
 
     // At least one hex of the group stands on the board's edge.
@@ -53,6 +57,7 @@ public:
 
 private:
     static void UpdateHexDictionary(GridSlot& cell, bool isAdded);
+    static void GiveBackCovered(const std::vector<GridSlot*>& freedSlots);
     static void CheckQuest();
     static void CheckOneQuest(const Quest& quest, GridManager& grid);
     static void TerraformGroup(const Quest& quest, const SlotSet& group, GridManager& grid);

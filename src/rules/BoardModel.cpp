@@ -157,19 +157,30 @@ void BoardModel::StartIndex() {
     m_Indexing = true;
 }
 
-void BoardModel::IndexCell(int cell, bool added) {
-    if (!m_Indexing) return;
-    const HexType type = TypeAt(cell) ? TypeAt(cell) : (added ? nullptr : LastTypeAt(cell));
-    if (!type) return;
-    auto list = std::find_if(m_Index.begin(), m_Index.end(), [type](const IndexList& l) { return l.type == type; });
-    if (added) {
-        if (list == m_Index.end()) list = m_Index.insert(m_Index.end(), IndexList{type, {}});
-        list->cells.push_back(cell);
-        return;
+std::optional<BoardModel::Listing> BoardModel::IndexCell(int cell, bool added) {
+    if (!m_Indexing) return std::nullopt;
+    std::optional<Listing> listed;
+    for (IndexList& list : m_Index) {
+        auto found = std::find(list.cells.begin(), list.cells.end(), cell);
+        if (found == list.cells.end()) continue;
+        listed = Listing{list.type, static_cast<std::size_t>(found - list.cells.begin())};
+        list.cells.erase(found);
+        break;
     }
-    if (list == m_Index.end()) return;
-    if (auto found = std::find(list->cells.begin(), list->cells.end(), cell); found != list->cells.end())
-        list->cells.erase(found);
+    const HexType type = TypeAt(cell);
+    if (!added || !type) return std::nullopt;
+    auto list = std::find_if(m_Index.begin(), m_Index.end(), [type](const IndexList& l) { return l.type == type; });
+    if (list == m_Index.end()) list = m_Index.insert(m_Index.end(), IndexList{type, {}});
+    list->cells.push_back(cell);
+    return listed;
+}
+
+void BoardModel::Relist(int cell, const Listing& listing) {
+    auto list =
+        std::find_if(m_Index.begin(), m_Index.end(), [&listing](const IndexList& l) { return l.type == listing.type; });
+    if (list == m_Index.end()) list = m_Index.insert(m_Index.end(), IndexList{listing.type, {}});
+    list->cells.insert(
+        list->cells.begin() + static_cast<std::ptrdiff_t>(std::min(listing.position, list->cells.size())), cell);
 }
 
 std::size_t BoardModel::Hash() const {

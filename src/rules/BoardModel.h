@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -96,9 +97,18 @@ public:
     void SetIndex(std::vector<IndexList> index);
     // Starts an empty quest index.
     void StartIndex();
-    // Enters the cell under the type of its hex, or, removing, takes it out of
-    // the list of its hex's type (of the type it had, when the hex is gone).
-    void IndexCell(int cell, bool added);
+    // Where a cell was listed: its type and its place in that type's list.
+    struct Listing {
+        HexType type = nullptr;
+        std::size_t position = 0;
+        friend bool operator==(const Listing&, const Listing&) = default;
+    };
+    // Takes the cell out of the list that holds it (a cell is listed once)
+    // and, adding, enters it under the type of its hex. Returns where it was
+    // listed when an added hex takes a listed one's place.
+    std::optional<Listing> IndexCell(int cell, bool added);
+    // Lists the cell again where it was (an undo gives back a covered hex).
+    void Relist(int cell, const Listing& listing);
 
     std::size_t Hash() const;
     friend bool operator==(const BoardModel& a, const BoardModel& b);

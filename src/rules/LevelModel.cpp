@@ -103,9 +103,15 @@ bool LevelModel::Place(const PlacementMove& move) {
     const int tile = m_Supply.Offer()[static_cast<std::size_t>(move.slot)];
     m_Supply.Select(tile);
     const std::vector<HexType> types = m_Supply.TypesOf(tile);
+    m_LastCovered.clear();
     for (std::size_t k = 0; k < cells.size(); ++k) {
         const int cell = cells[k];
         const HexType type = k < types.size() ? types[k] : nullptr;
+        if (m_Board.IsReplaceable(cell)) {
+            const std::vector<int>& available = m_Board.AvailableCells();
+            m_LastCovered.push_back({cell, m_Board.TypeAt(cell), m_Board.Marks(cell),
+                                     std::find(available.begin(), available.end(), cell) != available.end()});
+        }
         m_Board.SetHex(cell, type);
         // The new hex takes over the terraforms of like neighbours.
         for (int next : m_Board.Neighbours(cell)) {
@@ -133,7 +139,24 @@ bool LevelModel::Undo() {
     m_Supply.Undo();
     for (int cell : m_LastCells) m_Board.ClearHex(cell);
     m_Board.AppendAvailable(m_LastCells);
-    UpdateQuests(m_LastCells, false);
+    // The hexes the tile covered come back, listed as they were.
+    for (const Covered& under : m_LastCovered) {
+        m_Board.SetHex(under.cell, under.type);
+        for (TerraformMark mark : under.marks) m_Board.AddMark(under.cell, mark);
+        if (!under.listedAvailable) m_Board.TakeAvailable({under.cell});
+    }
+    for (int cell : m_LastCells) m_Board.IndexCell(cell, false);
+    for (std::size_t i = m_CoveredListings.size(); i-- > 0;) {
+        const CoveredListing& covered = m_CoveredListings[i];
+        if (covered.placement != m_Placements ||
+            std::find(m_LastCells.begin(), m_LastCells.end(), covered.cell) == m_LastCells.end() ||
+            m_Board.TypeAt(covered.cell) != covered.listing.type)
+            continue;
+        m_Board.Relist(covered.cell, covered.listing);
+        m_CoveredListings.erase(m_CoveredListings.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    m_LastCovered.clear();
+    Evaluate();
     // A weather that never counts down has no step to take back.
     if (m_Weather.present && m_Weather.countDown > 0) ++m_Countdown;
     --m_Placements;
@@ -148,7 +171,9 @@ void LevelModel::StepWeather() {
 }
 
 void LevelModel::UpdateQuests(const std::vector<int>& cells, bool added) {
-    for (int cell : cells) m_Board.IndexCell(cell, added);
+    for (int cell : cells)
+        if (std::optional<BoardModel::Listing> covered = m_Board.IndexCell(cell, added))
+            m_CoveredListings.push_back({cell, *covered, m_Placements});
     Evaluate();
 }
 
@@ -221,6 +246,7 @@ bool operator==(const LevelModel& a, const LevelModel& b) {
            a.m_Weather == b.m_Weather && a.m_Supply == b.m_Supply && a.m_Rank == b.m_Rank && a.m_Hidden == b.m_Hidden &&
            a.m_Crown == b.m_Crown && a.m_Over == b.m_Over && a.m_WeatherActive == b.m_WeatherActive &&
            a.m_Countdown == b.m_Countdown && a.m_LastCells == b.m_LastCells && a.m_CanUndo == b.m_CanUndo &&
+           a.m_LastCovered == b.m_LastCovered && a.m_CoveredListings == b.m_CoveredListings &&
            a.m_Placements == b.m_Placements;
 }
 

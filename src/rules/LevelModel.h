@@ -106,6 +106,24 @@ private:
     bool m_WeatherActive = false;
     int m_Countdown = 0;
     std::vector<int> m_LastCells;
+    // A hex the last tile covered: its cell, type and marks, and whether the
+    // cell was among the available ones then.
+    struct Covered {
+        int cell = -1;
+        HexType type = nullptr;
+        std::vector<TerraformMark> marks;
+        bool listedAvailable = false;
+        friend bool operator==(const Covered&, const Covered&) = default;
+    };
+    std::vector<Covered> m_LastCovered;
+    // Where the quest index listed a covered hex, and the placement that covered it.
+    struct CoveredListing {
+        int cell = -1;
+        BoardModel::Listing listing;
+        int placement = 0;
+        friend bool operator==(const CoveredListing&, const CoveredListing&) = default;
+    };
+    std::vector<CoveredListing> m_CoveredListings;
     bool m_CanUndo = false;
     int m_Placements = 0;
 };

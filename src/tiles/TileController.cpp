@@ -1,6 +1,9 @@
 #include "tiles/TileController.h"
 
+#include <algorithm>
+
 #include "audio/AudioManager.h"
+#include "board/GridManager.h"
 #include "board/GridSlot.h"
 #include "board/Hexagon.h"
 #include "core/EventsManager.h"
@@ -13,6 +16,13 @@
 namespace quillmere {
 
 namespace {
+
+bool IsListedAvailable(const GridSlot& cell) {
+    const GridManager* grid = GridManager::Instance();
+    if (!grid) return false;
+    const std::vector<GridSlot*>& listed = grid->AvailableSlots();
+    return std::find(listed.begin(), listed.end(), &cell) != listed.end();
+}
 
 // Vectors closer than this count as equal.
 bool SamePoint(glm::vec3 a, glm::vec3 b) {
@@ -118,9 +128,9 @@ void TileController::Place() {
         GridSlot* cell = hexes[i]->GetGridSlotUnderneath();
         cells[i] = cell;
         if (cell && cell->IsReplaceable()) {
-            engine::GameObject& covered = cell->Hex()->GetGameObject();
-            covered.SetActive(false);
-            replaceableHex.emplace_back(&covered);
+            Hexagon* covered = cell->Hex();
+            covered->GetGameObject().SetActive(false);
+            replaceableHex.push_back({cell, covered, IsListedAvailable(*cell)});
         }
         if (cell) cell->SetHex(hexes[i]);
         hexes[i]->SetPlacementPreview(false, false);
@@ -140,10 +150,10 @@ void TileController::OnDisable() {
 }
 
 void TileController::OnDestroy() {
-    for (const engine::Ref<engine::GameObject>& covered : replaceableHex) {
-        engine::GameObject* hex = covered.Get();
+    for (const CoveredHex& covered : replaceableHex) {
+        Hexagon* hex = covered.hex.Get();
         if (!hex) break;
-        hex->SetActive(true);
+        hex->GetGameObject().SetActive(true);
     }
 }
 

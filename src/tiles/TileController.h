@@ -14,6 +14,7 @@ class GameObject;
 
 namespace quillmere {
 
+class GridSlot;
 class Hexagon;
 class PositionTweener;
 class RotationTweener;
@@ -32,8 +33,15 @@ public:
     glm::vec3 targetPos{0.0f};
     // The facing every hex keeps while the tile turns.
     glm::vec3 worldForward{0.0f, 0.0f, 1.0f};
-    // Hexes this tile covered on replaceable cells and hid.
-    std::vector<engine::Ref<engine::GameObject>> replaceableHex;
+    // A hex this tile covered on a replaceable cell, that cell, and whether
+    // the board listed the cell as available then.
+    struct CoveredHex {
+        engine::Ref<GridSlot> cell;
+        engine::Ref<Hexagon> hex;
+        bool listedAvailable = false;
+    };
+    // Hexes this tile covered on replaceable cells and hid, in the order of its hexes.
+    std::vector<CoveredHex> replaceableHex;
 
     bool Rotating() const { return m_Rotating; }
     bool isPlaced() const { return m_IsPlaced; }

@@ -162,6 +162,9 @@ void TileManager::OnUndoButtonClick() {
     Publish(m_Model.Undo());
     std::vector<GridSlot*> cells;
     for (Hexagon* hex : last->Hexes()) cells.push_back(hex->GetGridSlotUnderneath());
+    std::vector<GridManager::CoveredHex> covered;
+    for (const TileController::CoveredHex& under : last->replaceableHex)
+        if (under.cell && under.hex) covered.push_back({under.cell.Get(), under.hex.Get(), under.listedAvailable});
     engine::Runtime& runtime = engine::Runtime::Current();
     if (const engine::Template* effect = VFX_Undo.Resolve(runtime.Templates())) {
         for (GridSlot* cell : cells)
@@ -172,8 +175,11 @@ void TileManager::OnUndoButtonClick() {
     previousTile = nullptr;
     EventsManager::TileRemoved.Raise();
     std::erase(cells, nullptr);
-    if (GridManager* grid = GridManager::Instance()) grid->UpdateGrid(cells, true, true);
-    // Each freed cell leaves the list of the type its hex had, which the cell still knows.
+    if (GridManager* grid = GridManager::Instance()) {
+        grid->UpdateGrid(cells, true, true);
+        grid->GiveBackHexes(covered);
+    }
+    // Each freed cell leaves the index, and the hexes it covered come back into it.
     QuestManager::UpdateQuests(cells, false);
 }
 

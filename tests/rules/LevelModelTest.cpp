@@ -136,6 +136,26 @@ TEST_F(LevelModelTest, UndoFreesTheCellsRemeasuresAndOffersThePreviousSetAgain) 
     EXPECT_TRUE(level.Board().IsAvailable(Cell(level.Board(), {0, 0, 0})));
 }
 
+TEST_F(LevelModelTest, UndoOverSnowGivesItBackCountedAndListedAsBefore) {
+    // Snow laid in a row, then a meadow over the middle one, as the game plays it.
+    Tile snowSingle(single, {&snow});
+    Tile grassSingle(single, {&grass});
+    LevelModel level = Level(". . . . .\n", {Placement(&snow, 4)},
+                             {&snowSingle, &snowSingle, &snowSingle, &grassSingle, &grassSingle});
+    for (int x = 0; x < 3; ++x) ASSERT_TRUE(level.Place({x, {x, -x, 0}, 0}));
+    const int middle = Cell(level.Board(), {1, -1, 0});
+    const std::vector<int> listed = *level.Board().Indexed(&snow);
+    const std::vector<int> available = level.Board().AvailableCells();
+    ASSERT_FLOAT_EQ(level.Progress(0), 0.75f);
+    ASSERT_TRUE(level.Place({0, {1, -1, 0}, 0}));
+    EXPECT_FLOAT_EQ(level.Progress(0), 0.5f) << "a covered hex no longer counts";
+    ASSERT_TRUE(level.Undo());
+    EXPECT_EQ(level.Board().TypeAt(middle), &snow);
+    EXPECT_EQ(*level.Board().Indexed(&snow), listed);
+    EXPECT_EQ(level.Board().AvailableCells(), available);
+    EXPECT_FLOAT_EQ(level.Progress(0), 0.75f);
+}
+
 TEST_F(LevelModelTest, AMetTransformQuestTurnsItsGroupAndTheHexesAroundIt) {
     Tile forestSingle(single, {&forest});
     QuestRule transform = Terraformer({&forest}, 1, EdgeTerraformerTypes::NONE);

@@ -205,6 +205,24 @@ TEST_F(LevelPlayTest, AnUndoMeasuresEveryQuestAgain) {
     EXPECT_EQ(StoredProgress(), before);
 }
 
+TEST_F(LevelPlayTest, UndoOverOldSnowGivesTheSnowBackToItsCell) {
+    Play(0, 1);
+    GridSlot* snowy = nullptr;
+    for (const auto& [coords, cell] : grid->Grid())
+        if (cell->IsReplaceable() && (!snowy || coords.ToString() < snowy->coords.ToString())) snowy = cell;
+    ASSERT_NE(snowy, nullptr);
+    Hexagon* snow = snowy->Hex();
+    Tile* forest = PoolTile("Single", "Forest");
+    ASSERT_NE(forest, nullptr);
+    ASSERT_TRUE(PlaceAt(*forest, *snowy));
+    EXPECT_FALSE(snow->GetGameObject().ActiveSelf());
+    EXPECT_EQ(snowy->Hex()->Data()->HexName(), "Forest");
+    EventsManager::Undo.Raise();
+    EXPECT_EQ(snowy->Hex(), snow);
+    EXPECT_TRUE(snow->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(snowy->IsAvailable());
+}
+
 TEST_F(LevelPlayTest, AnUndoneRoadLeavesNoJointTowardItsEmptyCell) {
     Play(6); // the road from the farm to the mill
     GridSlot* farm = nullptr;

@@ -18,6 +18,7 @@
 #include "core/WeatherData.h"
 #include "engine/Runtime.h"
 #include "quests/LevelFlowSeams.h"
+#include "quests/QuestManager.h"
 #include "quests/WeatherManager.h"
 #include "tiles/TileController.h"
 #include "tiles/TileControllerTemplate.h"
@@ -29,7 +30,7 @@ namespace quillmere::testing {
 
 // A level with four hex types (Snow is replaceable), the shipped shapes and
 // a board, played by a tile supply. A stand-in for the level flow hears
-// TilePlaced first and updates the board, as the real one does.
+// TilePlaced first and updates the board and the quests, as the real one does.
 class TileFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -149,7 +150,10 @@ protected:
         return controller;
     }
 
-    void UpdateBoard(const std::vector<GridSlot*>& cells) { grid->UpdateGrid(cells, true, false); }
+    void UpdateBoard(const std::vector<GridSlot*>& cells) {
+        grid->UpdateGrid(cells, true, false);
+        QuestManager::UpdateQuests(cells, true);
+    }
     void OnTileRefreshed(const std::vector<Tile*>& tiles) { events.push_back("TileRefreshed " + Describe(tiles)); }
     void OnLevelCompleted() { events.push_back("LevelCompleted"); }
 

@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <map>
 
+#include "quests/QuestData_Placement.h"
 #include "quests/QuestData_Terraformer_Transform.h"
 
 #include "TileFixture.h"
@@ -207,6 +209,81 @@ TEST_F(TileManagerTest, UndoRestoresTheOfferAndFreesTheCellsOnce) {
     EventsManager::Undo.Raise();
     EXPECT_EQ(events.size(), 1u);
     EXPECT_EQ(heard.size(), 1u);
+}
+
+TEST_F(TileManagerTest, UndoOverAReplaceableHexGivesItBackShownCountedAndListedAsBefore) {
+    QuestData_Placement snowfield("snowfield");
+    snowfield.hexType = Type("Snow");
+    level.quests = {Quest(&snowfield, 4, false)};
+    Board(TileTestBoard::Square(3, 3));
+    TileManager& supply = Supply("Single,Grass,100");
+    struct Reports {
+        float last = -1.0f;
+        void Hear(const Quest&, float progress) { last = progress; }
+    } reports;
+    EventsManager::QuestProgressUpdate.Add(&reports, &Reports::Hear);
+    Tile snow(*Shape("Single"), {Type("Snow")});
+    Tile grass(*Shape("Single"), {Type("Grass")});
+    for (Coordinates at : {Coordinates{0, 0, 0}, Coordinates{1, -1, 0}, Coordinates{2, -2, 0}})
+        PlaceTile(supply, snow, at);
+    GridSlot& middle = *grid->SlotAt({1, -1, 0});
+    Hexagon* covered = middle.Hex();
+    const std::vector<GridSlot*> listed = QuestManager::HexesOnGrid()->at(Type("Snow"));
+    const std::vector<GridSlot*> available = grid->AvailableSlots();
+    ASSERT_FLOAT_EQ(reports.last, 0.75f);
+
+    PlaceTile(supply, grass, {1, -1, 0});
+    EXPECT_FALSE(covered->GetGameObject().ActiveSelf());
+    EXPECT_FLOAT_EQ(reports.last, 0.5f) << "a covered hex no longer counts";
+
+    EventsManager::Undo.Raise();
+    EXPECT_EQ(middle.Hex(), covered);
+    EXPECT_TRUE(covered->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(middle.IsReplaceable());
+    EXPECT_EQ(QuestManager::HexesOnGrid()->at(Type("Snow")), listed);
+    EXPECT_EQ(QuestManager::HexesOnGrid()->at(Type("Grass")), std::vector<GridSlot*>{});
+    EXPECT_FLOAT_EQ(reports.last, 0.75f);
+    EXPECT_EQ(grid->AvailableSlots(), available);
+
+    // A tile laid there again covers the hex instead of standing beside it.
+    PlaceTile(supply, grass, {1, -1, 0});
+    EXPECT_FALSE(covered->GetGameObject().ActiveSelf());
+    EXPECT_FLOAT_EQ(reports.last, 0.5f);
+    EventsManager::Undo.Raise();
+
+    // Two covered by one tile go back to their own places too.
+    Tile pair(*Shape("Pair"), {Type("Grass"), Type("Grass")});
+    PlaceTile(supply, pair, {0, 0, 0});
+    EXPECT_FLOAT_EQ(reports.last, 0.25f);
+    EventsManager::Undo.Raise();
+    EXPECT_EQ(QuestManager::HexesOnGrid()->at(Type("Snow")), listed);
+    EXPECT_FLOAT_EQ(reports.last, 0.75f);
+    EventsManager::QuestProgressUpdate.Remove(&reports, &Reports::Hear);
+}
+
+TEST_F(TileManagerTest, UndoOverAStartingReplaceableHexLeavesTheBoardAsItWas) {
+    LevelBoard drawn = TileTestBoard::Square(3, 3);
+    drawn.cells[4].startingHex = Type("Snow");
+    Board(drawn);
+    TileManager& supply = Supply("Pair,Grass,Water,100");
+    GridSlot& snowy = *grid->SlotAt(drawn.cells[4].coords);
+    Hexagon* covered = snowy.Hex();
+    ASSERT_NE(covered, nullptr);
+    const std::vector<GridSlot*> available = grid->AvailableSlots();
+    const std::size_t free = available.size();
+    Tile pair(*Shape("Pair"), {Type("Grass"), Type("Water")});
+    PlaceTile(supply, pair, drawn.cells[4].coords);
+    ASSERT_EQ(grid->AvailableSlots().size(), free - 2);
+    EventsManager::Undo.Raise();
+    EXPECT_EQ(snowy.Hex(), covered);
+    EXPECT_TRUE(covered->GetGameObject().ActiveSelf());
+    ASSERT_EQ(grid->AvailableSlots().size(), free);
+    // The freed cells come back at the end of the list.
+    std::vector<GridSlot*> sorted = grid->AvailableSlots();
+    std::vector<GridSlot*> before = available;
+    std::sort(sorted.begin(), sorted.end());
+    std::sort(before.begin(), before.end());
+    EXPECT_EQ(sorted, before);
 }
 
 // Which swap the draw after the placement makes in the pooled tiles.
