@@ -55,7 +55,9 @@ void DesktopApp::Draw() {
 }
 
 void DesktopApp::Present() {
-    if (!m_Renderer || m_Renderer->Drew()) m_Window->Swap();
+    if (m_Renderer && !m_Renderer->Drew()) return;
+    m_Window->Swap();
+    if (m_Renderer) m_Renderer->Presented();
 }
 
 int DesktopApp::Run() {

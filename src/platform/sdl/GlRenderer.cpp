@@ -4,9 +4,11 @@
 #include <cmath>
 
 #include <epoxy/gl.h>
+#include <glm/gtc/type_ptr.hpp>
 
 #include "engine/Camera.h"
 #include "engine/Log.h"
+#include "engine/Mesh.h"
 #include "engine/PostProcessVolume.h"
 #include "engine/RenderSettings.h"
 #include "engine/Runtime.h"
@@ -98,6 +100,7 @@ void GlRenderer::Clear(glm::ivec2 drawableSize, Color color) {
     glClearColor(color.r, color.g, color.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     m_Drew = true;
+    m_WindowMatches = false;
 }
 
 GlRenderer::View GlRenderer::MakeView(const Camera* camera, const RenderSettings& settings,
@@ -127,6 +130,7 @@ void GlRenderer::Render(Runtime& runtime, glm::ivec2 drawableSize) {
     const RenderSettings& settings = runtime.Get<RenderSettings>();
     const glm::ivec2 sceneSize =
         glm::max(glm::ivec2(glm::round(glm::vec2(drawableSize) * settings.RenderScale())), glm::ivec2(1));
+    m_Stats.sceneScale = settings.RenderScale();
     bool resized = m_Scene.Resize(sceneSize, true);
     resized = m_Smoothed.Resize(sceneSize, false) || resized;
     resized = m_Layered.Resize(sceneSize, true) || resized;
@@ -169,48 +173,78 @@ void GlRenderer::Render(Runtime& runtime, glm::ivec2 drawableSize) {
 
     const RenderTarget* scenePicture = m_Unsmoothed ? &m_Scene : &m_Smoothed;
     const RenderTarget* source = scenePicture;
+    // The scene's pixels that look different from the last frame's.
+    PixelRegion sceneChange;
     if (camera) m_Overlay.Build(runtime, *m_Textures, view.position, view.right, view.up, view.mask);
     if (camera && (!m_List.Moving().empty() || !m_List.Transparent().empty() || !m_Overlay.Empty())) {
         // What moves, and the see-through layer, go over a copy of the
-        // settled picture, itself kept while nothing in it or under it changed.
-        const std::uint64_t layered = LayeredHash();
-        if (m_AlwaysRedraw || layered != m_LayeredHash) {
-            DrawLayer(runtime, view, settings, *scenePicture);
-            m_LayeredHash = layered;
-            ++m_Stats.layerRedraws;
-        }
+        // settled picture, itself kept while nothing in it or under it
+        // changed; where only some of them changed, only their pixels are
+        // copied and drawn again.
+        const PixelRegion moved = m_LayerArea.Update(LayerItems(view));
+        if (m_AlwaysRedraw || !m_LayerKept || m_LayerPicture != m_PictureVersion)
+            sceneChange.Add(PixelRect::Whole(sceneSize));
+        else
+            sceneChange = moved.Clipped(sceneSize);
+        for (const PixelRect& area : sceneChange.Rects()) DrawLayer(runtime, view, settings, *scenePicture, area);
+        if (!sceneChange.Empty()) ++m_Stats.layerRedraws;
+        m_LayerKept = true;
+        m_LayerPicture = m_PictureVersion;
         source = &m_Layered;
     } else {
-        m_LayeredHash = 0;
+        m_LayerKept = false;
+        m_LayerArea.Update({});
     }
-    // A frame in which neither the scene, its grading nor the interface
-    // changed draws nothing: the window still shows that picture, so it is
-    // not presented again either.
+    // The window's picture is kept whole offscreen. A frame in which neither
+    // the scene, its grading nor the interface changed draws nothing and is
+    // not presented; one in which a few things changed draws their pixels
+    // only, and the kept picture is what the window receives.
     m_Interface->Build(runtime, *m_Textures);
+    const PixelRegion interfaceChange = m_InterfaceArea.Update(m_Interface->Items());
     const PostProcessProfile grade = Grade(runtime);
     Fingerprint final;
     final.Add(source == &m_Layered);
-    final.Add(source == &m_Layered ? m_LayeredHash : m_PictureVersion);
+    final.Add(source == &m_Layered ? std::uint64_t{0} : m_PictureVersion);
     final.Add(grade.tint);
     final.Add(grade.saturation);
     final.Add(grade.contrast);
     final.Add(grade.vignetteIntensity);
     final.Add(drawableSize);
-    final.Add(m_Interface->Fingerprint());
     // A picture asked of the cameras' drawing is read before the interface goes on top.
     ScreenCapture* capture = runtime.Has<ScreenCapture>() ? &runtime.Get<ScreenCapture>() : nullptr;
     const bool capturing = capture && capture->Waiting();
-    m_Drew = capturing || m_AlwaysRedraw || final.Value() != m_FinalHash;
+    const bool finalResized = m_Final.Resize(drawableSize, false);
+    const bool wholePicture = capturing || m_AlwaysRedraw || finalResized || final.Value() != m_FinalHash;
+    PixelRegion change;
+    if (wholePicture) {
+        change.Add(PixelRect::Whole(drawableSize));
+    } else {
+        change = interfaceChange.Clipped(drawableSize);
+        // Scaling up reads the neighbouring scene pixels too.
+        change.Add(sceneChange.Scaled(glm::vec2(drawableSize) / glm::vec2(sceneSize), drawableSize));
+    }
+    m_Drew = !change.Empty();
     if (m_Drew) {
-        Composite(*source, grade, drawableSize);
-        if (capturing) {
-            glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-            capture->EndCameraRendering();
-            RenderTarget::BindWindow(drawableSize);
+        if (m_AwaitingCheck) CheckWindowKeeps(drawableSize);
+        m_Final.Bind();
+        glEnable(GL_SCISSOR_TEST);
+        for (const PixelRect& area : change.Rects()) {
+            Scissor(area);
+            Composite(*source, grade, drawableSize, area);
         }
-        m_Interface->Submit(drawableSize);
+        if (capturing) {
+            glDisable(GL_SCISSOR_TEST);
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Final.Framebuffer());
+            capture->EndCameraRendering();
+            m_Final.Bind();
+            glEnable(GL_SCISSOR_TEST);
+        }
+        glDisable(GL_SCISSOR_TEST);
+        m_Interface->Submit(drawableSize, change.Covers(drawableSize) ? std::vector<PixelRect>{} : change.Rects());
+        ToWindow(change, drawableSize);
         m_FinalHash = final.Value();
         ++m_Stats.finalRedraws;
+        if (change.Covers(drawableSize)) ++m_Stats.wholePictures;
     }
     RenderTarget::BindWindow(drawableSize);
     m_Meshes->Collect();
@@ -221,20 +255,61 @@ void GlRenderer::Render(Runtime& runtime, glm::ivec2 drawableSize) {
     }
 }
 
-std::uint64_t GlRenderer::LayeredHash() const {
-    Fingerprint f;
-    f.Add(m_PictureVersion);
-    f.Add(m_List.MovingHash());
+PixelRect GlRenderer::OnScreen(const View& view, const glm::vec3* points, int count) {
+    glm::vec2 low(1e30f), high(-1e30f);
+    for (int i = 0; i < count; ++i) {
+        const glm::vec4 clip = view.viewProjection * glm::vec4(points[i], 1.0f);
+        // A point behind the eye may land anywhere on the screen.
+        if (clip.w <= 1e-4f)
+            return {glm::ivec2(view.viewport),
+                    glm::ivec2(view.viewport) + glm::ivec2(view.viewport.z, view.viewport.w)};
+        const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+        const glm::vec2 pixel = glm::vec2(view.viewport.x, view.viewport.y) +
+                                (ndc * 0.5f + 0.5f) * glm::vec2(view.viewport.z, view.viewport.w);
+        low = glm::min(low, pixel);
+        high = glm::max(high, pixel);
+    }
+    return PixelRect::Around(low, high);
+}
+
+PixelRect GlRenderer::OnScreen(const View& view, const std::shared_ptr<const Mesh>& mesh,
+                               const MeshInstance& instance) {
+    glm::vec3 min, max;
+    m_List.WorldBox(mesh, glm::make_mat4(instance.model), min, max);
+    glm::vec3 corners[8];
+    for (int corner = 0; corner < 8; ++corner)
+        corners[corner] = {corner & 1 ? max.x : min.x, corner & 2 ? max.y : min.y, corner & 4 ? max.z : min.z};
+    return OnScreen(view, corners, 8);
+}
+
+std::vector<ChangedArea::Item> GlRenderer::LayerItems(const View& view) {
+    std::vector<ChangedArea::Item> items;
+    const auto mesh = [&](const std::shared_ptr<const Mesh>& shape, const std::string& texture, bool mirrored,
+                          const MeshInstance& instance) {
+        Fingerprint look;
+        look.Add(shape.get());
+        look.Add(texture);
+        look.Add(mirrored);
+        look.Add(instance);
+        items.push_back({look.Value(), OnScreen(view, shape, instance)});
+    };
+    for (const MeshBatch& batch : m_List.Moving())
+        for (const MeshInstance& instance : batch.instances) mesh(batch.mesh, batch.texture, batch.mirrored, instance);
+    for (const TransparentMesh& item : m_List.Transparent())
+        mesh(item.mesh, item.texture, item.mirrored, item.instance);
+    // Sprites, lines and particles come as quads of six corners.
+    constexpr std::size_t quad = 6 * 9;
     for (const OverlayBatch& batch : m_Overlay.Batches()) {
-        f.Add(batch.texture);
-        f.Add(batch.vertices.data(), batch.vertices.size() * sizeof(float));
+        for (std::size_t first = 0; first + quad <= batch.vertices.size(); first += quad) {
+            Fingerprint look;
+            look.Add(batch.texture);
+            look.Add(batch.vertices.data() + first, quad * sizeof(float));
+            glm::vec3 corners[6];
+            for (int i = 0; i < 6; ++i) corners[i] = glm::make_vec3(batch.vertices.data() + first + 9 * i);
+            items.push_back({look.Value(), OnScreen(view, corners, 6)});
+        }
     }
-    for (const TransparentMesh& item : m_List.Transparent()) {
-        f.Add(item.mesh.get());
-        f.Add(item.texture);
-        f.Add(item.instance);
-    }
-    return f.Value();
+    return items;
 }
 
 void GlRenderer::UpdateShadows(const RenderSettings& settings) {
@@ -336,6 +411,52 @@ void GlRenderer::DrawOpaque(Runtime& runtime, const View& view, const RenderSett
     glDisable(GL_CULL_FACE);
 }
 
+void GlRenderer::Presented() {
+    m_AwaitingCheck = m_WindowMatches && m_WindowKeeps == Keeps::Unknown;
+}
+
+void GlRenderer::CheckWindowKeeps(glm::ivec2 drawableSize) {
+    // A row across the middle of the window's back buffer, which was given
+    // the kept picture before the last swap, against that picture.
+    m_AwaitingCheck = false;
+    const int row = drawableSize.y / 2;
+    std::vector<std::uint8_t> window(static_cast<std::size_t>(drawableSize.x) * 4);
+    std::vector<std::uint8_t> kept(window.size());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadPixels(0, row, drawableSize.x, 1, GL_RGBA, GL_UNSIGNED_BYTE, window.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Final.Framebuffer());
+    glReadPixels(0, row, drawableSize.x, 1, GL_RGBA, GL_UNSIGNED_BYTE, kept.data());
+    bool same = true;
+    for (std::size_t i = 0; i < window.size() && same; i += 4)
+        same = window[i] == kept[i] && window[i + 1] == kept[i + 1] && window[i + 2] == kept[i + 2];
+    if (!same) {
+        m_WindowKeeps = Keeps::No;
+    } else if (++m_WindowChecks >= WindowChecks) {
+        m_WindowKeeps = Keeps::Yes;
+    }
+}
+
+void GlRenderer::ToWindow(const PixelRegion& change, glm::ivec2 drawableSize) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Final.Framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    // Where the window is known to keep its picture from swap to swap, only
+    // the changed pixels go to it: a copy of the whole costs a full-screen pass.
+    if (m_WindowKeeps == Keeps::Yes && m_WindowMatches && !change.Covers(drawableSize)) {
+        for (const PixelRect& r : change.Rects())
+            glBlitFramebuffer(r.min.x, r.min.y, r.max.x, r.max.y, r.min.x, r.min.y, r.max.x, r.max.y,
+                              GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        return;
+    }
+    glBlitFramebuffer(0, 0, drawableSize.x, drawableSize.y, 0, 0, drawableSize.x, drawableSize.y, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    m_WindowMatches = true;
+}
+
+void GlRenderer::Scissor(const PixelRect& area) {
+    glScissor(area.min.x, area.min.y, area.max.x - area.min.x, area.max.y - area.min.y);
+}
+
 void GlRenderer::Smooth() {
     // Smoothing runs with the redraw, so a still scene costs nothing more.
     m_Smoothed.Bind();
@@ -349,17 +470,19 @@ void GlRenderer::Smooth() {
 }
 
 void GlRenderer::DrawLayer(Runtime& runtime, const View& view, const RenderSettings& settings,
-                           const RenderTarget& under) {
+                           const RenderTarget& under, const PixelRect& area) {
     // The settled picture with its depth, so what moves hides behind the
     // board where it should. What moves writes depth, so it gets a copy of
     // the settled depth; the see-through layer only tests against it, so
     // without moving meshes it reads the settled depth where it is.
     const bool moving = !m_List.Moving().empty();
     m_Layered.BorrowDepth(moving ? 0u : m_Scene.Depth());
-    m_Layered.CopyColour(under);
-    if (moving) m_Layered.CopyDepth(m_Scene);
+    m_Layered.CopyColour(under, area);
+    if (moving) m_Layered.CopyDepth(m_Scene, area);
     m_Layered.Bind();
     glViewport(view.viewport.x, view.viewport.y, view.viewport.z, view.viewport.w);
+    glEnable(GL_SCISSOR_TEST);
+    Scissor(area);
     if (moving) DrawOpaque(runtime, view, settings, m_List.Moving());
 
     glEnable(GL_DEPTH_TEST);
@@ -382,6 +505,7 @@ void GlRenderer::DrawLayer(Runtime& runtime, const View& view, const RenderSetti
     DrawOverlay(view);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void GlRenderer::DrawOverlay(const View& view) {
@@ -404,18 +528,15 @@ void GlRenderer::DrawOverlay(const View& view) {
     }
 }
 
-void GlRenderer::Composite(const RenderTarget& source, const PostProcessProfile& grade, glm::ivec2 drawableSize) {
+void GlRenderer::Composite(const RenderTarget& source, const PostProcessProfile& grade, glm::ivec2 drawableSize,
+                           const PixelRect& area) {
     const bool neutral = Neutral(grade);
     if (neutral && source.Size() == drawableSize) {
         // A plain copy costs a third of a full-screen shader pass on a software renderer.
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, source.Framebuffer());
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBlitFramebuffer(0, 0, drawableSize.x, drawableSize.y, 0, 0, drawableSize.x, drawableSize.y,
-                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        RenderTarget::BindWindow(drawableSize);
+        m_Final.CopyColour(source, area);
+        m_Final.Bind();
         return;
     }
-    RenderTarget::BindWindow(drawableSize);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);

@@ -7,6 +7,7 @@
 
 #include "engine/Color.h"
 #include "engine/PostProcessProfile.h"
+#include "platform/sdl/ChangedArea.h"
 #include "platform/sdl/GlProgram.h"
 #include "platform/sdl/InterfaceRenderer.h"
 #include "platform/sdl/MeshCache.h"
@@ -34,7 +35,11 @@ struct RenderStats {
     int layerRedraws = 0;
     // Frames in which the window's picture (scaled scene, grading, interface) was drawn again.
     int finalRedraws = 0;
+    // Those of them in which every pixel of the window's picture was drawn again.
+    int wholePictures = 0;
     int instances = 0;
+    // The render scale the last frame's scene was drawn at.
+    float sceneScale = 1.0f;
 };
 
 // Draws what the engine holds, knowing nothing of the game. Per frame:
@@ -64,6 +69,8 @@ public:
     void Render(Runtime& runtime, glm::ivec2 drawableSize);
     // Whether the last Render drew a new picture into the window's back buffer, to be presented.
     bool Drew() const { return m_Drew; }
+    // Told after every swap of the window's buffers.
+    void Presented();
     // Only clears the window: the floor that frame times are read against.
     void Clear(glm::ivec2 drawableSize, Color color);
 
@@ -72,11 +79,14 @@ public:
     void Invalidate() {
         m_SceneHash = 0;
         m_ShadowHash = 0;
-        m_LayeredHash = 0;
+        m_LayerKept = false;
         m_FinalHash = 0;
     }
     // The window's picture is drawn again on the next frame (it was uncovered, or is to be read back).
-    void InvalidateWindow() { m_FinalHash = 0; }
+    void InvalidateWindow() {
+        m_FinalHash = 0;
+        m_WindowMatches = false;
+    }
 
     TextureStore& Textures() { return *m_Textures; }
     const RenderStats& Stats() const { return m_Stats; }
@@ -93,16 +103,26 @@ private:
     };
     View MakeView(const Camera* camera, const RenderSettings& settings, glm::ivec2 sceneSize) const;
     void UpdateShadows(const RenderSettings& settings);
-    std::uint64_t LayeredHash() const;
+    // What the layer over the settled picture holds, each with the scene pixels it covers.
+    std::vector<ChangedArea::Item> LayerItems(const View& view);
+    static PixelRect OnScreen(const View& view, const glm::vec3* points, int count);
+    PixelRect OnScreen(const View& view, const std::shared_ptr<const Mesh>& mesh, const MeshInstance& instance);
+    static void Scissor(const PixelRect& area);
+    // Whether the window's back buffer still holds, after a swap, the picture it was given before it.
+    void CheckWindowKeeps(glm::ivec2 drawableSize);
+    // Gives the window the kept picture, or only its changed pixels where the window keeps the rest.
+    void ToWindow(const PixelRegion& change, glm::ivec2 drawableSize);
     void DrawSettled(Runtime& runtime, const View& view, const RenderSettings& settings);
     void DrawOpaque(Runtime& runtime, const View& view, const RenderSettings& settings,
                     const std::vector<MeshBatch>& batches);
     void Smooth();
-    void DrawLayer(Runtime& runtime, const View& view, const RenderSettings& settings, const RenderTarget& under);
+    void DrawLayer(Runtime& runtime, const View& view, const RenderSettings& settings, const RenderTarget& under,
+                   const PixelRect& area);
     void SetLighting(const View& view, const RenderSettings& settings);
     void DrawBatch(const MeshBatch& batch, unsigned texture, bool depthOnly);
     void DrawOverlay(const View& view);
-    void Composite(const RenderTarget& source, const PostProcessProfile& grade, glm::ivec2 drawableSize);
+    void Composite(const RenderTarget& source, const PostProcessProfile& grade, glm::ivec2 drawableSize,
+                   const PixelRect& area);
     unsigned MaterialTexture(Runtime& runtime, const std::string& name) const;
 
     std::unique_ptr<TextureStore> m_Textures;
@@ -118,6 +138,22 @@ private:
     RenderTarget m_Scene;
     RenderTarget m_Smoothed;
     RenderTarget m_Layered;
+    // The window's finished picture (scene, grading, interface), kept so a frame can draw only what changed.
+    RenderTarget m_Final;
+    ChangedArea m_LayerArea;
+    ChangedArea m_InterfaceArea;
+    // Some drivers keep the back buffer's picture from swap to swap, others
+    // swap in another buffer. It is read back after the first swaps to know.
+    enum class Keeps { Unknown, Yes, No };
+    static constexpr int WindowChecks = 3;
+    Keeps m_WindowKeeps = Keeps::Unknown;
+    int m_WindowChecks = 0;
+    // Whether the window's back buffer was last given the whole kept picture, and a swap since asks to check it.
+    bool m_WindowMatches = false;
+    bool m_AwaitingCheck = false;
+    // Whether the layer holds a picture, and the version of the scene's picture under it.
+    bool m_LayerKept = false;
+    std::uint64_t m_LayerPicture = 0;
     RenderList m_List;
     WorldOverlay m_Overlay;
     unsigned m_EmptyArray = 0;
@@ -125,7 +161,6 @@ private:
     unsigned m_OverlayBuffer = 0;
     std::uint64_t m_SceneHash = 0;
     std::uint64_t m_ShadowHash = 0;
-    std::uint64_t m_LayeredHash = 0;
     std::uint64_t m_FinalHash = 0;
     // Counts the changes of the scene's picture (a redraw, or its smoothing).
     std::uint64_t m_PictureVersion = 0;

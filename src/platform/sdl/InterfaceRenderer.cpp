@@ -110,6 +110,7 @@ void InterfaceRenderer::Build(Runtime& runtime, const TextureStore& textures) {
     m_Batches.clear();
     Canvas::ForceUpdateCanvases();
     for (Canvas* canvas : Canvas::RootCanvasesInOrder()) Walk(canvas->GetGameObject(), runtime, textures);
+    LayOutItems();
 }
 
 std::uint64_t InterfaceRenderer::Fingerprint() const {
@@ -122,7 +123,27 @@ std::uint64_t InterfaceRenderer::Fingerprint() const {
     return f.Value();
 }
 
-void InterfaceRenderer::Submit(glm::ivec2 drawableSize) {
+void InterfaceRenderer::LayOutItems() {
+    m_Items.clear();
+    m_Items.reserve(m_Vertices.size() / (3 * kFloatsPerVertex));
+    for (const Batch& batch : m_Batches) {
+        for (int first = batch.first; first + 3 <= batch.first + batch.count; first += 3) {
+            const float* v = m_Vertices.data() + static_cast<std::size_t>(first) * kFloatsPerVertex;
+            engine::sdl::Fingerprint look;
+            look.Add(batch.texture);
+            look.Add(v, 3 * kFloatsPerVertex * sizeof(float));
+            glm::vec2 low{v[0], v[1]}, high = low;
+            for (int corner = 1; corner < 3; ++corner) {
+                const glm::vec2 p{v[corner * kFloatsPerVertex], v[corner * kFloatsPerVertex + 1]};
+                low = glm::min(low, p);
+                high = glm::max(high, p);
+            }
+            m_Items.push_back({look.Value(), PixelRect::Around(low, high)});
+        }
+    }
+}
+
+void InterfaceRenderer::Submit(glm::ivec2 drawableSize, const std::vector<PixelRect>& areas) {
     if (m_Vertices.empty()) return;
 
     glDisable(GL_DEPTH_TEST);
@@ -136,12 +157,47 @@ void InterfaceRenderer::Submit(glm::ivec2 drawableSize) {
     glBindBuffer(GL_ARRAY_BUFFER, m_Buffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_Vertices.size() * sizeof(float)), m_Vertices.data(),
                  GL_STREAM_DRAW);
-    for (const Batch& batch : m_Batches) {
-        if (batch.count == 0) continue;
-        glBindTexture(GL_TEXTURE_2D, batch.texture);
-        glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
+    if (areas.empty()) {
+        for (const Batch& batch : m_Batches) {
+            if (batch.count == 0) continue;
+            glBindTexture(GL_TEXTURE_2D, batch.texture);
+            glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
+        }
+    } else {
+        glEnable(GL_SCISSOR_TEST);
+        for (const PixelRect& area : areas) {
+            glScissor(area.min.x, area.min.y, area.max.x - area.min.x, area.max.y - area.min.y);
+            SubmitWithin(area);
+        }
+        glDisable(GL_SCISSOR_TEST);
     }
     glDisable(GL_BLEND);
+}
+
+void InterfaceRenderer::SubmitWithin(const PixelRect& area) {
+    // Only the runs of triangles that reach into the area: the others would
+    // be set up, and clipped away, for nothing.
+    const auto touches = [&](int triangle) {
+        const PixelRect& p = m_Items[static_cast<std::size_t>(triangle)].pixels;
+        return p.min.x < area.max.x && p.max.x > area.min.x && p.min.y < area.max.y && p.max.y > area.min.y;
+    };
+    for (const Batch& batch : m_Batches) {
+        const int first = batch.first / 3;
+        const int end = first + batch.count / 3;
+        bool bound = false;
+        for (int t = first; t < end;) {
+            if (!touches(t)) {
+                ++t;
+                continue;
+            }
+            int last = t + 1;
+            while (last < end && touches(last)) ++last;
+            if (!bound) glBindTexture(GL_TEXTURE_2D, batch.texture);
+            bound = true;
+            glDrawArrays(GL_TRIANGLES, t * 3, (last - t) * 3);
+            t = last;
+        }
+    }
 }
 
 void InterfaceRenderer::Walk(const GameObject& object, Runtime& runtime, const TextureStore& textures) {

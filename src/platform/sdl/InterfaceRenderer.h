@@ -10,6 +10,7 @@
 
 #include "engine/Color.h"
 #include "engine/Rect.h"
+#include "platform/sdl/ChangedArea.h"
 #include "platform/sdl/GlProgram.h"
 #include "platform/sdl/GlyphAtlas.h"
 
@@ -41,14 +42,17 @@ public:
     bool Initialise();
     // Lays out this frame's quads on the CPU; nothing is drawn yet.
     void Build(Runtime& runtime, const TextureStore& textures);
-    // Draws what Build laid out into the bound framebuffer.
-    void Submit(glm::ivec2 drawableSize);
+    // Draws what Build laid out into the bound framebuffer: all of it, or
+    // only within the areas (in window pixels) when there are any.
+    void Submit(glm::ivec2 drawableSize, const std::vector<PixelRect>& areas = {});
     void Draw(Runtime& runtime, glm::ivec2 drawableSize, const TextureStore& textures) {
         Build(runtime, textures);
         Submit(drawableSize);
     }
     // Changes whenever what Build laid out would draw differently.
     std::uint64_t Fingerprint() const;
+    // Every triangle laid out, in drawing order, with its look and the window pixels it covers.
+    const std::vector<ChangedArea::Item>& Items() const { return m_Items; }
     const GlyphAtlas& Atlas() const { return m_Atlas; }
 
 private:
@@ -75,6 +79,8 @@ private:
     void Vertex(glm::vec2 p, Color c, glm::vec2 uv, float mode = 0.0f, float edge = 0.0f);
     void Quad(const Frame& frame, Rect area, Rect uv, Color c, unsigned texture, float mode = 0.0f, float edge = 0.0f);
     void Use(unsigned texture);
+    void LayOutItems();
+    void SubmitWithin(const PixelRect& area);
 
     GlProgram m_Program;
     GlyphAtlas m_Atlas;
@@ -83,6 +89,7 @@ private:
     unsigned m_Buffer = 0;
     std::vector<float> m_Vertices;
     std::vector<Batch> m_Batches;
+    std::vector<ChangedArea::Item> m_Items;
 };
 
 } // namespace engine::sdl

@@ -64,6 +64,12 @@ void RenderList::Encapsulate(const glm::mat4& model, const LocalBounds& local, b
     }
 }
 
+void RenderList::WorldBox(const std::shared_ptr<const Mesh>& mesh, const glm::mat4& model, glm::vec3& min,
+                          glm::vec3& max) {
+    bool any = false;
+    Encapsulate(model, BoundsOf(mesh), any, min, max);
+}
+
 RenderList::Stillness RenderList::Track(const MeshRenderer& renderer, const glm::mat4& model,
                                         std::uint64_t look) const {
     // A renderer seen for the first time stands still, so a scene casts its

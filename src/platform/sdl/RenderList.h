@@ -82,6 +82,9 @@ public:
     glm::vec3 CasterBoundsMax() const { return m_CasterMax; }
     int InstanceCount() const { return m_InstanceCount; }
 
+    // The world box of a mesh placed by a model matrix.
+    void WorldBox(const std::shared_ptr<const Mesh>& mesh, const glm::mat4& model, glm::vec3& min, glm::vec3& max);
+
     // The colour a material gives: "_BaseColor" (or "_Color") with its alpha times "_Alpha".
     static glm::vec4 MaterialColor(const MeshRenderer& renderer);
 

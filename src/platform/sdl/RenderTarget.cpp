@@ -66,27 +66,38 @@ namespace {
 // on a software renderer), else a blit, which a software renderer draws as a
 // full-screen pass. Asked once: copies run every frame something moves, and
 // the game draws with one driver for its whole run.
-void CopyTexture(unsigned from, unsigned fromFramebuffer, unsigned to, unsigned toFramebuffer, glm::ivec2 size,
+void CopyTexture(unsigned from, unsigned fromFramebuffer, unsigned to, unsigned toFramebuffer, const PixelRect& area,
                  GLbitfield buffer) {
+    if (area.Empty()) return;
     static const bool direct = epoxy_gl_version() >= 43 || epoxy_has_gl_extension("GL_ARB_copy_image");
+    const glm::ivec2 o = area.min;
+    const glm::ivec2 size = area.max - area.min;
     if (direct) {
-        glCopyImageSubData(from, GL_TEXTURE_2D, 0, 0, 0, 0, to, GL_TEXTURE_2D, 0, 0, 0, 0, size.x, size.y, 1);
+        glCopyImageSubData(from, GL_TEXTURE_2D, 0, o.x, o.y, 0, to, GL_TEXTURE_2D, 0, o.x, o.y, 0, size.x, size.y, 1);
         return;
     }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, fromFramebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, toFramebuffer);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, buffer, GL_NEAREST);
+    glBlitFramebuffer(o.x, o.y, area.max.x, area.max.y, o.x, o.y, area.max.x, area.max.y, buffer, GL_NEAREST);
 }
 
 } // namespace
 
 void RenderTarget::CopyColour(const RenderTarget& from) const {
-    CopyTexture(from.m_Colour, from.m_Framebuffer, m_Colour, m_Framebuffer, glm::min(m_Size, from.m_Size),
+    CopyColour(from, PixelRect::Whole(glm::min(m_Size, from.m_Size)));
+}
+
+void RenderTarget::CopyColour(const RenderTarget& from, const PixelRect& area) const {
+    CopyTexture(from.m_Colour, from.m_Framebuffer, m_Colour, m_Framebuffer, area.Clipped(glm::min(m_Size, from.m_Size)),
                 GL_COLOR_BUFFER_BIT);
 }
 
 void RenderTarget::CopyDepth(const RenderTarget& from) const {
-    CopyTexture(from.m_Depth, from.m_Framebuffer, m_Depth, m_Framebuffer, glm::min(m_Size, from.m_Size),
+    CopyDepth(from, PixelRect::Whole(glm::min(m_Size, from.m_Size)));
+}
+
+void RenderTarget::CopyDepth(const RenderTarget& from, const PixelRect& area) const {
+    CopyTexture(from.m_Depth, from.m_Framebuffer, m_Depth, m_Framebuffer, area.Clipped(glm::min(m_Size, from.m_Size)),
                 GL_DEPTH_BUFFER_BIT);
 }
 

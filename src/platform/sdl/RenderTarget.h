@@ -2,6 +2,8 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/sdl/PixelRegion.h"
+
 namespace engine::sdl {
 
 // An offscreen framebuffer: an RGBA colour texture and, optionally, a depth texture.
@@ -16,9 +18,12 @@ public:
     bool Resize(glm::ivec2 size, bool withDepth);
     // Draws against another target's depth texture instead of its own (0 goes back to its own).
     void BorrowDepth(unsigned depthTexture);
-    // Copies another target's colour, or depth, of the same size into this one.
+    // Copies another target's colour, or depth, of the same size into this
+    // one: all of it, or the pixels of `area` only.
     void CopyColour(const RenderTarget& from) const;
+    void CopyColour(const RenderTarget& from, const PixelRect& area) const;
     void CopyDepth(const RenderTarget& from) const;
+    void CopyDepth(const RenderTarget& from, const PixelRect& area) const;
     void Bind() const;
     static void BindWindow(glm::ivec2 drawableSize);
 

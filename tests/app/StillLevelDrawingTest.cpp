@@ -1,0 +1,83 @@
+// A shipped level in a real window, left alone: once it has settled, its
+// frames must not draw the scene, its shadows or the whole picture again.
+// Without a display it skips.
+#if QUILLMERE_HAS_SDL
+
+#include <gtest/gtest.h>
+
+#include "../engine/TemporaryHome.h"
+#include "../platform/sdl/TestWindow.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/GameSceneLoader.h"
+#include "board/GridManager.h"
+#include "tiles/TilePlacement.h"
+
+namespace quillmere {
+namespace {
+
+constexpr float Frame = 1.0f / 60.0f;
+
+class StillLevelDrawingTest : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        home = testing::EnterTemporaryHome("quillmere-still-");
+        setenv("QUILLMERE_DATA", (std::filesystem::path(QUILLMERE_SOURCE_DIR) / "data").c_str(), 1);
+        const char* whyNot = nullptr;
+        app = engine::sdl::OpenTestWindow(runtime, whyNot);
+        if (!app) GTEST_SKIP() << whyNot;
+    }
+    void TearDown() override {
+        app.reset();
+        testing::LeaveTemporaryHome(home);
+    }
+
+    // Enters the level as the level selection does and runs its frames until it is set up.
+    bool Enter(int level) {
+        SceneRequest request;
+        request.world = 0;
+        request.level = level;
+        request.viaMenu = true;
+        std::string error;
+        if (!GameSceneLoader::Load(runtime, request, error)) {
+            ADD_FAILURE() << error;
+            return false;
+        }
+        for (int frame = 0; frame < 600; ++frame) {
+            if (GridManager::Instance() && GridManager::Instance()->IsSetUp() && TilePlacement::Instance()) return true;
+            Run(1);
+        }
+        return false;
+    }
+    void Run(int frames) {
+        for (int frame = 0; frame < frames && app->Frame(Frame); ++frame) app->Present();
+    }
+
+    std::filesystem::path home;
+    engine::Runtime runtime;
+    std::unique_ptr<engine::sdl::DesktopApp> app;
+};
+
+TEST_P(StillLevelDrawingTest, NothingTouchedDrawsNoSceneAndNoWholePictureAgain) {
+    ASSERT_TRUE(Enter(GetParam()));
+    // The board rises, the interface flies in and the first shadows are cast.
+    Run(600);
+    const engine::sdl::RenderStats before = app->Renderer().Stats();
+    Run(240);
+    const engine::sdl::RenderStats& after = app->Renderer().Stats();
+    EXPECT_EQ(after.sceneRedraws - before.sceneRedraws, 0);
+    EXPECT_EQ(after.shadowRedraws - before.shadowRedraws, 0);
+    // Motes, particles and marks that keep moving draw only around themselves.
+    EXPECT_EQ(after.wholePictures - before.wholePictures, 0);
+}
+
+// A level with a tutorial's marks, a plain one, one with rain.
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, StillLevelDrawingTest, ::testing::Values(0, 3, 4));
+
+} // namespace
+} // namespace quillmere
+
+#endif
