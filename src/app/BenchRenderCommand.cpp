@@ -8,17 +8,33 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <numeric>
+#include <optional>
 #include <vector>
 
 #include "app/Arguments.h"
 #include "app/CommandRegistry.h"
+#include "app/GameSceneLoader.h"
 #include "app/RenderCommandSupport.h"
+#include "app/RenderDemoScene.h"
+#include "board/GridManager.h"
+#include "board/GridSlot.h"
 #include "board/Hexagon.h"
+#include "content/LevelModelBuilder.h"
+#include "core/EventsManager.h"
+#include "core/GameManager.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
 #include "platform/sdl/DesktopApp.h"
+#include "rules/LevelModel.h"
+#include "tiles/CameraManager.h"
+#include "tiles/TileController.h"
+#include "tiles/TileManager.h"
+#include "tiles/TilePlacement.h"
 
 namespace quillmere {
 
@@ -28,6 +44,13 @@ constexpr const char* Summary = "Times drawn frames against a clear-and-swap loo
 constexpr int DefaultFrames = 300;
 constexpr int WarmUpFrames = 30;
 constexpr float FrameSeconds = 1.0f / 60.0f;
+// Degrees the view turns per frame, about what a brisk drag gives.
+constexpr float TurnDegrees = 1.5f;
+// Frames timed after each tile laid: its hexes rise and settle within them.
+constexpr int RiseFrames = 60;
+// Frames given to hold a tile over its cell, and to open a level.
+constexpr int HoverFrames = 120;
+constexpr int LevelLoadFrames = 600;
 
 using Clock = std::chrono::steady_clock;
 
@@ -66,56 +89,202 @@ double PeakMemoryMb() {
     return 0.0;
 }
 
-// Frames of the game: events, one engine step, the drawing, the swap.
-std::vector<double> TimeFrames(engine::sdl::DesktopApp& app, int frames) {
+// What a line of the report measured: frame times and the render scale the frames were drawn at.
+struct Timing {
     std::vector<double> times;
+    float smallestScale = 1.0f;
+    float largestScale = 1.0f;
+};
+
+// Times frames of the game (events, one engine step, the drawing, the swap),
+// each after `before(i)` changed the scene; stops early when `before` returns false.
+Timing TimeFrames(engine::sdl::DesktopApp& app, int frames, const std::function<bool(int)>& before = {}) {
+    Timing timing;
+    timing.smallestScale = 1e9f;
+    timing.largestScale = 0.0f;
     for (int i = 0; i < frames; ++i) {
+        if (before && !before(i)) break;
         const auto start = Clock::now();
         if (!app.Frame(FrameSeconds)) break;
         app.Present();
         app.Finish();
-        times.push_back(Since(start));
+        timing.times.push_back(Since(start));
+        const float scale = app.Renderer().Stats().sceneScale;
+        timing.smallestScale = std::min(timing.smallestScale, scale);
+        timing.largestScale = std::max(timing.largestScale, scale);
     }
-    return times;
+    if (timing.times.empty()) timing.smallestScale = timing.largestScale = 1.0f;
+    return timing;
 }
 
-// Frames in which a hex piece (its body, cap and toppings) is carried about
+// The piece carried about: a hex piece of the level, or a cell of the demo's board.
+engine::Transform* CarriedPiece(engine::Runtime& runtime) {
+    const auto pieces = runtime.FindObjectsOfType<Hexagon>();
+    if (!pieces.empty()) return &pieces.front()->GetTransform();
+    engine::GameObject* cell = runtime.Find(RenderDemoScene::CellName);
+    return cell ? &cell->GetTransform() : nullptr;
+}
+
+// Frames in which a piece (its body, cap and toppings) is carried about
 // above the board, as a tile is while the player drags it: the rest of the
 // board stays in the kept picture, the sun's map is left as it was.
-std::vector<double> TimeCarrying(engine::sdl::DesktopApp& app, int frames) {
-    const auto pieces = app.GetRuntime().FindObjectsOfType<Hexagon>();
-    if (pieces.empty()) return {};
-    engine::Transform& carried = pieces.front()->GetTransform();
-    const glm::vec3 home = carried.LocalPosition();
-    std::vector<double> times;
-    for (int i = 0; i < frames; ++i) {
+Timing TimeCarrying(engine::sdl::DesktopApp& app, int frames) {
+    engine::Transform* carried = CarriedPiece(app.GetRuntime());
+    if (!carried) return {};
+    const glm::vec3 home = carried->LocalPosition();
+    Timing timing = TimeFrames(app, frames, [&](int i) {
         const float t = static_cast<float>(i) * 0.1f;
-        carried.SetLocalPosition(home + glm::vec3(std::sin(t) * 0.6f, 0.8f, std::cos(t) * 0.6f));
-        const auto start = Clock::now();
-        if (!app.Frame(FrameSeconds)) break;
-        app.Present();
-        app.Finish();
-        times.push_back(Since(start));
-    }
-    carried.SetLocalPosition(home);
-    return times;
+        carried->SetLocalPosition(home + glm::vec3(std::sin(t) * 0.6f, 0.8f, std::cos(t) * 0.6f));
+        return true;
+    });
+    carried->SetLocalPosition(home);
+    return timing;
 }
 
-std::vector<double> TimeClears(engine::sdl::DesktopApp& app, int frames) {
-    std::vector<double> times;
+// Frames of a steady turn of the camera about the board, as a drag sideways gives.
+Timing TimeTurning(engine::sdl::DesktopApp& app, int frames) {
+    engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return {};
+    const CameraManager* turner = CameraManager::Instance();
+    const glm::vec3 pivot = turner ? turner->Pivot() : glm::vec3(0.0f);
+    engine::Transform& transform = camera->GetTransform();
+    int turned = 0;
+    Timing timing = TimeFrames(app, frames, [&](int) {
+        transform.RotateAround(pivot, {0.0f, 1.0f, 0.0f}, TurnDegrees);
+        ++turned;
+        return true;
+    });
+    transform.RotateAround(pivot, {0.0f, 1.0f, 0.0f}, -TurnDegrees * static_cast<float>(turned));
+    return timing;
+}
+
+int DriverTurns(const TilePlacement& placement) {
+    const int turns = static_cast<int>(std::lround(placement.TileRotation() / 60.0f));
+    return ((turns % 6) + 6) % 6;
+}
+
+// The level's rules, played along with the game so the next placement that fits is known.
+std::optional<LevelModel> RulesOf(engine::Runtime& runtime) {
+    std::string error;
+    const Catalogue* catalogue = GameSceneLoader::Content(runtime, error);
+    const GameManager* game = GameManager::Instance();
+    const TileManager* tiles = TileManager::Instance();
+    if (!catalogue || !game || !game->CurrentLevel() || !tiles) return std::nullopt;
+    std::optional<LevelModel> model = LevelModelBuilder::Build(*catalogue, *game->CurrentLevel(), tiles->SupplySeed());
+    if (model) model->Start();
+    return model;
+}
+
+// Picks an offered tile and holds it over a cell where it fits, through the
+// game's own placement, as a finger does; false when no tile fits anywhere.
+bool HoldOverFit(engine::sdl::DesktopApp& app, LevelModel& rules) {
+    TilePlacement* placement = TilePlacement::Instance();
+    GridManager* grid = GridManager::Instance();
+    TileManager* tiles = TileManager::Instance();
+    engine::Camera* camera = engine::Camera::Main();
+    if (!placement || !grid || !tiles || !camera || rules.IsOver()) return false;
+    const std::vector<PlacementMove> moves = rules.Moves({DriverTurns(*placement)});
+    if (moves.empty()) return false;
+    const PlacementMove& move = moves[moves.size() / 2];
+    GridSlot* cell = grid->SlotAt(move.pivot);
+    const std::vector<Tile*>& offer = tiles->activeTiles;
+    if (!cell || move.slot < 0 || move.slot >= static_cast<int>(offer.size()) ||
+        !offer[static_cast<std::size_t>(move.slot)])
+        return false;
+    const glm::vec3 screen = camera->WorldToScreenPoint(cell->GetTransform().Position());
+    EventsManager::TouchInputPosition.Raise({screen.x, screen.y});
+    placement->OnTileSelected(*offer[static_cast<std::size_t>(move.slot)]);
+    for (int frame = 0; frame < HoverFrames; ++frame) {
+        TileController* placing = placement->CurrentTile();
+        if (placement->HoveredSlot() == cell && placing && placing->CanPlace()) return rules.Place(move);
+        if (!app.Frame(FrameSeconds)) return false;
+        app.Present();
+    }
+    return false;
+}
+
+// Tiles laid one after the other: the frame in which the finger lets go and
+// the frames of the hexes rising after it. Only the level has tiles to lay.
+Timing TimeLaying(engine::sdl::DesktopApp& app, int frames) {
+    Timing all;
+    std::optional<LevelModel> rules = RulesOf(app.GetRuntime());
+    if (!rules) return all;
+    bool any = false;
+    while (static_cast<int>(all.times.size()) < frames && HoldOverFit(app, *rules)) {
+        EventsManager::TouchInputUp.Raise();
+        const Timing laid = TimeFrames(app, std::min(RiseFrames, frames - static_cast<int>(all.times.size())));
+        all.times.insert(all.times.end(), laid.times.begin(), laid.times.end());
+        all.smallestScale = any ? std::min(all.smallestScale, laid.smallestScale) : laid.smallestScale;
+        all.largestScale = any ? std::max(all.largestScale, laid.largestScale) : laid.largestScale;
+        any = true;
+    }
+    return all;
+}
+
+Timing TimeClears(engine::sdl::DesktopApp& app, int frames) {
+    Timing timing;
     for (int i = 0; i < frames; ++i) {
         const auto start = Clock::now();
         app.Poll();
         app.Renderer().Clear(app.Window().DrawableSize(), engine::Color::FromBytes(190, 220, 232));
         app.Present();
         app.Finish();
-        times.push_back(Since(start));
+        timing.times.push_back(Since(start));
     }
-    return times;
+    return timing;
 }
 
-void Print(const char* label, const Figures& figures, const std::string& note = {}) {
-    std::printf("%-24s mean %6.2f ms   p95 %6.2f ms%s\n", label, figures.mean, figures.p95, note.c_str());
+// Runs `measure` and counts what the renderer drew again meanwhile.
+struct Measured {
+    Timing timing;
+    engine::sdl::RenderStats drawn;
+};
+
+Measured Count(engine::sdl::DesktopApp& app, const std::function<Timing()>& measure) {
+    const engine::sdl::RenderStats before = app.Renderer().Stats();
+    Measured measured{measure(), {}};
+    const engine::sdl::RenderStats& after = app.Renderer().Stats();
+    measured.drawn.sceneRedraws = after.sceneRedraws - before.sceneRedraws;
+    measured.drawn.shadowRedraws = after.shadowRedraws - before.shadowRedraws;
+    measured.drawn.layerRedraws = after.layerRedraws - before.layerRedraws;
+    measured.drawn.finalRedraws = after.finalRedraws - before.finalRedraws;
+    return measured;
+}
+
+std::string ScaleNote(const Timing& timing) {
+    char text[64];
+    if (timing.smallestScale == timing.largestScale)
+        std::snprintf(text, sizeof text, "scale %.2f", timing.smallestScale);
+    else
+        std::snprintf(text, sizeof text, "scale %.2f to %.2f", timing.smallestScale, timing.largestScale);
+    return text;
+}
+
+void Print(const char* label, const Figures& figures, const Figures& floor, const std::string& note) {
+    std::printf("%-24s mean %6.2f ms   p95 %6.2f ms", label, figures.mean, figures.p95);
+    if (floor.mean > 0.0 && floor.p95 > 0.0)
+        std::printf("   (%5.1f x / %5.1f x the floor)", figures.mean / floor.mean, figures.p95 / floor.p95);
+    std::printf("%s\n", note.c_str());
+}
+
+void Print(const char* label, const Measured& measured, const Figures& floor, const std::string& what) {
+    const engine::sdl::RenderStats& d = measured.drawn;
+    Print(label, Summarise(measured.timing.times), floor,
+          "\n    " + std::to_string(measured.timing.times.size()) + " frames, " + ScaleNote(measured.timing) + "; " +
+              what + "; scene drawn again in " + std::to_string(d.sceneRedraws) + ", shadows in " +
+              std::to_string(d.shadowRedraws) + ", see-through layer in " + std::to_string(d.layerRedraws) +
+              ", finished picture in " + std::to_string(d.finalRedraws));
+}
+
+// A level is entered through the menu, as the game does; its first frames load it.
+bool WaitForLevel(engine::sdl::DesktopApp& app) {
+    for (int frame = 0; frame < LevelLoadFrames; ++frame) {
+        const GridManager* grid = GridManager::Instance();
+        if (grid && grid->IsSetUp() && TilePlacement::Instance()) return true;
+        if (!app.Frame(FrameSeconds)) return false;
+        app.Present();
+    }
+    return false;
 }
 
 int RunBenchRender(std::span<const std::string> args) {
@@ -127,6 +296,7 @@ int RunBenchRender(std::span<const std::string> args) {
     glm::ivec2 size{0};
     if (!RenderCommandSupport::Read(arguments, false, request, size)) return 2;
     const int frames = static_cast<int>(arguments.Number("frames").value_or(DefaultFrames));
+    request.viaMenu = request.NamesScene();
 
     engine::Runtime runtime;
     std::string shown;
@@ -143,40 +313,48 @@ int RunBenchRender(std::span<const std::string> args) {
     app->Present();
     app->Finish();
     const double startup = Since(started);
+    if (request.NamesScene() && !WaitForLevel(*app)) {
+        std::cerr << "quillmere bench-render: the level did not open\n";
+        return 1;
+    }
 
     for (int i = 0; i < WarmUpFrames; ++i) {
         app->Frame(FrameSeconds);
         app->Present();
     }
-    const engine::sdl::RenderStats before = app->Renderer().Stats();
-    const Figures game = Summarise(TimeFrames(*app, frames));
-    const int redraws = app->Renderer().Stats().sceneRedraws - before.sceneRedraws;
-    const int layers = app->Renderer().Stats().layerRedraws - before.layerRedraws;
-    const int pictures = app->Renderer().Stats().finalRedraws - before.finalRedraws;
-
-    const engine::sdl::RenderStats beforeCarrying = app->Renderer().Stats();
-    const Figures carrying = Summarise(TimeCarrying(*app, frames));
-    const int carriedRedraws = app->Renderer().Stats().sceneRedraws - beforeCarrying.sceneRedraws;
+    // The floor first, so every line can be read against it.
+    const Figures floor = Summarise(TimeClears(*app, frames).times);
+    app->Renderer().Invalidate();
+    for (int i = 0; i < WarmUpFrames; ++i) {
+        app->Frame(FrameSeconds);
+        app->Present();
+    }
+    const Measured still = Count(*app, [&] { return TimeFrames(*app, frames); });
+    const Measured carrying = Count(*app, [&] { return TimeCarrying(*app, frames); });
+    const Measured turning = Count(*app, [&] { return TimeTurning(*app, frames); });
+    const Measured laying = Count(*app, [&] { return TimeLaying(*app, frames); });
     app->Renderer().SetAlwaysRedraw(true);
-    const Figures moving = Summarise(TimeFrames(*app, frames));
+    const Measured redrawn = Count(*app, [&] { return TimeFrames(*app, frames); });
     app->Renderer().SetAlwaysRedraw(false);
-    const Figures floor = Summarise(TimeClears(*app, frames));
 
     const glm::ivec2 drawable = app->Window().DrawableSize();
     std::printf("video driver %s; %s\n", driver.c_str(), app->Window().GlRenderer().c_str());
-    std::printf("%d x %d pixels, %s, %d mesh instances; %d frames after %d warm-up frames\n", drawable.x, drawable.y,
-                shown.c_str(), app->Renderer().Stats().instances, frames, WarmUpFrames);
-    Print("frame", game,
-          "   (scene drawn again in " + std::to_string(redraws) + " frames, its see-through layer in " +
-              std::to_string(layers) + ", the finished picture in " + std::to_string(pictures) + ")");
-    Print("frame, piece carried", carrying,
-          "   (one hex piece moving above the board: the settled scene drawn again in " +
-              std::to_string(carriedRedraws) + " frames)");
-    Print("frame, scene redrawn", moving, "   (scene and shadows drawn every frame)");
-    Print("clear and swap", floor);
-    if (floor.mean > 0.0 && floor.p95 > 0.0)
-        std::printf("%-24s mean %6.1f x    p95 %6.1f x\n", "ratio to clear", game.mean / floor.mean,
-                    game.p95 / floor.p95);
+    std::printf("%d x %d pixels, %s, %d mesh instances; up to %d frames a line after %d warm-up frames\n", drawable.x,
+                drawable.y, shown.c_str(), app->Renderer().Stats().instances, frames, WarmUpFrames);
+    Print("frame, still", still, floor, "nothing touched");
+    if (carrying.timing.times.empty())
+        std::printf("frame, piece carried     (nothing to carry in this scene)\n");
+    else
+        Print("frame, piece carried", carrying, floor, "one piece moving above the board");
+    Print("frame, view turning", turning, floor, "the camera turning about the board");
+    if (laying.timing.times.empty())
+        std::printf("frame, tile laid         (no tile to lay in this scene)\n");
+    else
+        Print("frame, tile laid", laying, floor,
+              "tiles laid through the game's placement, each followed by " + std::to_string(RiseFrames) +
+                  " frames of its rise");
+    Print("frame, scene redrawn", redrawn, floor, "the worst case: scene and shadows drawn every frame");
+    Print("clear and swap", floor, {}, "");
     std::printf("startup to first frame %.0f ms; peak memory %.0f MB\n", startup, PeakMemoryMb());
     return 0;
 }

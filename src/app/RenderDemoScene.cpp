@@ -196,6 +196,7 @@ void BuildBoard(engine::Runtime& runtime) {
             // Every cell owns its material instance, as placed hexes do.
             engine::GameObject& cell =
                 Piece(runtime, root, "DemoHexPrism", nullptr, centre, {1.0f, terrain.height, 1.0f});
+            if (x == 0 && z == 0) cell.SetName(RenderDemoScene::CellName);
             auto* renderer = cell.GetComponent<engine::MeshRenderer>();
             const float shade = 0.96f + 0.04f * static_cast<float>((x * 7 + z * 13) % 3);
             renderer->GetMaterial().SetColor(

@@ -29,6 +29,8 @@ struct DemoPicture {
 class RenderDemoScene {
 public:
     static constexpr const char* Name = "RenderDemo";
+    // The name of one cell of the board, the one a benchmark carries about.
+    static constexpr const char* CellName = "DemoCell";
 
     static void Register(engine::Runtime& runtime);
     static void Build(engine::Runtime& runtime, engine::Scene& scene);
