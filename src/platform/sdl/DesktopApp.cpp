@@ -1,6 +1,7 @@
 #include "platform/sdl/DesktopApp.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include <SDL.h>
 #include <epoxy/gl.h>
@@ -42,6 +43,7 @@ void DesktopApp::Poll() {
 }
 
 bool DesktopApp::Frame(float deltaSeconds, const std::function<void()>& beforeStep) {
+    m_FrameStarted = std::chrono::steady_clock::now();
     Poll();
     if (m_Input->QuitRequested()) return false;
     if (beforeStep) beforeStep();
@@ -56,6 +58,12 @@ void DesktopApp::Draw() {
 
 void DesktopApp::Present() {
     if (m_Renderer && !m_Renderer->Drew()) return;
+    if (m_Renderer && m_Renderer->WantsFrameTime()) {
+        // Finished before the swap, so a swap that waits for the screen does not count.
+        glFinish();
+        m_Renderer->FrameTook(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - m_FrameStarted).count());
+    }
     m_Window->Swap();
     if (m_Renderer) m_Renderer->Presented();
 }

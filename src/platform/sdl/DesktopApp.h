@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -54,6 +55,7 @@ private:
     void DrawIfKept();
 
     Runtime& m_Runtime;
+    std::chrono::steady_clock::time_point m_FrameStarted;
     std::unique_ptr<SdlWindow> m_Window;
     std::unique_ptr<SdlInput> m_Input;
     std::unique_ptr<GlRenderer> m_Renderer;

@@ -103,8 +103,8 @@ void GlRenderer::Clear(glm::ivec2 drawableSize, Color color) {
     m_WindowMatches = false;
 }
 
-GlRenderer::View GlRenderer::MakeView(const Camera* camera, const RenderSettings& settings,
-                                      glm::ivec2 sceneSize) const {
+GlRenderer::View GlRenderer::MakeView(const Camera* camera, const RenderSettings& settings, glm::ivec2 sceneSize,
+                                      float scale) const {
     View view;
     view.clear = settings.skyColor;
     view.viewport = {0, 0, sceneSize.x, sceneSize.y};
@@ -118,7 +118,6 @@ GlRenderer::View GlRenderer::MakeView(const Camera* camera, const RenderSettings
     view.up = transform.Up();
     view.mask = camera->CullingMask().value;
     const auto pixels = camera->PixelRect();
-    const float scale = settings.RenderScale();
     view.viewport = {static_cast<int>(std::round(pixels.x * scale)), static_cast<int>(std::round(pixels.y * scale)),
                      std::max(1, static_cast<int>(std::round(pixels.width * scale))),
                      std::max(1, static_cast<int>(std::round(pixels.height * scale)))};
@@ -130,30 +129,40 @@ void GlRenderer::Render(Runtime& runtime, glm::ivec2 drawableSize) {
     const RenderSettings& settings = runtime.Get<RenderSettings>();
     const glm::ivec2 sceneSize =
         glm::max(glm::ivec2(glm::round(glm::vec2(drawableSize) * settings.RenderScale())), glm::ivec2(1));
-    m_Stats.sceneScale = settings.RenderScale();
     bool resized = m_Scene.Resize(sceneSize, true);
     resized = m_Smoothed.Resize(sceneSize, false) || resized;
     resized = m_Layered.Resize(sceneSize, true) || resized;
 
     const Camera* camera = Camera::Main();
-    const View view = MakeView(camera, settings, sceneSize);
     if (camera) {
-        m_List.Build(runtime, view.mask);
+        m_List.Build(runtime, camera->CullingMask().value);
     } else {
         m_List.Build(runtime, 0u);
     }
     m_Stats.instances = m_List.InstanceCount();
     UpdateShadows(settings);
 
+    // What the settled scene shows, whatever the scale it is drawn at.
     Fingerprint scene;
     scene.Add(m_List.SettledHash());
     scene.Add(m_ShadowHash);
-    scene.Add(view.viewProjection);
-    scene.Add(view.viewport);
-    scene.Add(view.clear);
+    const View full = MakeView(camera, settings, sceneSize, settings.RenderScale());
+    scene.Add(full.viewProjection);
+    scene.Add(full.viewport);
+    scene.Add(full.clear);
     scene.Add(sceneSize);
     Hash(scene, settings);
-    const bool redraw = resized || m_AlwaysRedraw || scene.Value() != m_SceneHash;
+    const bool changed = resized || m_AlwaysRedraw || scene.Value() != m_SceneHash;
+    FollowFrameTime(changed);
+    // While the scene moves it may be drawn into a smaller part of the
+    // pictures, which the composite scales up.
+    const glm::ivec2 used =
+        glm::clamp(glm::ivec2(glm::round(glm::vec2(sceneSize) * m_MotionScale)), glm::ivec2(1), sceneSize);
+    const View view =
+        used == sceneSize ? full : MakeView(camera, settings, used, settings.RenderScale() * m_MotionScale);
+    m_Stats.sceneScale = settings.RenderScale() * m_MotionScale;
+    const bool redraw = changed || used != m_SceneUsed;
+    m_SceneUsed = used;
     if (redraw) {
         DrawSettled(runtime, view, settings);
         m_SceneHash = scene.Value();
@@ -183,9 +192,9 @@ void GlRenderer::Render(Runtime& runtime, glm::ivec2 drawableSize) {
         // copied and drawn again.
         const PixelRegion moved = m_LayerArea.Update(LayerItems(view));
         if (m_AlwaysRedraw || !m_LayerKept || m_LayerPicture != m_PictureVersion)
-            sceneChange.Add(PixelRect::Whole(sceneSize));
+            sceneChange.Add(PixelRect::Whole(used));
         else
-            sceneChange = moved.Clipped(sceneSize);
+            sceneChange = moved.Clipped(used);
         for (const PixelRect& area : sceneChange.Rects()) DrawLayer(runtime, view, settings, *scenePicture, area);
         if (!sceneChange.Empty()) ++m_Stats.layerRedraws;
         m_LayerKept = true;
@@ -221,7 +230,7 @@ void GlRenderer::Render(Runtime& runtime, glm::ivec2 drawableSize) {
     } else {
         change = interfaceChange.Clipped(drawableSize);
         // Scaling up reads the neighbouring scene pixels too.
-        change.Add(sceneChange.Scaled(glm::vec2(drawableSize) / glm::vec2(sceneSize), drawableSize));
+        change.Add(sceneChange.Scaled(glm::vec2(drawableSize) / glm::vec2(used), drawableSize));
     }
     m_Drew = !change.Empty();
     if (m_Drew) {
@@ -230,7 +239,7 @@ void GlRenderer::Render(Runtime& runtime, glm::ivec2 drawableSize) {
         glEnable(GL_SCISSOR_TEST);
         for (const PixelRect& area : change.Rects()) {
             Scissor(area);
-            Composite(*source, grade, drawableSize, area);
+            Composite(*source, used, grade, drawableSize, area);
         }
         if (capturing) {
             glDisable(GL_SCISSOR_TEST);
@@ -432,8 +441,10 @@ void GlRenderer::CheckWindowKeeps(glm::ivec2 drawableSize) {
         same = window[i] == kept[i] && window[i + 1] == kept[i + 1] && window[i + 2] == kept[i + 2];
     if (!same) {
         m_WindowKeeps = Keeps::No;
+        Log::Info("the window's back buffer changes with every swap: frames give the window all of their picture");
     } else if (++m_WindowChecks >= WindowChecks) {
         m_WindowKeeps = Keeps::Yes;
+        Log::Info("the window's back buffer keeps its picture from swap to swap: frames give it what changed only");
     }
 }
 
@@ -451,6 +462,41 @@ void GlRenderer::ToWindow(const PixelRegion& change, glm::ivec2 drawableSize) {
     glBlitFramebuffer(0, 0, drawableSize.x, drawableSize.y, 0, 0, drawableSize.x, drawableSize.y, GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);
     m_WindowMatches = true;
+}
+
+void GlRenderer::SetPart(GlProgram& program, const RenderTarget& source, glm::ivec2 used) {
+    // The part of the picture the scene was drawn into, kept half a texel
+    // inside its edge so the filtering never reads beyond it.
+    const glm::vec2 size(source.Size());
+    program.Set("uUvScale", glm::vec2(used) / size);
+    program.Set("uUvMax", (glm::vec2(used) - 0.5f) / size);
+}
+
+void GlRenderer::FollowFrameTime(bool changed) {
+    if (m_AlwaysRedraw || !changed) {
+        // A still scene is drawn again at once at full scale, so the
+        // picture looked at is always sharp.
+        m_MotionScale = 1.0f;
+        m_Moving = false;
+        return;
+    }
+    // A scene drawn again frame after frame follows the time those frames took.
+    if (m_Moving && m_LastFrameMs > 0.0) {
+        float scale = m_MotionScale;
+        if (m_LastFrameMs > TargetFrameMs) {
+            scale *= std::max(0.8f, static_cast<float>(std::sqrt(TargetFrameMs / m_LastFrameMs)));
+        } else if (m_LastFrameMs < TargetFrameMs * 0.75) {
+            scale *= 1.05f;
+        }
+        // In steps, so small swings of the time do not change the size every frame.
+        scale = std::round(scale * ScaleSteps) / ScaleSteps;
+        m_MotionScale = std::clamp(scale, MinMotionScale, 1.0f);
+    }
+    m_Moving = true;
+}
+
+void GlRenderer::FrameTook(double milliseconds) {
+    m_LastFrameMs = milliseconds;
 }
 
 void GlRenderer::Scissor(const PixelRect& area) {
@@ -528,10 +574,10 @@ void GlRenderer::DrawOverlay(const View& view) {
     }
 }
 
-void GlRenderer::Composite(const RenderTarget& source, const PostProcessProfile& grade, glm::ivec2 drawableSize,
-                           const PixelRect& area) {
+void GlRenderer::Composite(const RenderTarget& source, glm::ivec2 used, const PostProcessProfile& grade,
+                           glm::ivec2 drawableSize, const PixelRect& area) {
     const bool neutral = Neutral(grade);
-    if (neutral && source.Size() == drawableSize) {
+    if (neutral && source.Size() == drawableSize && used == drawableSize) {
         // A plain copy costs a third of a full-screen shader pass on a software renderer.
         m_Final.CopyColour(source, area);
         m_Final.Bind();
@@ -547,11 +593,13 @@ void GlRenderer::Composite(const RenderTarget& source, const PostProcessProfile&
         // less than a scaled blit on a software renderer.
         m_Copy.Use();
         m_Copy.Set("uScene", 0);
+        SetPart(m_Copy, source, used);
         glDrawArrays(GL_TRIANGLES, 0, 3);
         return;
     }
     m_Composite.Use();
     m_Composite.Set("uScene", 0);
+    SetPart(m_Composite, source, used);
     m_Composite.Set("uTint", Rgb(grade.tint));
     m_Composite.Set("uSaturation", grade.saturation);
     m_Composite.Set("uContrast", grade.contrast);

@@ -71,6 +71,10 @@ public:
     bool Drew() const { return m_Drew; }
     // Told after every swap of the window's buffers.
     void Presented();
+    // Whether the scene is moving, so the time its frames take is worth telling.
+    bool WantsFrameTime() const { return m_Moving; }
+    // How long the last frame took, from its start to its picture finished.
+    void FrameTook(double milliseconds);
     // Only clears the window: the floor that frame times are read against.
     void Clear(glm::ivec2 drawableSize, Color color);
 
@@ -101,7 +105,10 @@ private:
         Color clear;
         std::uint32_t mask = 0xFFFFFFFFu;
     };
-    View MakeView(const Camera* camera, const RenderSettings& settings, glm::ivec2 sceneSize) const;
+    View MakeView(const Camera* camera, const RenderSettings& settings, glm::ivec2 sceneSize, float scale) const;
+    // Lowers the scale the moving scene is drawn at while its frames take too long, and raises it again.
+    void FollowFrameTime(bool changed);
+    static void SetPart(GlProgram& program, const RenderTarget& source, glm::ivec2 used);
     void UpdateShadows(const RenderSettings& settings);
     // What the layer over the settled picture holds, each with the scene pixels it covers.
     std::vector<ChangedArea::Item> LayerItems(const View& view);
@@ -121,8 +128,8 @@ private:
     void SetLighting(const View& view, const RenderSettings& settings);
     void DrawBatch(const MeshBatch& batch, unsigned texture, bool depthOnly);
     void DrawOverlay(const View& view);
-    void Composite(const RenderTarget& source, const PostProcessProfile& grade, glm::ivec2 drawableSize,
-                   const PixelRect& area);
+    void Composite(const RenderTarget& source, glm::ivec2 used, const PostProcessProfile& grade,
+                   glm::ivec2 drawableSize, const PixelRect& area);
     unsigned MaterialTexture(Runtime& runtime, const std::string& name) const;
 
     std::unique_ptr<TextureStore> m_Textures;
@@ -142,6 +149,14 @@ private:
     RenderTarget m_Final;
     ChangedArea m_LayerArea;
     ChangedArea m_InterfaceArea;
+    // The frame time a moving scene aims at, within a sixtieth of a second.
+    static constexpr double TargetFrameMs = 14.0;
+    static constexpr float MinMotionScale = 0.5f;
+    static constexpr float ScaleSteps = 32.0f;
+    float m_MotionScale = 1.0f;
+    bool m_Moving = false;
+    double m_LastFrameMs = 0.0;
+    glm::ivec2 m_SceneUsed{0};
     // Some drivers keep the back buffer's picture from swap to swap, others
     // swap in another buffer. It is read back after the first swaps to know.
     enum class Keeps { Unknown, Yes, No };

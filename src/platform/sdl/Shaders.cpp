@@ -174,17 +174,19 @@ void main() {
 }
 )";
 
-// The scaled-up scene graded by the post-processing (already blended by the volumes' weights).
-// The scene's picture scaled to the window as it is.
+// The scene's picture (the part of it the scene was drawn into) scaled to the window as it is.
 const char* const Shaders::CopyFragment = R"(
 in vec2 vUv;
 uniform sampler2D uScene;
+uniform vec2 uUvScale;
+uniform vec2 uUvMax;
 out vec4 fragColor;
 void main() {
-    fragColor = vec4(texture(uScene, vUv).rgb, 1.0);
+    fragColor = vec4(texture(uScene, min(vUv * uUvScale, uUvMax)).rgb, 1.0);
 }
 )";
 
+// The scaled-up scene graded by the post-processing (already blended by the volumes' weights).
 const char* const Shaders::CompositeFragment = R"(
 in vec2 vUv;
 uniform sampler2D uScene;
@@ -195,9 +197,11 @@ uniform float uVignette;
 uniform float uVignetteSmoothness;
 uniform vec3 uVignetteColor;
 uniform vec2 uAspect;
+uniform vec2 uUvScale;
+uniform vec2 uUvMax;
 out vec4 fragColor;
 void main() {
-    vec3 c = texture(uScene, vUv).rgb * uTint;
+    vec3 c = texture(uScene, min(vUv * uUvScale, uUvMax)).rgb * uTint;
     float luma = dot(c, vec3(0.2126, 0.7152, 0.0722));
     c = mix(vec3(luma), c, uSaturation);
     c = (c - 0.5) * uContrast + 0.5;

@@ -24,6 +24,7 @@
 #pragma GCC diagnostic pop
 
 #include "engine/Screen.h"
+#include "engine/Transform.h"
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/ServerWindowSize.h"
 
@@ -141,6 +142,30 @@ TEST_F(DesktopAppTest, AfterEveryChangeOfFullScreenTheFrameFitsTheWindowTheServe
                   (Rgba{255, 0, 0, 255}))
             << "the whole scene in the window, not its corner of a larger one";
     }
+}
+
+// A scene drawn again frame after frame, whose frames take too long, is drawn
+// at a lower scale, and at full scale again as soon as it stands still.
+TEST_F(DesktopAppTest, AMovingSceneFollowsItsFrameTimeAndAStillOneIsSharp) {
+    Transform& eye = Camera::Main()->GetTransform();
+    for (int frame = 0; frame < 8; ++frame) {
+        eye.SetPosition({0.01f * static_cast<float>(frame), 0.0f, 0.0f});
+        ASSERT_TRUE(app->Frame(1.0f / 60.0f));
+        app->Renderer().FrameTook(40.0);
+    }
+    EXPECT_LT(app->Renderer().Stats().sceneScale, 0.8f);
+    EXPECT_GE(app->Renderer().Stats().sceneScale, 0.5f);
+    const int redraws = app->Renderer().Stats().sceneRedraws;
+    ASSERT_TRUE(app->Frame(1.0f / 60.0f));
+    EXPECT_EQ(app->Renderer().Stats().sceneScale, 1.0f);
+    EXPECT_EQ(app->Renderer().Stats().sceneRedraws, redraws + 1) << "the still scene is drawn sharp at once";
+    // Fast frames keep the full scale while moving.
+    for (int frame = 0; frame < 8; ++frame) {
+        eye.SetPosition({0.01f * static_cast<float>(frame), 0.1f, 0.0f});
+        ASSERT_TRUE(app->Frame(1.0f / 60.0f));
+        app->Renderer().FrameTook(5.0);
+    }
+    EXPECT_EQ(app->Renderer().Stats().sceneScale, 1.0f);
 }
 
 TEST(Screenshot, APictureWithoutPixelsIsNotWritten) {
