@@ -48,7 +48,10 @@ bool DesktopApp::Frame(float deltaSeconds, const std::function<void()>& beforeSt
     if (m_Input->QuitRequested()) return false;
     if (beforeStep) beforeStep();
     m_Runtime.Step(deltaSeconds);
-    Draw();
+    // While the game plays on its own and only small things move, every
+    // other frame is drawn: motes and marks keep their look at half the cost.
+    m_SkippedDraw = m_CalmHalfRate && !m_SkippedDraw && m_Renderer && m_Renderer->Calm() && !m_Input->HadEvents();
+    if (!m_SkippedDraw) Draw();
     return !m_Runtime.QuitRequested();
 }
 
@@ -57,7 +60,7 @@ void DesktopApp::Draw() {
 }
 
 void DesktopApp::Present() {
-    if (m_Renderer && !m_Renderer->Drew()) return;
+    if (m_SkippedDraw || (m_Renderer && !m_Renderer->Drew())) return;
     if (m_Renderer && m_Renderer->WantsFrameTime()) {
         // Finished before the swap, so a swap that waits for the screen does not count.
         glFinish();
@@ -76,9 +79,10 @@ int DesktopApp::Run() {
     // vsync, or nothing new to present) a frame sleeps out the rest of its
     // sixtieth of a second instead of spinning.
     const bool vsync = SDL_GL_GetSwapInterval() != 0;
+    m_CalmHalfRate = true;
     while (Frame(delta)) {
         Present();
-        if (!vsync || (m_Renderer && !m_Renderer->Drew())) {
+        if (!vsync || m_SkippedDraw || (m_Renderer && !m_Renderer->Drew())) {
             const double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) / frequency;
             if (spent < IdleFrameSeconds) SDL_Delay(static_cast<Uint32>((IdleFrameSeconds - spent) * 1000.0));
         }
@@ -92,7 +96,7 @@ int DesktopApp::Run() {
 }
 
 void DesktopApp::DrawIfKept() {
-    if (!m_Renderer || m_Renderer->Drew()) return;
+    if (!m_Renderer || (m_Renderer->Drew() && !m_SkippedDraw)) return;
     m_Renderer->InvalidateWindow();
     Draw();
 }

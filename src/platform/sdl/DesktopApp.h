@@ -56,6 +56,9 @@ private:
 
     Runtime& m_Runtime;
     std::chrono::steady_clock::time_point m_FrameStarted;
+    // Only the game's own loop draws calm frames at half the rate; the last frame was not drawn.
+    bool m_CalmHalfRate = false;
+    bool m_SkippedDraw = false;
     std::unique_ptr<SdlWindow> m_Window;
     std::unique_ptr<SdlInput> m_Input;
     std::unique_ptr<GlRenderer> m_Renderer;

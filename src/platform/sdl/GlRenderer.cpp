@@ -233,6 +233,8 @@ void GlRenderer::Render(Runtime& runtime, glm::ivec2 drawableSize) {
         change.Add(sceneChange.Scaled(glm::vec2(drawableSize) / glm::vec2(used), drawableSize));
     }
     m_Drew = !change.Empty();
+    m_Calm =
+        !redraw && !change.Covers(drawableSize) && change.Area() <= PixelRect::Whole(drawableSize).Area() / CalmShare;
     if (m_Drew) {
         if (m_AwaitingCheck) CheckWindowKeeps(drawableSize);
         m_Final.Bind();

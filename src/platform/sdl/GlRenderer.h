@@ -69,6 +69,9 @@ public:
     void Render(Runtime& runtime, glm::ivec2 drawableSize);
     // Whether the last Render drew a new picture into the window's back buffer, to be presented.
     bool Drew() const { return m_Drew; }
+    // Whether the last frame only changed a few small things (a mote, a
+    // mark): no scene drawn again and a small share of the window.
+    bool Calm() const { return m_Calm; }
     // Told after every swap of the window's buffers.
     void Presented();
     // Whether the scene is moving, so the time its frames take is worth telling.
@@ -152,9 +155,12 @@ private:
     // The frame time a moving scene aims at, within a sixtieth of a second.
     static constexpr double TargetFrameMs = 14.0;
     static constexpr float MinMotionScale = 0.5f;
+    // A calm frame changes at most this share (one in so many) of the window.
+    static constexpr int CalmShare = 8;
     static constexpr float ScaleSteps = 32.0f;
     float m_MotionScale = 1.0f;
     bool m_Moving = false;
+    bool m_Calm = false;
     double m_LastFrameMs = 0.0;
     glm::ivec2 m_SceneUsed{0};
     // Some drivers keep the back buffer's picture from swap to swap, others

@@ -70,7 +70,11 @@ int SdlInput::FingerSlot(std::int64_t touchId, std::int64_t fingerId, bool creat
 
 void SdlInput::Poll(Runtime& runtime) {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) Handle(event, runtime);
+    m_HadEvents = false;
+    while (SDL_PollEvent(&event)) {
+        Handle(event, runtime);
+        m_HadEvents = true;
+    }
     UpdateScreen(runtime);
 }
 

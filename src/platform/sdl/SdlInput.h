@@ -32,6 +32,8 @@ public:
     void UpdateScreen(Runtime& runtime) const;
 
     bool QuitRequested() const { return m_QuitRequested; }
+    // Whether the last Poll read any event (input, or the window's own).
+    bool HadEvents() const { return m_HadEvents; }
     // Set by F11 or Alt+Enter; the owner of the window toggles full screen and clears it.
     bool TakeFullscreenRequest();
     // True once after the window was uncovered or shown again, when its picture must be drawn anew.
@@ -49,6 +51,7 @@ private:
     bool m_QuitRequested = false;
     bool m_FullscreenRequested = false;
     bool m_Exposed = false;
+    bool m_HadEvents = false;
 };
 
 } // namespace engine::sdl
