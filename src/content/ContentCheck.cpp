@@ -1,12 +1,18 @@
 #include "content/ContentCheck.h"
 
+#include <map>
 #include <ostream>
 
 #include "board/GridManager.h"
 #include "content/AchievementsConfig.h"
+#include "content/Catalogue.h"
 #include "content/ContentLoader.h"
+#include "content/LevelBoard.h"
 #include "content/LevelScene.h"
 #include "content/LinksConfig.h"
+#include "core/HexagonData.h"
+#include "core/LevelData.h"
+#include "core/WorldData.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "quests/Quest.h"
@@ -23,7 +29,34 @@ ContentProblem LevelProblem(const LevelBoard* board, const LevelData& level, std
     return {board->file, board->cells.front().line, board->cells.front().column, std::move(message)};
 }
 
+// What a board's drawing comes to: its layout and every cell with what it holds.
+std::string Drawing(const LevelBoard& board) {
+    std::string drawing = board.flatCoords ? "flat" : "pointy";
+    for (const BoardCell& cell : board.cells) {
+        drawing += ' ' + cell.coords.ToString() + (cell.isObstacle ? "#" : "") +
+                   std::to_string(static_cast<int>(cell.pathfinderType));
+        if (cell.startingHex) drawing += cell.startingHex->HexName();
+    }
+    return drawing;
+}
+
 } // namespace
+
+std::vector<ContentProblem> ContentCheck::RepeatedBoards(const Catalogue& catalogue) {
+    std::vector<ContentProblem> problems;
+    std::map<std::string, const LevelBoard*> drawn;
+    for (const auto& world : catalogue.Worlds().Worlds()) {
+        for (const LevelData* level : world->Levels()) {
+            const LevelBoard* board = level ? catalogue.BoardOf(*level) : nullptr;
+            if (!board || board->cells.empty()) continue;
+            auto [first, fresh] = drawn.emplace(Drawing(*board), board);
+            if (!fresh)
+                problems.push_back({board->file, board->cells.front().line, board->cells.front().column,
+                                    "the board is drawn the same as in " + first->second->file});
+        }
+    }
+    return problems;
+}
 
 LevelCheck ContentCheck::CheckLevel(const Catalogue& catalogue, const LevelData& level, int world, int index) {
     LevelCheck check;
@@ -77,6 +110,10 @@ int ContentCheck::Run(const std::filesystem::path& dataFolder, const engine::Tem
     for (const ContentProblem& problem : links.problems) out << problem.ToString() << '\n';
     problems += links.problems.size();
     const Catalogue& catalogue = *loaded.catalogue;
+    for (const ContentProblem& problem : RepeatedBoards(catalogue)) {
+        out << problem.ToString() << '\n';
+        ++problems;
+    }
     const auto& worlds = catalogue.Worlds().Worlds();
     for (std::size_t w = 0; w < worlds.size(); ++w) {
         const auto& levels = worlds[w]->Levels();

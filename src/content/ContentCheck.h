@@ -41,6 +41,10 @@ public:
     // Loads the level's scene in a fresh runtime and steps past the board's set-up.
     static LevelCheck CheckLevel(const Catalogue& catalogue, const LevelData& level, int world, int index);
 
+    // A problem for every level whose board is drawn cell for cell like an
+    // earlier level's, at its first cell and naming both files.
+    static std::vector<ContentProblem> RepeatedBoards(const Catalogue& catalogue);
+
     // "world 0 level 3 w0_l3: cells 37, obstacles 2, GridSize 35, starting hexes 1, problems none"
     static std::string Describe(const LevelCheck& check);
 };

@@ -343,5 +343,19 @@ TEST(Content, AWorldOfNineLevelsKeepsItsFirstSeven) {
     EXPECT_TRUE(log.Contains("Level count for w exceeds 7"));
 }
 
+TEST(Content, TheCheckReportsALevelDrawnLikeAnEarlierOneNamingBothFiles) {
+    ContentFolder folder;
+    // The same cells, holding the same, drawn with other spacing at the ends.
+    folder.Write("levels/l4.toml", ContentFolder::Level(" . .  \n. . . #\n"));
+    folder.Write("levels/l5.toml", ContentFolder::Level(" . .\n. . . W\n") + "\n[board.legend]\nW = \"Water\"\n");
+    std::ostringstream out;
+    EXPECT_EQ(ContentCheck::Run(folder.Root(), nullptr, out), 1);
+    const std::string l1 = (folder.Root() / "levels/l1.toml").generic_string();
+    const std::string l4 = (folder.Root() / "levels/l4.toml").generic_string();
+    EXPECT_NE(out.str().find(l4 + ":12:1: the board is drawn the same as in " + l1), std::string::npos) << out.str();
+    EXPECT_EQ(out.str().find("l5.toml:12:1: the board is drawn"), std::string::npos) << "water is not a rock";
+    EXPECT_NE(out.str().find("\n1 problem\n"), std::string::npos) << out.str();
+}
+
 } // namespace
 } // namespace quillmere

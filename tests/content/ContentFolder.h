@@ -112,7 +112,12 @@ public:
                               "]\n"},
             {"levels/tiles.csv", "Single,Grass,50\nPair,Grass,Water,100\n"},
         };
-        for (int i = 0; i < 7; ++i) files["levels/l" + std::to_string(i) + ".toml"] = Level(" . .\n. . .\n");
+        // Each level's board differs from the others by the rocks at the end of its bottom row.
+        for (int i = 0; i < 7; ++i) {
+            std::string rocks;
+            for (int rock = 0; rock < i; ++rock) rocks += " #";
+            files["levels/l" + std::to_string(i) + ".toml"] = Level(" . .\n. . ." + rocks + "\n");
+        }
         return files;
     }
 
