@@ -5,6 +5,7 @@
 #include "art/BoardShapes.h"
 #include "art/BuildingShapes.h"
 #include "art/FigureShapes.h"
+#include "art/FrontierShapes.h"
 #include "art/HexMetrics.h"
 #include "art/NatureShapes.h"
 #include "art/Palette.h"
@@ -64,6 +65,19 @@ void PathHub(MeshBuilder& b, JointShapes::Family family) {
         break;
     case JointShapes::Family::Ridge:
         b.Disc(8, 0.12f, HexMetrics::JointLift + 0.01f, Palette::duneCrest, 22.5f);
+        break;
+    case JointShapes::Family::Trail:
+        b.Disc(8, 0.15f, HexMetrics::JointLift - 0.004f, Palette::trailEdge, 22.5f);
+        b.Disc(8, 0.11f, HexMetrics::JointLift, Palette::trail, 22.5f);
+        break;
+    // The other families' caps draw their own centre.
+    case JointShapes::Family::Sea:
+    case JointShapes::Family::Reef:
+    case JointShapes::Family::Ice:
+    case JointShapes::Family::Ash:
+    case JointShapes::Family::Sapling:
+    case JointShapes::Family::Quarry:
+    case JointShapes::Family::Wall:
         break;
     }
     b.ResetTransform();
@@ -244,6 +258,112 @@ void CapShapes::Decorate(MeshBuilder& b, const HexTypeArt& type, int look) {
             Flowers(b, {{60, 0.4f}, {90, 0.55f}, {120, 0.35f}, {240, 0.4f}, {270, 0.55f}, {300, 0.35f}, {0, 0.1f}});
         }
         return;
+    case Kind::Sea:
+        b.ResetTransform();
+        b.Disc(6, 0.64f, kGround + 0.002f, Palette::seaDeep);
+        NatureShapes::Wave(b, Spot(20, 0.42f, 80), 0.34f);
+        NatureShapes::Wave(b, Spot(160, 0.5f, 95), 0.3f);
+        if (look == 0) {
+            NatureShapes::Wave(b, Spot(270, 0.4f, 85), 0.32f);
+        } else if (look == 1) {
+            FrontierShapes::Buoy(b, Spot(270, 0.38f));
+        } else {
+            NatureShapes::Rock(b, Spot(280, 0.4f, 0, 1.0f, kGround - 0.02f), 0.12f, 121, Palette::rockDark);
+            b.SetTransform(Spot(280, 0.4f));
+            b.FlatRing(7, 0.12f, 0.17f, 0.003f, Palette::foam);
+        }
+        return;
+    case Kind::Reef:
+        b.ResetTransform();
+        b.Disc(6, 0.5f, kGround + 0.002f, Palette::Mix(Palette::reefShallow, Palette::reefSand, 0.5f), 30.0f);
+        FrontierShapes::Coral(b, Spot(40, 0.4f), 0.2f, 131, Palette::coral);
+        if (look == 0) {
+            FrontierShapes::Coral(b, Spot(200, 0.42f), 0.15f, 132, Palette::flowerLavender);
+            FrontierShapes::Starfish(b, Spot(300, 0.35f, 10));
+        } else if (look == 1) {
+            FrontierShapes::Coral(b, Spot(160, 0.45f), 0.17f, 133, Palette::accentGold);
+            FrontierShapes::Coral(b, Spot(280, 0.4f), 0.13f, 134, Palette::coral);
+        } else {
+            NatureShapes::Rock(b, Spot(220, 0.35f), 0.09f, 135, Palette::reefSand);
+            FrontierShapes::Starfish(b, Spot(120, 0.45f, 40));
+        }
+        return;
+    case Kind::Ice:
+        FrontierShapes::Crack(b, Spot(0, 0.1f, 20 + 60.0f * static_cast<float>(look)), 0.8f);
+        if (look == 0) {
+            FrontierShapes::IceBlock(b, Spot(230, 0.4f), 0.22f);
+        } else if (look == 1) {
+            FrontierShapes::Crack(b, Spot(200, 0.4f, 100), 0.4f);
+            NatureShapes::Drift(b, Spot(100, 0.5f, 40), 0.14f);
+        } else {
+            FrontierShapes::IceBlock(b, Spot(90, 0.45f), 0.16f);
+            FrontierShapes::IceBlock(b, Spot(290, 0.4f), 0.12f);
+        }
+        return;
+    case Kind::Trail:
+        PathHub(b, JointShapes::Family::Trail);
+        if (look == 0) {
+            NatureShapes::Conifer(b, Spot(60, 0.55f), 0.34f);
+            Tufts(b, {{180, 0.55f}, {300, 0.6f}}, Palette::forestLeaves);
+        } else {
+            FrontierShapes::Signpost(b, Spot(120, 0.45f, 30));
+            NatureShapes::Bush(b, Spot(290, 0.55f), 0.08f, 141);
+        }
+        return;
+    case Kind::Ash:
+        FrontierShapes::Stump(b, Spot(0, 0.1f), 0.16f);
+        if (look == 0) {
+            FrontierShapes::Ember(b, Spot(130, 0.4f), 0.05f);
+            FrontierShapes::Stump(b, Spot(250, 0.45f), 0.1f);
+        } else if (look == 1) {
+            FrontierShapes::Ember(b, Spot(60, 0.45f), 0.04f);
+            FrontierShapes::Ember(b, Spot(220, 0.5f), 0.05f);
+            NatureShapes::Rock(b, Spot(300, 0.5f), 0.07f, 151, Palette::charcoal);
+        } else {
+            FrontierShapes::Stump(b, Spot(180, 0.5f), 0.12f);
+            Tufts(b, {{80, 0.5f}}, Palette::sapling);
+        }
+        return;
+    case Kind::Sapling:
+        FrontierShapes::Sapling(b, Spot(0, 0.1f), 0.42f, 161);
+        if (look == 0) {
+            FrontierShapes::Sapling(b, Spot(130, 0.45f), 0.34f, 162);
+            FrontierShapes::Sapling(b, Spot(250, 0.45f), 0.3f, 163);
+        } else if (look == 1) {
+            FrontierShapes::Sapling(b, Spot(200, 0.45f), 0.36f, 164);
+            Tufts(b, {{60, 0.5f}, {300, 0.55f}}, Palette::saplingDark);
+        } else {
+            FrontierShapes::Sapling(b, Spot(80, 0.5f), 0.3f, 165);
+            Flowers(b, {{200, 0.5f}, {260, 0.55f}, {320, 0.45f}});
+        }
+        return;
+    case Kind::Quarry:
+        b.ResetTransform();
+        b.Disc(6, 0.56f, kGround + 0.002f, Palette::Shade(Palette::quarryDark, 0.9f), 30.0f);
+        if (look == 0) {
+            FrontierShapes::Block(b, Spot(0, 0.0f, 10), {0.3f, 0.12f, 0.22f}, Palette::quarry);
+            FrontierShapes::Block(b, Spot(0, 0.0f, 10, 1.0f, kGround + 0.12f), {0.18f, 0.1f, 0.14f}, Palette::quarry);
+        } else if (look == 1) {
+            FrontierShapes::Block(b, Spot(300, 0.3f, 20), {0.2f, 0.14f, 0.16f}, Palette::quarry);
+            FrontierShapes::Block(b, Spot(120, 0.3f, -10), {0.18f, 0.08f, 0.22f}, Palette::rockLight);
+        } else {
+            FrontierShapes::Block(b, Spot(200, 0.25f, 35), {0.24f, 0.1f, 0.16f}, Palette::quarry);
+            NatureShapes::Rock(b, Spot(60, 0.45f), 0.08f, 171, Palette::quarryDark);
+        }
+        return;
+    case Kind::Wall:
+        b.ResetTransform();
+        b.SetTransform(Spot(0, 0.0f));
+        b.Prism(7, 0.2f, 0.16f, Palette::wallStoneDark, Palette::wallStone);
+        if (look == 0) {
+            Tufts(b, {{40, 0.5f}, {200, 0.55f}}, Palette::grassDark);
+        } else if (look == 1) {
+            NatureShapes::Rock(b, Spot(150, 0.5f), 0.07f, 181, Palette::wallStone);
+            Flowers(b, {{280, 0.5f}});
+        } else {
+            NatureShapes::Bush(b, Spot(260, 0.5f), 0.08f, 182);
+        }
+        return;
     case Kind::Marsh:
         DecorateMarsh(b, look);
         return;
@@ -365,6 +485,33 @@ void CapShapes::Pawn(MeshBuilder& b, const HexTypeArt& type, int look) {
         break;
     case Kind::Flowers:
         FigureShapes::Villager(b, at, Palette::flowerLavender, Palette::flowerYellow);
+        break;
+    case Kind::Sea:
+        FigureShapes::Boat(b, at);
+        break;
+    case Kind::Reef:
+        FigureShapes::Villager(b, at, Palette::coral, Palette::reefShallow);
+        break;
+    case Kind::Ice:
+        FigureShapes::Villager(b, at, Palette::iceCrack, Palette::snow);
+        break;
+    case Kind::Trail:
+        if (look == 0)
+            FigureShapes::Villager(b, at, Palette::clothGreen, Palette::trail);
+        else
+            FigureShapes::Deer(b, at);
+        break;
+    case Kind::Ash:
+        FigureShapes::Villager(b, at, Palette::ashDark, Palette::ember);
+        break;
+    case Kind::Sapling:
+        FigureShapes::Villager(b, at, Palette::saplingDark, Palette::flowerYellow);
+        break;
+    case Kind::Quarry:
+        FigureShapes::Villager(b, at, Palette::quarryDark, Palette::clothRed);
+        break;
+    case Kind::Wall:
+        FigureShapes::Villager(b, at, Palette::wallStoneDark, Palette::moss);
         break;
     case Kind::Marsh:
         FigureShapes::Villager(b, at, Palette::clothGreen, Palette::cattail);

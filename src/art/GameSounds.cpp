@@ -1,10 +1,12 @@
 #include "art/GameSounds.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
 
 #include "art/SoundLibrary.h"
+#include "art/WorldStyle.h"
 #include "engine/Random.h"
 
 namespace quillmere::art {
@@ -412,6 +414,53 @@ SoundSynth GameSounds::AmbienceLoop(Ambience ambience) {
         synth.AddNoise(0.0f, shimmer, random);
         return Finished(std::move(synth), 0.35f);
     }
+    case Ambience::Surf: {
+        // Waves that break and draw back, two to a loop, over a low sea.
+        constexpr float seconds = 8.0f;
+        SoundSynth synth(seconds, true);
+        engine::Random random(59);
+        Noise sea;
+        sea.amplitude = 0.25f;
+        sea.length = seconds;
+        sea.cutoff = 400.0f;
+        sea.lowCut = 50.0f;
+        synth.AddNoise(0.0f, sea, random);
+        Noise breakers;
+        breakers.amplitude = 0.5f;
+        breakers.length = seconds;
+        breakers.cutoff = 2200.0f;
+        breakers.lowCut = 200.0f;
+        breakers.level = [](float t) {
+            const float wave = std::max(0.0f, std::sin(kTau * 2.0f * t / seconds));
+            return wave * wave * wave;
+        };
+        synth.AddNoise(0.0f, breakers, random);
+        return Finished(std::move(synth), 0.4f);
+    }
+    case Ambience::Crackle: {
+        // A thin cold wind, and ice that ticks and snaps as it sets.
+        constexpr float seconds = 7.0f;
+        SoundSynth synth(seconds, true);
+        engine::Random random(61);
+        Noise wind;
+        wind.amplitude = 0.2f;
+        wind.length = seconds;
+        wind.cutoff = 3000.0f;
+        wind.lowCut = 900.0f;
+        wind.level = [](float t) { return 0.3f + 0.6f * Swell(t, seconds, 0.5f); };
+        synth.AddNoise(0.0f, wind, random);
+        for (int snap = 0; snap < 40; ++snap) {
+            Tone tick;
+            tick.frequency = random.Range(2400.0f, 6000.0f);
+            tick.amplitude = random.Range(0.04f, 0.18f);
+            tick.attack = 0.0005f;
+            tick.decay = 0.01f;
+            tick.length = 0.05f;
+            tick.glide = 0.8f;
+            synth.AddTone(random.Range(0.0f, seconds - 0.1f), tick);
+        }
+        return Finished(std::move(synth), 0.35f);
+    }
     }
     return SoundSynth(1.0f, true);
 }
@@ -419,6 +468,7 @@ SoundSynth GameSounds::AmbienceLoop(Ambience ambience) {
 // Six bells climbing the pentatonic scale in a contour of the world's own,
 // over a pad; each world sits a little lower than the one before.
 SoundSynth GameSounds::WorldTune(int worldIndex) {
+    if (const WorldStyle* style = WorldStyle::Of(worldIndex)) return StyledTune(*style);
     SoundSynth synth(5.0f, false);
     engine::Random random(static_cast<std::uint32_t>(101 + worldIndex));
     const int scale[] = {0, 2, 4, 7, 9, 12, 14, 16};
@@ -431,6 +481,25 @@ SoundSynth GameSounds::WorldTune(int worldIndex) {
     synth.AddTone(2.0f, Bell(Note(root + 12), 0.3f, 0.7f));
     AddPadChord(synth, 0.0f, 3.6f, {root - 12, root - 8, root - 5}, 0.09f);
     synth.Echo(0.24f, 0.3f, 0.2f);
+    return Finished(std::move(synth), 0.6f);
+}
+
+// A world's own melody, step by step in its voice, over its held chord.
+SoundSynth GameSounds::StyledTune(const WorldStyle& style) {
+    const float melody = style.step * static_cast<float>(style.melody.size());
+    SoundSynth synth(std::max(5.0f, melody + 2.0f), false);
+    for (std::size_t i = 0; i < style.melody.size(); ++i) {
+        if (style.melody[i] < -24) continue;
+        const float frequency = Note(style.root + style.melody[i]);
+        const float start = style.step * static_cast<float>(i);
+        synth.AddTone(start, style.voice == WorldStyle::Voice::Bell ? Bell(frequency, 0.3f, 0.5f)
+                                                                    : Marimba(frequency, 0.4f, 0.35f));
+    }
+    for (int note : style.chord) {
+        synth.AddTone(0.0f, Pad(Note(style.root + note), 0.08f, melody + 0.8f));
+        synth.AddTone(0.0f, Pad(Note(style.root + note) * 1.003f, 0.05f, melody + 0.8f));
+    }
+    synth.Echo(style.step, 0.3f, 0.2f);
     return Finished(std::move(synth), 0.6f);
 }
 

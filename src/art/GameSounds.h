@@ -7,6 +7,8 @@
 
 namespace quillmere::art {
 
+struct WorldStyle;
+
 class SoundLibrary;
 
 // Every sound of the game, synthesised: a calm loop of soft marimba over
@@ -17,7 +19,7 @@ class GameSounds {
 public:
     GameSounds() = delete;
 
-    enum class Ambience { Rain, Wind, DryBreeze, Downpour };
+    enum class Ambience { Rain, Wind, DryBreeze, Surf, Crackle, Downpour };
 
     // The names the sound service's own clips are registered under.
     static constexpr const char* Music = "Music_Calm";
@@ -57,6 +59,9 @@ public:
     // How loud a world's tune is over the animation it plays with: in
     // quickly, held, then out before the animation ends.
     static engine::AnimationCurve WorldTuneCurve();
+
+private:
+    static SoundSynth StyledTune(const WorldStyle& style);
 };
 
 } // namespace quillmere::art

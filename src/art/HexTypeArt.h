@@ -26,6 +26,16 @@ struct HexTypeArt {
         Path,
         Rail,
         Flowers,
+        // Worlds 2 to 7.
+        Sea,
+        Reef,
+        Ice,
+        Trail,
+        Ash,
+        Sapling,
+        Quarry,
+        Wall,
+        // Worlds 8 to 13.
         Marsh,
         Dune,
         Palm

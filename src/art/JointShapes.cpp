@@ -59,10 +59,67 @@ std::vector<glm::vec2> Offset(const std::vector<glm::vec2>& line, float distance
     return shifted;
 }
 
+// How a family's strip looks: an outer band under an inner one (an inner
+// width of 0 leaves the outer band alone), and the disc at the hub. A raised
+// family stands up from the cap as a low wall of that height.
+struct Strip {
+    engine::Color outer;
+    engine::Color inner;
+    float outerWidth;
+    float innerWidth;
+    float hubOuter;
+    float hubInner;
+    float raised = 0.0f;
+    // Height of a flat strip above the cap's joint level.
+    float lift = 0.0f;
+};
+
+Strip StripOf(JointShapes::Family family) {
+    using F = JointShapes::Family;
+    using P = Palette;
+    switch (family) {
+    case F::Path:
+        return {P::pathEdge, P::path, 0.4f, 0.34f, 0.21f, 0.18f};
+    case F::Rail:
+        return {P::ballast, P::ballast, 0.3f, 0.0f, 0.17f, 0.0f};
+    case F::Water:
+        return {P::sandDark, P::waterShallow, 0.5f, 0.42f, 0.26f, 0.22f};
+    // Open water between sea hexes: a deep lane edged with foam.
+    case F::Sea:
+        return {P::foam, P::seaDeep, 0.46f, 0.36f, 0.24f, 0.2f};
+    // Pale sand bars that link the reefs.
+    case F::Reef:
+        return {P::coralLight, P::reefSand, 0.3f, 0.22f, 0.17f, 0.13f};
+    // A frozen channel: white ice over a blue seam.
+    case F::Ice:
+        return {P::iceCrack, P::snow, 0.34f, 0.28f, 0.2f, 0.16f};
+    // A narrow dirt footpath, darker and thinner than a road.
+    case F::Trail:
+        return {P::trailEdge, P::trail, 0.22f, 0.16f, 0.15f, 0.11f};
+    // Glowing cracks in burnt ground.
+    case F::Ash:
+        return {P::charcoal, P::ember, 0.12f, 0.05f, 0.1f, 0.06f};
+    // A row of young hedging.
+    case F::Sapling:
+        return {P::saplingDark, P::sapling, 0.2f, 0.12f, 0.14f, 0.09f};
+    // A cut channel between quarried blocks.
+    case F::Quarry:
+        return {P::quarryDark, P::Shade(P::quarryDark, 0.85f), 0.2f, 0.1f, 0.16f, 0.1f};
+    // A dry-stone wall: raised, mossy on top.
+    case F::Wall:
+        return {P::wallStone, P::moss, 0.16f, 0.0f, 0.12f, 0.0f, 0.12f};
+    // A wind-sharpened crest that runs on from dune to dune.
+    case F::Ridge:
+        return {P::duneDark, P::duneCrest, 0.2f, 0.1f, 0.12f, 0.12f, 0.0f, 0.008f};
+    }
+    return {P::pathEdge, P::path, 0.4f, 0.34f, 0.21f, 0.18f};
+}
+
 } // namespace
 
 std::vector<JointShapes::Family> JointShapes::Families() {
-    return {Family::Path, Family::Rail, Family::Water, Family::Ridge};
+    return {Family::Path,  Family::Rail, Family::Water,   Family::Sea,    Family::Reef, Family::Ice,
+            Family::Trail, Family::Ash,  Family::Sapling, Family::Quarry, Family::Wall, Family::Ridge};
 }
 
 std::string JointShapes::FamilyName(Family family) {
@@ -73,6 +130,22 @@ std::string JointShapes::FamilyName(Family family) {
         return "Rail";
     case Family::Water:
         return "Water";
+    case Family::Sea:
+        return "Sea";
+    case Family::Reef:
+        return "Reef";
+    case Family::Ice:
+        return "Ice";
+    case Family::Trail:
+        return "Trail";
+    case Family::Ash:
+        return "Ash";
+    case Family::Sapling:
+        return "Sapling";
+    case Family::Quarry:
+        return "Quarry";
+    case Family::Wall:
+        return "Wall";
     case Family::Ridge:
         return "Ridge";
     }
@@ -153,44 +226,45 @@ void JointShapes::Arc(MeshBuilder& b, Family family, float fromDegrees, float to
 
 void JointShapes::Hub(MeshBuilder& b, Family family) {
     b.ResetTransform();
-    switch (family) {
-    case Family::Path:
-        b.Disc(8, 0.21f, kLift - 0.004f, Palette::pathEdge, 22.5f);
-        b.Disc(8, 0.18f, kLift, Palette::path, 22.5f);
-        return;
-    case Family::Water:
-        b.Disc(8, 0.26f, kLift - 0.004f, Palette::sandDark, 22.5f);
-        b.Disc(8, 0.22f, kLift, Palette::waterShallow, 22.5f);
-        return;
-    case Family::Rail:
-        b.Disc(8, 0.17f, kLift, Palette::ballast, 22.5f);
-        return;
-    case Family::Ridge:
-        b.Disc(8, 0.12f, kLift + 0.01f, Palette::duneCrest, 22.5f);
+    const Strip strip = StripOf(family);
+    if (strip.raised > 0.0f) {
+        b.SetTransform(MeshBuilder::Placement({0.0f, kLift, 0.0f}));
+        b.Prism(7, strip.hubOuter, strip.raised, Palette::wallStoneDark, strip.outer);
+        b.ResetTransform();
         return;
     }
+    const bool banded = strip.innerWidth > 0.0f;
+    const float lift = kLift + strip.lift;
+    b.Disc(8, strip.hubOuter, banded ? lift - 0.004f : lift, strip.outer, 22.5f);
+    if (banded) b.Disc(8, strip.hubInner, lift, strip.inner, 22.5f);
 }
 
 void JointShapes::Band(MeshBuilder& b, Family family, const std::vector<glm::vec2>& line) {
     b.ResetTransform();
-    switch (family) {
-    case Family::Path:
-        b.Ribbon(line, 0.4f, kLift - 0.004f, Palette::pathEdge);
-        b.Ribbon(line, 0.34f, kLift, Palette::path);
-        return;
-    case Family::Water:
-        b.Ribbon(line, 0.5f, kLift - 0.004f, Palette::sandDark);
-        b.Ribbon(line, 0.42f, kLift, Palette::waterShallow);
-        return;
-    case Family::Rail:
-        b.Ribbon(line, 0.3f, kLift, Palette::ballast);
-        return;
-    case Family::Ridge:
-        // A wind-sharpened crest that runs on from dune to dune.
-        b.Ribbon(line, 0.2f, kLift + 0.004f, Palette::duneDark);
-        b.Ribbon(line, 0.1f, kLift + 0.01f, Palette::duneCrest);
+    const Strip strip = StripOf(family);
+    if (strip.raised > 0.0f) {
+        Raised(b, family, line);
         return;
     }
+    const bool banded = strip.innerWidth > 0.0f;
+    const float lift = kLift + strip.lift;
+    b.Ribbon(line, strip.outerWidth, banded ? lift - 0.004f : lift, strip.outer);
+    if (banded) b.Ribbon(line, strip.innerWidth, lift, strip.inner);
+}
+
+// One stone block per segment of the line, with a mossy coping along the top.
+void JointShapes::Raised(MeshBuilder& b, Family family, const std::vector<glm::vec2>& line) {
+    const Strip strip = StripOf(family);
+    for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+        const glm::vec2 mid = (line[i] + line[i + 1]) * 0.5f;
+        const float length = glm::length(line[i + 1] - line[i]) + 0.02f;
+        const float yaw = AngleOf(line[i + 1] - line[i]);
+        b.SetTransform(MeshBuilder::Placement({mid.x, kLift, mid.y}, yaw));
+        b.Box({strip.outerWidth, strip.raised, length}, Palette::wallStoneDark, strip.outer);
+        b.SetTransform(MeshBuilder::Placement({mid.x, kLift + strip.raised, mid.y}, yaw));
+        b.Box({strip.outerWidth * 0.7f, 0.015f, length * 0.9f}, Palette::moss);
+    }
+    b.ResetTransform();
 }
 
 void JointShapes::Track(MeshBuilder& b, const std::vector<glm::vec2>& line, float sleeperFrom) {

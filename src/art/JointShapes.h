@@ -14,7 +14,7 @@ namespace quillmere::art {
 // hexes so that neighbouring strips meet.
 class JointShapes {
 public:
-    enum class Family { Path, Rail, Water, Ridge };
+    enum class Family { Path, Rail, Water, Sea, Reef, Ice, Trail, Ash, Sapling, Quarry, Wall, Ridge };
 
     // The joint pieces, by what the joint view asks for.
     enum class Piece {
@@ -41,6 +41,7 @@ private:
     static void Arc(MeshBuilder& b, Family family, float fromDegrees, float toDegrees);
     static void Band(MeshBuilder& b, Family family, const std::vector<glm::vec2>& line);
     static void Track(MeshBuilder& b, const std::vector<glm::vec2>& line, float sleeperFrom);
+    static void Raised(MeshBuilder& b, Family family, const std::vector<glm::vec2>& line);
 };
 
 } // namespace quillmere::art

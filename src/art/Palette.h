@@ -103,6 +103,30 @@ struct Palette {
     static constexpr Color cartBody = Color::FromBytes(192, 98, 76);
     static constexpr Color ink = Color::FromBytes(79, 74, 69);
 
+    // Coasts, islands, ice, trails, burnt land and stone (worlds 2 to 7).
+    static constexpr Color seaDeep = Color::FromBytes(52, 98, 150);
+    static constexpr Color seaMid = Color::FromBytes(74, 128, 176);
+    static constexpr Color reefShallow = Color::FromBytes(118, 214, 204);
+    static constexpr Color reefSand = Color::FromBytes(232, 222, 180);
+    static constexpr Color coral = Color::FromBytes(240, 124, 112);
+    static constexpr Color coralLight = Color::FromBytes(250, 180, 150);
+    static constexpr Color ice = Color::FromBytes(190, 224, 242);
+    static constexpr Color iceDeep = Color::FromBytes(162, 206, 228);
+    static constexpr Color iceCrack = Color::FromBytes(118, 166, 204);
+    static constexpr Color trail = Color::FromBytes(168, 124, 86);
+    static constexpr Color trailEdge = Color::FromBytes(132, 98, 70);
+    static constexpr Color ash = Color::FromBytes(112, 104, 100);
+    static constexpr Color ashDark = Color::FromBytes(76, 70, 68);
+    static constexpr Color charcoal = Color::FromBytes(52, 48, 48);
+    static constexpr Color ember = Color::FromBytes(240, 128, 64);
+    static constexpr Color sapling = Color::FromBytes(168, 220, 112);
+    static constexpr Color saplingDark = Color::FromBytes(112, 176, 84);
+    static constexpr Color quarry = Color::FromBytes(232, 228, 216);
+    static constexpr Color quarryDark = Color::FromBytes(150, 140, 128);
+    static constexpr Color wallStone = Color::FromBytes(150, 146, 138);
+    static constexpr Color wallStoneDark = Color::FromBytes(112, 108, 104);
+    static constexpr Color moss = Color::FromBytes(128, 152, 96);
+
     // Interface.
     static constexpr Color uiPanel = Color::FromBytes(251, 245, 234);
     static constexpr Color uiPanelShade = Color::FromBytes(228, 215, 194);

@@ -138,6 +138,59 @@ void Symbol(Pen& pen, Kind kind, Color ink) {
         }
         pen.Fill(pen.Circle(50, 50, 8), P::flowerYellow);
         return;
+    case Kind::Sea:
+        // A sail over the swell: open water that boats cross.
+        pen.Fill(pen.Poly({{52, 20}, {52, 56}, {74, 56}}), ink);
+        pen.Fill(pen.Poly({{48, 28}, {48, 56}, {32, 56}}), Light(ink, 0.35f));
+        pen.Fill(pen.Poly({{28, 60}, {72, 60}, {64, 70}, {36, 70}}), P::boatHull);
+        for (float x : {30.0f, 50.0f, 70.0f}) pen.Fill(pen.Arc(x, 84, 10, 4, 200, 340), ink);
+        return;
+    case Kind::Reef:
+        pen.Fill(pen.Line(50, 78, 50, 46, 6), ink);
+        pen.Fill(pen.Line(50, 58, 34, 36, 5).Union(pen.Line(50, 54, 68, 32, 5)), ink);
+        pen.Fill(pen.Line(40, 44, 30, 46, 4).Union(pen.Line(62, 40, 72, 44, 4)), ink);
+        for (glm::vec2 tip : {glm::vec2(34, 34), glm::vec2(68, 30), glm::vec2(50, 44)})
+            pen.Fill(pen.Circle(tip.x, tip.y, 5), P::coralLight);
+        return;
+    case Kind::Ice:
+        pen.Fill(pen.Poly({{50, 20}, {72, 50}, {50, 80}, {28, 50}}), ink);
+        pen.Fill(pen.Poly({{50, 20}, {72, 50}, {50, 50}}), Light(ink, 0.5f));
+        pen.Fill(pen.Line(42, 38, 52, 52, 2.5f).Union(pen.Line(52, 52, 46, 66, 2.5f)), P::ice);
+        return;
+    case Kind::Trail:
+        // Footprints along a winding way.
+        for (int i = 0; i < 4; ++i) {
+            const float t = static_cast<float>(i);
+            const float x = i % 2 ? 58.0f : 42.0f;
+            const float y = 74.0f - 15.0f * t;
+            pen.Fill(pen.Circle(x, y, 5.5f).Union(pen.Circle(x, y - 6, 4)), ink);
+        }
+        return;
+    case Kind::Ash:
+        pen.Fill(pen.Circle(50, 62, 16).Union(pen.Poly({{36, 56}, {50, 18}, {64, 56}})), ink);
+        pen.Fill(pen.Circle(50, 66, 8).Union(pen.Poly({{43, 64}, {50, 42}, {57, 64}})), P::flowerYellow);
+        pen.Fill(pen.Box(26, 78, 74, 84, 3), P::charcoal);
+        return;
+    case Kind::Sapling:
+        pen.Fill(pen.Line(50, 80, 50, 42, 5), ink);
+        pen.Fill(pen.Circle(38, 40, 13).Intersect(pen.Circle(50, 52, 13)), ink);
+        pen.Fill(pen.Circle(62, 32, 14).Intersect(pen.Circle(48, 44, 14)), ink);
+        pen.Fill(pen.Box(34, 78, 66, 84, 3), P::trail);
+        return;
+    case Kind::Quarry:
+        pen.Fill(pen.Box(24, 58, 48, 76, 2).Union(pen.Box(52, 58, 76, 76, 2)), ink);
+        pen.Fill(pen.Box(38, 38, 62, 55, 2), Light(ink, 0.3f));
+        pen.Fill(pen.Line(66, 24, 78, 36, 4).Union(pen.Line(72, 30, 60, 42, 3)), P::railWood);
+        return;
+    case Kind::Wall:
+        for (int row = 0; row < 3; ++row) {
+            const float y = 36.0f + 14.0f * static_cast<float>(row);
+            const float shift = row % 2 ? 10.0f : 0.0f;
+            for (float x = 22.0f + shift; x < 74.0f; x += 20.0f)
+                pen.Fill(pen.Box(x, y, std::min(x + 17.0f, 78.0f), y + 11.0f, 2.5f), ink);
+        }
+        pen.Fill(pen.Box(22, 30, 78, 34, 2), P::moss);
+        return;
     case Kind::Marsh:
         // Three cattails standing in a puddle.
         pen.Fill(pen.Box(24, 68, 76, 78, 5), P::puddle);
@@ -199,6 +252,22 @@ Color SymbolInk(const HexTypeArt& type) {
         return P::conifer;
     case Kind::Grass:
         return P::grassDark;
+    case Kind::Sea:
+        return P::foam;
+    case Kind::Reef:
+        return P::coral;
+    case Kind::Ice:
+        return P::iceDeep;
+    case Kind::Trail:
+        return P::trailEdge;
+    case Kind::Ash:
+        return P::ember;
+    case Kind::Sapling:
+        return P::Shade(P::saplingDark, 0.85f);
+    case Kind::Quarry:
+        return P::quarryDark;
+    case Kind::Wall:
+        return P::wallStoneDark;
     case Kind::Marsh:
         return P::cattail;
     case Kind::Dune:
@@ -223,6 +292,12 @@ Color BadgeColour(const HexTypeArt& type) {
         return P::grassLight;
     case Kind::Flowers:
         return P::grassLight;
+    case Kind::Trail:
+        return P::Mix(P::grass, P::trail, 0.25f);
+    case Kind::Wall:
+        return P::Mix(P::grassLight, P::rockLight, 0.4f);
+    case Kind::Sapling:
+        return P::Mix(P::sapling, P::flowerWhite, 0.3f);
     default:
         return type.top;
     }
@@ -382,6 +457,27 @@ Image Pictures::WeatherIcon(glm::ivec2 size, Weather weather, bool active) {
         Sun(pen, 60, 40, 11, P::accentGold.WithAlpha(fade));
         Cloud(pen, 44, 58, 0.9f, white);
         break;
+    case Weather::Tide:
+        // A breaking wave over the rising line of the sea.
+        pen.Fill(pen.Arc(44, 52, 20, 8, 180, 360).Union(pen.Circle(60, 50, 6)), white);
+        for (float y : {66.0f, 78.0f}) pen.Fill(pen.Line(22, y, 78, y, 5), P::reefShallow.WithAlpha(fade));
+        break;
+    case Weather::Frost:
+        // A six-armed crystal with barbs.
+        for (float angle : {0.0f, 60.0f, 120.0f}) {
+            const glm::vec2 d{std::cos(glm::radians(angle)), std::sin(glm::radians(angle))};
+            pen.Fill(pen.Line(50 - d.x * 28, 50 - d.y * 28, 50 + d.x * 28, 50 + d.y * 28, 4.5f), white);
+            for (float side : {-1.0f, 1.0f}) {
+                const glm::vec2 tip = glm::vec2(50, 50) + d * 18.0f * side;
+                const glm::vec2 n{-d.y, d.x};
+                pen.Fill(pen.Line(tip.x, tip.y, tip.x + (d.x * side + n.x) * 7, tip.y + (d.y * side + n.y) * 7, 3),
+                         white);
+                pen.Fill(pen.Line(tip.x, tip.y, tip.x + (d.x * side - n.x) * 7, tip.y + (d.y * side - n.y) * 7, 3),
+                         white);
+            }
+        }
+        pen.Fill(pen.Circle(50, 50, 5), P::iceCrack.WithAlpha(fade));
+        break;
     }
     return Finished(std::move(image));
 }
@@ -540,11 +636,14 @@ Image Pictures::Balloon(glm::ivec2 size, Color envelope) {
 }
 
 Image Pictures::Sky(glm::ivec2 size) {
+    return Sky(size, P::skyZenith, P::skyHorizon);
+}
+
+Image Pictures::Sky(glm::ivec2 size, Color zenith, Color horizon) {
     Image image(size.x, size.y);
     Canvas canvas(image);
     const glm::vec2 s(size);
-    canvas.Fill(Shape::RoundedRect({0, 0}, s, 0.0f),
-                Canvas::LinearGradient({0, 0}, {0, s.y}, P::skyZenith, P::skyHorizon));
+    canvas.Fill(Shape::RoundedRect({0, 0}, s, 0.0f), Canvas::LinearGradient({0, 0}, {0, s.y}, zenith, horizon));
     Pen pen(image);
     Cloud(pen, 28, 30, 0.8f, Color::White().WithAlpha(0.85f));
     Cloud(pen, 74, 52, 0.6f, Color::White().WithAlpha(0.75f));

@@ -24,7 +24,7 @@ public:
     // A rounded hex badge in the type's colours with its symbol.
     static Image HexIcon(glm::ivec2 size, const HexTypeArt& type);
 
-    enum class Weather { Rain, Snowfall, Drought, Fair, Downpour };
+    enum class Weather { Rain, Snowfall, Drought, Fair, Tide, Frost, Downpour };
     static Image WeatherIcon(glm::ivec2 size, Weather weather, bool active);
 
     enum class QuestKind { Placement, Fill, Terraformer, Transform, Pathfinder };
@@ -48,6 +48,7 @@ public:
     // terrain, a map background and a dotted path.
     static Image Balloon(glm::ivec2 size, engine::Color envelope);
     static Image Sky(glm::ivec2 size);
+    static Image Sky(glm::ivec2 size, engine::Color zenith, engine::Color horizon);
     static Image Terrain(glm::ivec2 size, engine::Color ground);
     static Image MapBackground(glm::ivec2 size, engine::Color ground);
     static Image Path(glm::ivec2 size);

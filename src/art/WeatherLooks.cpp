@@ -34,6 +34,18 @@ engine::PostProcessProfile WeatherLooks::Look(Kind kind) {
         look.contrast = 1.06f;
         look.vignetteIntensity = 0.22f;
         break;
+    case Kind::Tide:
+        look.tint = engine::Color::FromBytes(208, 232, 236);
+        look.saturation = 0.9f;
+        look.contrast = 0.96f;
+        look.vignetteIntensity = 0.26f;
+        break;
+    case Kind::Frost:
+        look.tint = engine::Color::FromBytes(226, 244, 252);
+        look.saturation = 0.66f;
+        look.contrast = 1.08f;
+        look.vignetteIntensity = 0.28f;
+        break;
     }
     return look;
 }

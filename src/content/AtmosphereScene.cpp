@@ -37,6 +37,10 @@ WeatherLooks::Kind LookOf(const WeatherData& weather) {
         return WeatherLooks::Kind::Rain;
     case Kind::Snow:
         return WeatherLooks::Kind::Snowfall;
+    case Kind::Sea:
+        return WeatherLooks::Kind::Tide;
+    case Kind::Ice:
+        return WeatherLooks::Kind::Frost;
     case Kind::Marsh:
         return WeatherLooks::Kind::Downpour;
     default:

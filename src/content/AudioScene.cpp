@@ -24,6 +24,8 @@ GameSounds::Ambience AmbienceOf(const WeatherData& weather) {
     const HexagonData* on = weather.HexWeatherOn();
     if (on && GameTemplates::ArtFor(*on).kind == Kind::Water) return GameSounds::Ambience::Rain;
     if (on && GameTemplates::ArtFor(*on).kind == Kind::Snow) return GameSounds::Ambience::Wind;
+    if (on && GameTemplates::ArtFor(*on).kind == Kind::Sea) return GameSounds::Ambience::Surf;
+    if (on && GameTemplates::ArtFor(*on).kind == Kind::Ice) return GameSounds::Ambience::Crackle;
     if (on && GameTemplates::ArtFor(*on).kind == Kind::Marsh) return GameSounds::Ambience::Downpour;
     return GameSounds::Ambience::DryBreeze;
 }

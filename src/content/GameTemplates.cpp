@@ -11,6 +11,7 @@
 #include "art/Palette.h"
 #include "art/PictureLibrary.h"
 #include "art/Pictures.h"
+#include "art/WorldStyle.h"
 #include "board/HexCapToppings.h"
 #include "board/HexJointHandler.h"
 #include "board/Hexagon.h"
@@ -145,6 +146,14 @@ const std::vector<std::string>& ToppingsOf(art::HexTypeArt::Kind kind) {
         {Kind::Path, {"Flowers_0", "Tufts_0"}},
         {Kind::Rail, {"Tufts_0", "Flowers_0"}},
         {Kind::Flowers, {"Bushes_0", "Trees_0"}},
+        {Kind::Sea, {"Pebbles_0", "LilyPads_0"}},
+        {Kind::Reef, {"Pebbles_0", "Flowers_0"}},
+        {Kind::Ice, {"Snow_0", "Pebbles_0"}},
+        {Kind::Trail, {"Flowers_0", "Conifers_0"}},
+        {Kind::Ash, {"Tufts_0", "Pebbles_0"}},
+        {Kind::Sapling, {"Flowers_1", "Bushes_0"}},
+        {Kind::Quarry, {"Pebbles_0", "Tufts_0"}},
+        {Kind::Wall, {"Flowers_0", "Bushes_0"}},
         {Kind::Marsh, {"LilyPads_0", "Tufts_0"}},
         {Kind::Dune, {"Pebbles_0", "Tufts_0"}},
         {Kind::Palm, {"Flowers_0", "Bushes_0"}},
@@ -243,6 +252,8 @@ void RegisterHexLooks(const Kit& kit, const Catalogue& catalogue, const HexagonD
 }
 
 art::JointShapes::Family FamilyOf(const std::string& recordName) {
+    for (art::JointShapes::Family family : art::JointShapes::Families())
+        if (recordName == "Joints_" + art::JointShapes::FamilyName(family)) return family;
     if (recordName.find("Rail") != std::string::npos) return art::JointShapes::Family::Rail;
     if (recordName.find("Ridge") != std::string::npos) return art::JointShapes::Family::Ridge;
     if (recordName.find("Water") != std::string::npos || recordName.find("River") != std::string::npos)
@@ -308,7 +319,7 @@ void RegisterEffect(const Kit& kit, const std::string& name, const Effect& effec
     });
 }
 
-// Rain, snow, a heavy downpour or the warm motes of a dry spell, by the type the weather brings.
+// Rain, snow, spray, rime, a heavy downpour or the warm motes of a dry spell, by the type the weather brings.
 Effect WeatherEffect(const WeatherData& weather) {
     using Kind = art::HexTypeArt::Kind;
     const art::HexTypeArt* on = weather.HexWeatherOn() ? &GameTemplates::ArtFor(*weather.HexWeatherOn()) : nullptr;
@@ -319,6 +330,9 @@ Effect WeatherEffect(const WeatherData& weather) {
     Fall fall{10.0f, 4.0f, 0.2f, -0.1f, 0.2f, Palette::sparkle.WithAlpha(0.35f)};
     if (on && on->kind == Kind::Water) fall = {120.0f, 0.9f, 1.0f, 14.0f, 0.06f, Palette::waterShallow.WithAlpha(0.7f)};
     if (on && on->kind == Kind::Snow) fall = {30.0f, 5.0f, 0.3f, 0.5f, 0.12f, Palette::snow.WithAlpha(0.9f)};
+    // Spray blown in with the tide, and slow glittering rime.
+    if (on && on->kind == Kind::Sea) fall = {40.0f, 1.6f, 1.4f, 3.0f, 0.07f, Palette::foam.WithAlpha(0.6f)};
+    if (on && on->kind == Kind::Ice) fall = {18.0f, 6.0f, 0.15f, 0.08f, 0.09f, Palette::ice.WithAlpha(0.95f)};
     if (on && on->kind == Kind::Marsh) fall = {260.0f, 0.7f, 1.6f, 18.0f, 0.07f, Palette::puddle.WithAlpha(0.75f)};
     Effect effect;
     effect.looping = true;
@@ -347,6 +361,10 @@ art::Pictures::Weather WeatherKind(const WeatherData& weather) {
         return art::Pictures::Weather::Snowfall;
     case Kind::Sand:
         return art::Pictures::Weather::Drought;
+    case Kind::Sea:
+        return art::Pictures::Weather::Tide;
+    case Kind::Ice:
+        return art::Pictures::Weather::Frost;
     case Kind::Marsh:
         return art::Pictures::Weather::Downpour;
     default:
@@ -414,11 +432,16 @@ void RegisterQuestSprites(engine::Runtime& runtime, const QuestData& quest) {
             [look, kind, tutorial](glm::ivec2 size) { return art::Pictures::QuestIcon(size, look, kind, tutorial); });
 }
 
-void RegisterWorldSprites(engine::Runtime& runtime, const WorldData& world) {
+void RegisterWorldSprites(engine::Runtime& runtime, const WorldData& world, int worldIndex) {
     const engine::Color ground = world.LevelColorBackground();
+    const art::WorldStyle* style = art::WorldStyle::Of(worldIndex);
+    const engine::Color envelope = style ? style->balloon : Palette::houseRoof;
+    const engine::Color zenith = style ? style->skyZenith : Palette::skyZenith;
+    const engine::Color horizon = style ? style->skyHorizon : Palette::skyHorizon;
     Picture(runtime, world.ImageBalloon(), {128, 160},
-            [](glm::ivec2 size) { return art::Pictures::Balloon(size, Palette::houseRoof); });
-    Picture(runtime, world.ImageSky(), {128, 256}, [](glm::ivec2 size) { return art::Pictures::Sky(size); });
+            [envelope](glm::ivec2 size) { return art::Pictures::Balloon(size, envelope); });
+    Picture(runtime, world.ImageSky(), {128, 256},
+            [zenith, horizon](glm::ivec2 size) { return art::Pictures::Sky(size, zenith, horizon); });
     Picture(runtime, world.ImageTerrain(), {256, 128},
             [ground](glm::ivec2 size) { return art::Pictures::Terrain(size, ground); });
     Picture(runtime, world.WorldImageBackground(), {270, 480},
@@ -438,7 +461,8 @@ void RegisterSprites(engine::Runtime& runtime, const Catalogue& catalogue) {
             Picture(runtime, active ? weather.WeatherOnIcon() : weather.WeatherOffIcon(), glm::ivec2(IconPixels),
                     [kind, active](glm::ivec2 size) { return art::Pictures::WeatherIcon(size, kind, active); });
     }
-    for (const WorldData& world : catalogue.worlds) RegisterWorldSprites(runtime, world);
+    int worldIndex = 0;
+    for (const WorldData& world : catalogue.worlds) RegisterWorldSprites(runtime, world, worldIndex++);
     for (const std::string& shape : art::Pictures::InterfaceNames()) {
         const glm::ivec2 size{128, 128};
         Picture(

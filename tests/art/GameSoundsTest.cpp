@@ -67,6 +67,8 @@ TEST(GameSoundsTest, TheMusicAndTheAmbiencesLoopWithoutASeam) {
     loops.emplace_back("rain", GameSounds::AmbienceLoop(GameSounds::Ambience::Rain));
     loops.emplace_back("wind", GameSounds::AmbienceLoop(GameSounds::Ambience::Wind));
     loops.emplace_back("dry", GameSounds::AmbienceLoop(GameSounds::Ambience::DryBreeze));
+    loops.emplace_back("surf", GameSounds::AmbienceLoop(GameSounds::Ambience::Surf));
+    loops.emplace_back("crackle", GameSounds::AmbienceLoop(GameSounds::Ambience::Crackle));
     for (const auto& [name, synth] : loops) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(synth.Circular());
@@ -87,6 +89,16 @@ TEST(GameSoundsTest, SynthesisIsTheSameEveryTimeAndWorldTunesDiffer) {
     const std::vector<float> firstTune = GameSounds::WorldTune(0).Render();
     EXPECT_EQ(firstTune, GameSounds::WorldTune(0).Render());
     EXPECT_NE(firstTune, GameSounds::WorldTune(1).Render());
+}
+
+TEST(GameSoundsTest, EveryWorldWithAStyleHasATuneOfItsOwn) {
+    std::vector<std::vector<float>> tunes;
+    for (int world = 0; world < 8; ++world) {
+        SCOPED_TRACE(world);
+        tunes.push_back(GameSounds::WorldTune(world).Render());
+        EXPECT_GT(Peak(tunes.back(), 0, tunes.back().size()), 0.3f);
+        for (int other = 0; other < world; ++other) EXPECT_NE(tunes.back(), tunes[static_cast<std::size_t>(other)]);
+    }
 }
 
 TEST(GameSoundsTest, TheWorldTuneCurveRisesHoldsAndFallsWithinItsAnimation) {
