@@ -147,6 +147,27 @@ glm::vec3 DrawnPosition(const Drawn& cell, int bottomLine, bool flat, float spac
     return {across * 0.5f * spacing, 0.0f, up * halfRootThree * spacing};
 }
 
+// Cells stand in every other character column; pointy rows on every line,
+// flat columns' cells on every other line.
+bool WithinSpan(const std::vector<Drawn>& cells, bool flat, const BoardDrawing::Origin& origin,
+                std::vector<ContentProblem>& problems) {
+    auto [left, right] = std::minmax_element(
+        cells.begin(), cells.end(), [](const Drawn& a, const Drawn& b) { return a.textColumn < b.textColumn; });
+    auto [top, bottom] = std::minmax_element(cells.begin(), cells.end(),
+                                             [](const Drawn& a, const Drawn& b) { return a.textLine < b.textLine; });
+    const int across = (right->textColumn - left->textColumn) / 2 + 1;
+    const int lines = bottom->textLine - top->textLine;
+    const int high = flat ? lines / 2 + 1 : lines + 1;
+    if (across <= BoardDrawing::MaxSpan && high <= BoardDrawing::MaxSpan) return true;
+    const std::string span = std::to_string(BoardDrawing::MaxSpan);
+    problems.push_back({origin.file, origin.line, origin.column,
+                        "the board spans " + std::to_string(across) + " cells across and " + std::to_string(high) +
+                            (flat ? " cells high" : " rows") + "; a board spans at most " + span +
+                            " cells across and " + span + (flat ? " cells high" : " rows") +
+                            ", or a screen cannot show its cells"});
+    return false;
+}
+
 } // namespace
 
 LevelBoard BoardDrawing::Read(std::string_view text, bool flatCoords, const BoardLegend& legend, const Origin& origin,
@@ -160,6 +181,7 @@ LevelBoard BoardDrawing::Read(std::string_view text, bool flatCoords, const Boar
         problems.push_back({origin.file, origin.line, origin.column, "the board has no cells"});
         return board;
     }
+    if (!WithinSpan(cells, flatCoords, origin, problems)) return board;
     for (Drawn& cell : cells) {
         cell.lineKey = flatCoords ? cell.textColumn : -cell.textLine;
         cell.along = flatCoords ? -cell.textLine : cell.textColumn;

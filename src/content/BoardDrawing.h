@@ -31,9 +31,16 @@ namespace quillmere {
 //
 // A row (column) has no gaps, and its first cell (leftmost; bottom-most)
 // touches the first cell of the row below (column to the left). A place that
-// must stay empty is still a cell, drawn as an obstacle.
+// must stay empty is still a cell, drawn as an obstacle. A board spans at
+// most MaxSpan cells across and MaxSpan rows (columns) high; a larger one is
+// reported and read as no cells.
 class BoardDrawing {
 public:
+    // The most cells a board spans in each direction: the camera shows the
+    // whole board, and beyond this its cells shrink below what a phone's
+    // screen shows and a finger can pick.
+    static constexpr int MaxSpan = 24;
+
     // Where the drawing's first character stands in its file; the lines after
     // the first start at column 1.
     struct Origin {

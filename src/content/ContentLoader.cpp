@@ -26,8 +26,8 @@ namespace {
 
 constexpr std::int32_t kMaxInt32 = std::numeric_limits<std::int32_t>::max();
 // A tile shape's hexes stand within this many steps of its origin in each
-// direction: a larger shape would fit no board a screen can show.
-constexpr std::int32_t kShapeReach = 32;
+// direction: a larger shape would fit no board.
+constexpr std::int32_t kShapeReach = BoardDrawing::MaxSpan;
 
 std::string Quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";

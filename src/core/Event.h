@@ -3,10 +3,13 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <functional>
 #include <memory>
+#include <string_view>
 #include <type_traits>
 #include <typeindex>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Object.h"
@@ -51,21 +54,24 @@ public:
     }
     void Remove(void (*function)(Args...)) { Erase(BindFunction(function).key); }
 
-    bool IsEmpty() const { return !m_Handlers || m_Handlers->empty(); }
+    bool IsEmpty() const { return !m_Handlers; }
     explicit operator bool() const { return !IsEmpty(); }
-    std::size_t Count() const { return m_Handlers ? m_Handlers->size() : 0; }
+    std::size_t Count() const { return m_Handlers ? m_Handlers->handlers.size() - m_Handlers->removed : 0; }
 
     void Raise(Args... args) const {
         std::shared_ptr<const List> running = m_Handlers;
         if (!running) return;
-        for (const Handler& handler : *running) {
-            if (handler.life && !handler.life->alive) continue;
+        for (const Handler& handler : running->handlers) {
+            if (handler.removed || (handler.life && !handler.life->alive)) continue;
             handler.call(handler.key, args...);
         }
     }
 
     // Empties the slot. The game never does this; tests do between cases.
-    void Clear() { m_Handlers.reset(); }
+    void Clear() {
+        m_Handlers.reset();
+        m_Places.clear();
+    }
 
 private:
     static constexpr std::size_t kCallableSize = 2 * sizeof(void*);
@@ -77,12 +83,28 @@ private:
 
         friend bool operator==(const Key&, const Key&) = default;
     };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const {
+            const std::string_view bytes(reinterpret_cast<const char*>(key.callable.data()), key.callable.size());
+            std::size_t hash = std::hash<const void*>{}(key.receiver);
+            for (std::size_t part : {key.type.hash_code(), std::hash<std::string_view>{}(bytes)})
+                hash ^= part + 0x9e3779b97f4a7c15ull + (hash << 6) + (hash >> 2);
+            return hash;
+        }
+    };
     struct Handler {
         Key key;
         std::shared_ptr<engine::LifeToken> life;
         void (*call)(const Key&, Args...) = nullptr;
+        bool removed = false;
     };
-    using List = std::vector<Handler>;
+    // A removed handler leaves a gap until the gaps are half the list, so a
+    // board's thousands of cells come and go in time that grows with their
+    // number rather than its square.
+    struct List {
+        std::vector<Handler> handlers;
+        std::size_t removed = 0;
+    };
 
     template <class R, class M>
     static Handler Bind(R* receiver, M method) {
@@ -113,25 +135,46 @@ private:
         return handler;
     }
 
+    // The list to change: the slot's own, or a copy while a raise runs it.
+    List& Writable() {
+        if (!m_Handlers)
+            m_Handlers = std::make_shared<List>();
+        else if (m_Handlers.use_count() > 1)
+            m_Handlers = std::make_shared<List>(*m_Handlers);
+        return *m_Handlers;
+    }
+
     void Append(Handler handler) {
-        auto next = m_Handlers ? std::make_shared<List>(*m_Handlers) : std::make_shared<List>();
-        next->push_back(std::move(handler));
-        m_Handlers = std::move(next);
+        List& list = Writable();
+        m_Places[handler.key].push_back(list.handlers.size());
+        list.handlers.push_back(std::move(handler));
     }
 
     void Erase(const Key& key) {
-        if (!m_Handlers) return;
-        for (std::size_t i = m_Handlers->size(); i-- > 0;) {
-            if (!((*m_Handlers)[i].key == key)) continue;
-            auto next = std::make_shared<List>(*m_Handlers);
-            next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
-            if (next->empty()) next.reset();
-            m_Handlers = std::move(next);
-            return;
+        auto found = m_Places.find(key);
+        if (found == m_Places.end()) return;
+        const std::size_t place = found->second.back();
+        found->second.pop_back();
+        if (found->second.empty()) m_Places.erase(found);
+        List& list = Writable();
+        list.handlers[place].removed = true;
+        if (++list.removed == list.handlers.size()) {
+            m_Handlers.reset();
+        } else if (list.removed * 2 > list.handlers.size()) {
+            Compact(list);
         }
     }
 
-    std::shared_ptr<const List> m_Handlers;
+    void Compact(List& list) {
+        std::erase_if(list.handlers, [](const Handler& handler) { return handler.removed; });
+        list.removed = 0;
+        m_Places.clear();
+        for (std::size_t i = 0; i < list.handlers.size(); ++i) m_Places[list.handlers[i].key].push_back(i);
+    }
+
+    std::shared_ptr<List> m_Handlers;
+    // Where each handler stands in the list, oldest first.
+    std::unordered_map<Key, std::vector<std::size_t>, KeyHash> m_Places;
 };
 
 } // namespace quillmere

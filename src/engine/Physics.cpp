@@ -1,6 +1,7 @@
 #include "engine/Physics.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
@@ -59,7 +60,7 @@ bool Physics::Eligible(const Collider& collider, LayerMask mask, bool hitTrigger
 std::optional<RaycastHit> Physics::Raycast(const Ray& ray, LayerMask mask, float maxDistance, bool hitTriggers) const {
     std::optional<RaycastHit> nearest;
     for (const Collider* collider : m_Colliders) {
-        if (!Eligible(*collider, mask, hitTriggers)) continue;
+        if (!collider || !Eligible(*collider, mask, hitTriggers)) continue;
         float limit = nearest ? std::min(maxDistance, nearest->distance) : maxDistance;
         std::optional<RaycastHit> hit = collider->Raycast(ray, limit);
         if (hit && (!nearest || hit->distance < nearest->distance)) nearest = hit;
@@ -70,7 +71,7 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, LayerMask mask, float
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, LayerMask mask, float maxDistance, bool hitTriggers) const {
     std::vector<RaycastHit> hits;
     for (const Collider* collider : m_Colliders) {
-        if (!Eligible(*collider, mask, hitTriggers)) continue;
+        if (!collider || !Eligible(*collider, mask, hitTriggers)) continue;
         if (std::optional<RaycastHit> hit = collider->Raycast(ray, maxDistance)) hits.push_back(*hit);
     }
     std::stable_sort(hits.begin(), hits.end(),
@@ -78,22 +79,49 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, LayerMask mask, floa
     return hits;
 }
 
+std::vector<Collider*> Physics::Colliders() const {
+    std::vector<Collider*> colliders;
+    std::copy_if(m_Colliders.begin(), m_Colliders.end(), std::back_inserter(colliders),
+                 [](const Collider* collider) { return collider != nullptr; });
+    return colliders;
+}
+
 void Physics::Register(Collider& collider) {
-    if (collider.m_PhysicsId != 0 && std::find(m_Colliders.begin(), m_Colliders.end(), &collider) != m_Colliders.end())
+    const auto at = std::lower_bound(m_Ids.begin(), m_Ids.end(), collider.m_PhysicsId);
+    if (collider.m_PhysicsId != 0 && at != m_Ids.end() && *at == collider.m_PhysicsId &&
+        m_Colliders[static_cast<std::size_t>(at - m_Ids.begin())] == &collider)
         return;
     collider.m_PhysicsId = m_NextId++;
     m_Colliders.push_back(&collider);
+    m_Ids.push_back(collider.m_PhysicsId);
 }
 
 void Physics::Unregister(Collider& collider) {
-    std::erase(m_Colliders, &collider);
-    std::uint64_t id = collider.m_PhysicsId;
+    const std::uint64_t id = collider.m_PhysicsId;
+    const auto at = std::lower_bound(m_Ids.begin(), m_Ids.end(), id);
+    const std::size_t index = static_cast<std::size_t>(at - m_Ids.begin());
+    if (id != 0 && at != m_Ids.end() && *at == id && m_Colliders[index] == &collider) {
+        m_Colliders[index] = nullptr;
+        if (++m_Gone * 2 > m_Colliders.size()) Compact();
+    }
     std::erase_if(m_Contacts, [id](const PairKey& key) { return key.first == id || key.second == id; });
     collider.m_PhysicsId = 0;
 }
 
+void Physics::Compact() {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < m_Colliders.size(); ++i) {
+        if (!m_Colliders[i]) continue;
+        m_Colliders[kept] = m_Colliders[i];
+        m_Ids[kept++] = m_Ids[i];
+    }
+    m_Colliders.resize(kept);
+    m_Ids.resize(kept);
+    m_Gone = 0;
+}
+
 void Physics::BeforeUpdate(Runtime& /*runtime*/) {
-    std::vector<Collider*> colliders = m_Colliders;
+    std::vector<Collider*> colliders = Colliders();
     std::vector<SolidCache> cache(colliders.size());
     std::set<PairKey> contacts;
     std::vector<std::pair<Ref<Collider>, Ref<Collider>>> entered;

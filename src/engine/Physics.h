@@ -42,7 +42,7 @@ public:
                                        bool hitTriggers = true) const;
 
     // In the order they were enabled.
-    const std::vector<Collider*>& Colliders() const { return m_Colliders; }
+    std::vector<Collider*> Colliders() const;
     std::size_t ContactCount() const { return m_Contacts.size(); }
 
     void BeforeUpdate(Runtime& runtime) override;
@@ -55,7 +55,16 @@ private:
     void Unregister(Collider& collider);
     bool Eligible(const Collider& collider, LayerMask mask, bool hitTriggers) const;
 
+    // A board tears down thousands of colliders in the order they came, so
+    // one that goes leaves a gap, found by its id, and the gaps are closed
+    // once they are half the list.
+    void Compact();
+
+    // In the order enabled, which is the order of their ids; null where one
+    // has gone since the last compaction.
     std::vector<Collider*> m_Colliders;
+    std::vector<std::uint64_t> m_Ids;
+    std::size_t m_Gone = 0;
     std::set<PairKey> m_Contacts;
     std::uint64_t m_NextId = 1;
 };

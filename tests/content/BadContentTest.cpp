@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ContentFolder.h"
+#include "content/BoardDrawing.h"
 #include "content/ContentCheck.h"
 #include "content/ContentLoader.h"
 #include "engine/Log.h"
@@ -74,6 +75,18 @@ std::string Times(const std::string& text, int count) {
 
 std::string LevelWithCells(const std::string& cells) {
     return ContentFolder::Level(cells);
+}
+
+// A pointy-topped board of `rows` rows of `across` cells, every other row
+// shifted by one place.
+std::string Board(int across, int rows) {
+    std::string drawn;
+    for (int row = 0; row < rows; ++row) {
+        drawn += row % 2 ? " ." : ".";
+        for (int cell = 1; cell < across; ++cell) drawn += " .";
+        drawn += "\n";
+    }
+    return drawn;
 }
 
 std::vector<BadFile> BadFiles() {
@@ -202,6 +215,10 @@ std::vector<BadFile> BadFiles() {
          "cells of a row stand two places apart"},
         {"empty row", "levels/l3.toml", LevelWithCells(" . .\n\n. . .\n"), "levels/l3.toml", 11, 2,
          "an empty row lies between this row and the row below"},
+        {"board wider than a screen shows", "levels/l3.toml", LevelWithCells(Board(25, 2)), "levels/l3.toml", 11, 1,
+         "the board spans 25 cells across and 2 rows; a board spans at most 24 cells across and 24 rows"},
+        {"board higher than a screen shows", "levels/l3.toml", LevelWithCells(Board(3, 25)), "levels/l3.toml", 11, 1,
+         "the board spans 3 cells across and 25 rows"},
         {"unknown board character", "levels/l3.toml", LevelWithCells(" . x\n. . .\n"), "levels/l3.toml", 11, 4,
          "unknown board character 'x' (expected a character of the legend: # .)"},
         {"flat column off the lattice", "levels/l3.toml",
@@ -224,7 +241,7 @@ std::vector<BadFile> BadFiles() {
          Replaced(level, "quests = [", "weather = { name = \"Hail\", countdown = 4294967296 }\nquests = ["),
          "levels/l3.toml", 3, 40, "\"countdown\" must be a whole number from 1 to 2147483647, not 4294967296"},
         {"hex offset beyond 32 bits", "tiles.toml", Replaced(tiles, "[1, -1, 0]]", "[4294967297, -4294967297, 0]]"),
-         "tiles.toml", 9, 22, "a hex offset's numbers lie from -32 to 32, not 4294967297"},
+         "tiles.toml", 9, 22, "a hex offset's numbers lie from -24 to 24, not 4294967297"},
         {"joint run count beyond 32 bits", "joints.toml",
          "[[joints]]\nname = \"J\"\namount = 4294967302\nruns = [\"A\", \"B\", \"C\", \"D\", \"E\", \"F\"]\n",
          "joints.toml", 3, 10, "\"amount\" must be a whole number from 1 to 6, not 4294967302"},
@@ -311,6 +328,16 @@ TEST(ContentCheck, AFileThatCannotBeLookedAtIsNamedAndTheCheckGoesOn) {
             << out.str();
         EXPECT_NE(out.str().find("world 0 level 6 l6"), std::string::npos) << out.str();
     }
+}
+
+TEST(Content, TheLargestBoardIsRead) {
+    ContentFolder folder;
+    folder.Write("levels/l3.toml", LevelWithCells(Board(BoardDrawing::MaxSpan, BoardDrawing::MaxSpan)));
+    ContentLoadResult result = ContentLoader::Load(folder.Root());
+    EXPECT_TRUE(result.Ok()) << Listed(result.problems);
+    const LevelBoard* board = result.catalogue->BoardOf(result.catalogue->Levels()[3]);
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->cells.size(), static_cast<std::size_t>(BoardDrawing::MaxSpan * BoardDrawing::MaxSpan));
 }
 
 TEST(Content, EveryTemplateNameMustBeRegisteredWhenTemplatesAreGiven) {

@@ -94,6 +94,26 @@ TEST_F(EventsManagerTest, AHandlerIsItsReceiverAndMethod) {
     EXPECT_TRUE(slot.IsEmpty());
 }
 
+TEST_F(EventsManagerTest, HandlersRemovedInTheOrderTheyCameLeaveTheRestInTheirOrder) {
+    std::vector<Listener> listeners;
+    for (int i = 0; i < 8; ++i) listeners.push_back({log, std::to_string(i)});
+    auto& slot = EventsManager::WorldUnlocked;
+    for (Listener& listener : listeners) slot.Add(&listener, &Listener::OnValue);
+    slot.Add(&listeners[6], &Listener::OnValue);
+    for (int i = 0; i < 5; ++i) slot.Remove(&listeners[static_cast<std::size_t>(i)], &Listener::OnValue);
+    EXPECT_EQ(slot.Count(), 4u);
+    slot.Raise(1);
+    EXPECT_EQ(log, (Log{"5:1", "6:1", "7:1", "6:1"}));
+    log.clear();
+    // Still the most recently added occurrence goes, after the gaps are closed.
+    slot.Remove(&listeners[6], &Listener::OnValue);
+    slot.Add(&listeners[0], &Listener::OnValue);
+    slot.Raise(2);
+    EXPECT_EQ(log, (Log{"5:2", "6:2", "7:2", "0:2"}));
+    for (int i : {0, 5, 6, 7}) slot.Remove(&listeners[static_cast<std::size_t>(i)], &Listener::OnValue);
+    EXPECT_TRUE(slot.IsEmpty());
+}
+
 // Unsubscribes itself and subscribes a newcomer while being invoked.
 struct SelfRemover {
     Log& log;

@@ -98,6 +98,19 @@ TEST_F(HexRaycastTest, InactiveDisabledAndDestroyedCellsAreInvisible) {
     EXPECT_TRUE(Physics::Current().Colliders().empty());
 }
 
+TEST_F(HexRaycastTest, CellsThatGoInTheOrderTheyCameLeaveTheRestInTheirOrder) {
+    std::vector<HexPrismCollider*> cells;
+    for (int i = 0; i < 7; ++i) cells.push_back(&MakeCell({0.0f, 0.0f, 0.0f}));
+    for (int i = 0; i < 5; ++i) runtime.DestroyImmediate(cells[static_cast<std::size_t>(i)]->GetGameObject());
+    EXPECT_EQ(Physics::Current().Colliders(), (std::vector<Collider*>{cells[5], cells[6]}));
+    // Cells at the same place: the hit goes to the one enabled first.
+    EXPECT_EQ(CastDown({0.0f, 10.0f, 0.0f})->GetCollider(), cells[5]);
+    cells[5]->SetEnabled(false);
+    cells[5]->SetEnabled(true);
+    EXPECT_EQ(Physics::Current().Colliders(), (std::vector<Collider*>{cells[6], cells[5]}));
+    EXPECT_EQ(CastDown({0.0f, 10.0f, 0.0f})->GetCollider(), cells[6]);
+}
+
 TEST_F(HexRaycastTest, TriggersLengthAndRaysFromInside) {
     HexPrismCollider& cell = MakeCell({0.0f, 0.0f, 0.0f});
     Physics& physics = Physics::Current();
