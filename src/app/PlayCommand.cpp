@@ -18,6 +18,7 @@
 #include "platform/sdl/DesktopShareSheet.h"
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/SdlAudioDevice.h"
+#include "platform/sdl/VirtualPad.h"
 
 namespace quillmere {
 
@@ -32,6 +33,8 @@ int RunPlay(std::span<const std::string> args) {
     arguments.AddText("trace", "FILE", "write every game event as it happens, one JSON line each");
     arguments.AddText("shot", "FILE.png", "save the window's last picture when the game closes");
     arguments.AddText("heartbeat", "FILE", "write the count of frames run into FILE twice a second");
+    arguments.AddText("virtual-pad", "FILE",
+                      "play with a game controller made in the program, pressed by the lines added to the file");
     if (auto status = arguments.Parse(args, std::cout, std::cerr)) return *status;
     SceneRequest request;
     glm::ivec2 size{0};
@@ -75,6 +78,15 @@ int RunPlay(std::span<const std::string> args) {
     std::string shown;
     auto app = RenderCommandSupport::Open(runtime, "play", size, true, request, shown, arguments.Flag("fullscreen"));
     if (!app) return 1;
+    if (auto file = arguments.Text("virtual-pad")) {
+        auto pad = std::make_unique<engine::sdl::VirtualPad>();
+        std::string error;
+        if (!pad->Attach(*file, error)) {
+            std::cerr << "quillmere play: " << error << '\n';
+            return 1;
+        }
+        app->Input().UseVirtualPad(std::move(pad));
+    }
     // A fixed number of frames (for trying the game out from scripts), else until the window closes.
     int status = 0;
     if (auto frames = arguments.Number("frames")) {

@@ -526,16 +526,16 @@ Image Pictures::QuestIcon(glm::ivec2 size, const HexTypeArt* type, QuestKind kin
 
 const std::vector<std::string>& Pictures::InterfaceNames() {
     static const std::vector<std::string> names = {
-        "Panel", "Button",   "Circle",   "Pill",       "Shadow",     "Star",   "StarEmpty", "Crown",
-        "Undo",  "Rotate",   "Menu",     "Settings",   "Info",       "Lock",   "ArrowLeft", "ArrowRight",
-        "Close", "Check",    "Play",     "Restart",    "Next",       "Camera", "Share",     "Music",
-        "Sound", "MusicOff", "SoundOff", "LaurelLeft", "LaurelRight"};
+        "Panel", "Button",   "Circle",   "Pill",       "Shadow",      "Star",   "StarEmpty", "Crown",
+        "Undo",  "Rotate",   "Menu",     "Settings",   "Info",        "Lock",   "ArrowLeft", "ArrowRight",
+        "Close", "Check",    "Play",     "Restart",    "Next",        "Camera", "Share",     "Music",
+        "Sound", "MusicOff", "SoundOff", "LaurelLeft", "LaurelRight", "Focus"};
     return names;
 }
 
 glm::vec4 Pictures::InterfaceBorder(glm::ivec2 size, const std::string& name) {
     const float s = static_cast<float>(std::min(size.x, size.y));
-    if (name == "Panel" || name == "Shadow") return glm::vec4(s * 0.34f);
+    if (name == "Panel" || name == "Shadow" || name == "Focus") return glm::vec4(s * 0.34f);
     if (name == "Button") return {s * 0.3f, s * 0.38f, s * 0.3f, s * 0.3f};
     if (name == "Pill") return glm::vec4(s * 0.48f);
     return glm::vec4(0.0f);
@@ -552,6 +552,8 @@ Image Pictures::Interface(glm::ivec2 size, const std::string& name) {
         pen.Fill(pen.Box(2, 2, 98, 90, 26), white);
     } else if (name == "Circle" || name == "Round") {
         pen.Fill(pen.Circle(50, 50, 48), white);
+    } else if (name == "Focus") {
+        pen.Fill(pen.Box(2, 2, 98, 98, 28).Subtract(pen.Box(10, 10, 90, 90, 20)), white);
     } else if (name == "Ring") {
         pen.Fill(pen.Circle(50, 50, 48).Subtract(pen.Circle(50, 50, 36)), white);
     } else if (name == "RoundGlow") {

@@ -35,7 +35,8 @@ public:
     // Interface shapes (white): "Panel", "Button" (with a lip), "Circle" and
     // "Round" (discs), "Ring" (for radial fills), "RoundGlow" (a soft halo),
     // "NewMark" (a disc with an exclamation cut out), "Pointer" (a tooltip's
-    // tip, pointing down), "Pill", "Shadow"; and glyphs: "Star", "StarEmpty" (coloured), "Crown"
+    // tip, pointing down), "Pill", "Shadow", "Focus" (a
+    // panel's outline, for the keyboard's focus); and glyphs: "Star", "StarEmpty" (coloured), "Crown"
     // (coloured), "Undo", "Rotate", "Menu", "Settings", "Info", "Lock",
     // "ArrowLeft", "ArrowRight", "Close", "Check", "Play", "Restart", "Next",
     // "Camera", "Share", "Music", "Sound".

@@ -74,10 +74,16 @@ void Input::BeginFrame(Runtime& /*runtime*/) {
 
     std::vector<Event> waiting;
     std::vector<std::pair<Channel, int>> changed;
+    // Keys keep their order across keys too: once one key's event waits, the
+    // later keys' events wait behind it, so presses read late still come one
+    // after the other (a chord pressed together still shows together).
+    bool keyWaits = false;
     for (const Event& event : m_Events) {
         std::pair<Channel, int> channel{event.channel, event.id};
-        if (std::find(changed.begin(), changed.end(), channel) != changed.end()) {
+        const bool key = event.channel == Channel::Key;
+        if ((key && keyWaits) || std::find(changed.begin(), changed.end(), channel) != changed.end()) {
             waiting.push_back(event);
+            keyWaits = keyWaits || key;
             continue;
         }
         if (Apply(event)) changed.push_back(channel);

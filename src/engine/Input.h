@@ -23,6 +23,8 @@ namespace engine {
 // Began in one frame and Ended in the next; a key pressed and released shows
 // down in one frame and up in the next. The rest of its events wait for the
 // following frames. Moves in between are merged into the frame's position.
+// Keys also keep their order among each other: a key's event that waits
+// holds back the later events of every key.
 //
 // A touch is Began in the frame its finger goes down, then Moved or
 // Stationary while held (whether its position changed since the previous
@@ -48,6 +50,10 @@ public:
     bool GetKeyDown(KeyCode key) const;
     bool GetKeyUp(KeyCode key) const;
 
+    // A game controller's right stick, each axis -1 to 1 (up positive), the
+    // dead zone already taken out.
+    glm::vec2 RightStick() const { return m_RightStick; }
+
     // Text typed since the previous frame (the desktop's stand-in for the
     // on-screen keyboard), UTF-8.
     const std::string& InputString() const { return m_InputString; }
@@ -63,6 +69,8 @@ public:
     void FeedMouseButton(int button, bool down);
     void FeedKey(KeyCode key, bool down);
     void FeedText(std::string_view text) { m_PendingText += text; }
+    // Takes effect at once: a stick's position is a level, not an event.
+    void FeedRightStick(glm::vec2 position) { m_RightStick = position; }
 
     void BeginFrame(Runtime& runtime) override;
 
@@ -101,6 +109,7 @@ private:
     std::array<ButtonState, static_cast<int>(KeyCode::Count)> m_Keys{};
     glm::vec2 m_MousePosition{0.0f};
     glm::vec2 m_PendingMousePosition{0.0f};
+    glm::vec2 m_RightStick{0.0f};
     std::string m_InputString;
     std::string m_PendingText;
 };

@@ -2,7 +2,8 @@
 
 namespace engine {
 
-// The keys the game reads on the desktop.
+// The keys the game reads on the desktop, and a game controller's buttons:
+// its left stick pushed past the middle counts as four more buttons.
 enum class KeyCode {
     None,
     Escape,
@@ -18,6 +19,25 @@ enum class KeyCode {
     Space,
     Enter,
     Backspace,
+    Tab,
+    LeftShift,
+    RightShift,
+    PadA,
+    PadB,
+    PadX,
+    PadY,
+    PadBack,
+    PadStart,
+    PadLeftShoulder,
+    PadRightShoulder,
+    PadUp,
+    PadDown,
+    PadLeft,
+    PadRight,
+    StickUp,
+    StickDown,
+    StickLeft,
+    StickRight,
     Count,
 };
 

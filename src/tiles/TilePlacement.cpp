@@ -204,7 +204,10 @@ void TilePlacement::OnTouchInputUp() {
     if (m_MouseCarried) FollowPointer();
     // A tile that fits but never hovered a cell is not laid down: cancelled,
     // so the end of the placement never reports a tile that is not there.
-    bool placed = placing->CanPlace() && hoveredSlot;
+    EndPlacement(placing->CanPlace() && hoveredSlot);
+}
+
+void TilePlacement::EndPlacement(bool placed) {
     if (placed)
         Place();
     else
@@ -213,6 +216,28 @@ void TilePlacement::OnTouchInputUp() {
     UpdateHoveredSlotsState();
     m_PlacementState = PlacementStates::None;
     m_MouseCarried = false;
+}
+
+void TilePlacement::CarryTo(const GridSlot& cell) {
+    if (m_PlacementState != PlacementStates::Placing) return;
+    placementRayOrigin = cell.GetTransform().Position() + VectorUp;
+}
+
+bool TilePlacement::PlaceIfFits() {
+    TileController* placing = currentTile.Get();
+    if (m_PlacementState != PlacementStates::Placing || !placing || !hoveredSlot) return false;
+    // The cell the tile was sent to, not one it passes on its way there.
+    const glm::vec3 sent = placementRayOrigin - VectorUp;
+    if (glm::distance(glm::vec2(sent.x, sent.z), glm::vec2(hoveredSlot->GetTransform().Position().x,
+                                                           hoveredSlot->GetTransform().Position().z)) > 0.01f)
+        return false;
+    if (!placing->CanPlace()) return false;
+    EndPlacement(true);
+    return true;
+}
+
+void TilePlacement::Cancel() {
+    if (m_PlacementState == PlacementStates::Placing) EndPlacement(false);
 }
 
 void TilePlacement::Place() {

@@ -80,6 +80,14 @@ public:
     void OnDragInput(glm::vec2 delta);
     void OnRotateClick(int delta);
 
+    // For keys and game controllers, which carry the tile from cell to cell:
+    // the tile glides to the cell (its fit shown as for a drag); placing lays
+    // it down only where it fits and keeps carrying it otherwise; cancelling
+    // puts it back in the tray.
+    void CarryTo(const GridSlot& cell);
+    bool PlaceIfFits();
+    void Cancel();
+
     void Awake() override;
     void Start() override;
     void LateUpdate() override;
@@ -98,6 +106,7 @@ private:
     void UpdateHoveredSlotsState();
     void Place();
     void CancelPlacement();
+    void EndPlacement(bool placed);
     engine::Camera* Camera();
 
     PlacementStates m_PlacementState = PlacementStates::None;

@@ -115,6 +115,10 @@ void Btn_Tile::OnPointerUp(const engine::PointerEventData& eventData) {
     AllowCameraRotation(true);
 }
 
+void Btn_Tile::Activate() {
+    if (Interactable()) LongTap();
+}
+
 void Btn_Tile::ShortTap() {
     UI_Button::ShortTap();
     if (!rotationDisabled && EventsManager::RotateTileInput) EventsManager::RotateTileInput.Raise(-1);

@@ -38,6 +38,8 @@ public:
     void LateUpdate() override;
     void OnPointerDown(const engine::PointerEventData& eventData) override;
     void OnPointerUp(const engine::PointerEventData& eventData) override;
+    // Picks the tile, as a long tap does.
+    void Activate() override;
 
     void OnEndPlacement(bool placed);
     void OnCameraRotation(float delta);

@@ -12,6 +12,7 @@
 #include "ui/TrayLayout.h"
 #include "ui/TutorialLayout.h"
 #include "ui/UI_FPSReader.h"
+#include "ui/UI_Focus.h"
 #include "ui/UI_Game.h"
 #include "ui/UI_SaveNotice.h"
 #include "ui/WeatherPanelLayout.h"
@@ -71,6 +72,7 @@ void BuildScreen(engine::GameObject& root, bool showFrameRate, const std::string
     game.blackPanelTweener =
         &InterfaceMotion::Fade(black, engine::Color::Black(), engine::Color::Black().WithAlpha(0.0f), 0.6f);
     UI_SaveNotice::Build(root);
+    UI_Focus::Build(root);
 }
 
 } // namespace

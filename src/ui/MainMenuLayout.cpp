@@ -12,6 +12,7 @@
 #include "ui/MenuButtons.h"
 #include "ui/UI_Achievements.h"
 #include "ui/UI_AudioSettingButton.h"
+#include "ui/UI_Focus.h"
 #include "ui/UI_HoldableButton.h"
 #include "ui/UI_SaveNotice.h"
 #include "ui/UI_Settings.h"
@@ -219,6 +220,7 @@ void BuildMenu(engine::GameObject& canvas, engine::Runtime& runtime, const World
     menu.blackPanelTweener =
         &InterfaceMotion::Fade(black, engine::Color::Black().WithAlpha(0.0f), engine::Color::Black(), 0.6f);
     UI_SaveNotice::Build(canvas);
+    UI_Focus::Build(canvas);
 }
 
 } // namespace

@@ -51,6 +51,14 @@ void UI_Button::OnPointerUp(const engine::PointerEventData& eventData) {
     holding = false;
 }
 
+void UI_Button::Activate() {
+    if (!m_Interactable) return;
+    if (OnClick.Empty() && !OnLongClick.Empty())
+        LongTap();
+    else
+        ShortTap();
+}
+
 void UI_Button::ShortTap() {
     OnClick.Invoke();
     if (playButtonSound && EventsManager::SFX_ButtonClick) EventsManager::SFX_ButtonClick.Raise();

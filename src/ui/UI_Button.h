@@ -36,6 +36,9 @@ public:
     void LateUpdate() override;
     void OnPointerDown(const engine::PointerEventData& eventData) override;
     void OnPointerUp(const engine::PointerEventData& eventData) override;
+    // Pressed without a pointer (a key or a game controller's button): a
+    // short tap, or a long tap for a button that only answers those.
+    virtual void Activate();
 
     bool Holding() const { return holding; }
     float HoldTime() const { return holdTime; }

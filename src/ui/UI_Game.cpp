@@ -7,6 +7,9 @@
 #include "core/SceneType.h"
 #include "core/ScenesManager.h"
 #include "engine/Input.h"
+#include "engine/Time.h"
+#include "tiles/CameraManager.h"
+#include "tiles/TilePlacement.h"
 #include "tween/ScaleTweener.h"
 #include "ui/ObjectSwitch.h"
 
@@ -139,20 +142,32 @@ void UI_Game::Update() {
     ReadKeys();
 }
 
-// Desktop players: right click or R turns the tile, Z (with or without Ctrl)
-// undoes when undo is offered, Escape opens and closes the menu.
+// Desktop players: right click, R or a controller's right shoulder turns the
+// tile (the left shoulder the other way), Z (with or without Ctrl) undoes when
+// undo is offered, Escape or Start opens and closes the menu, B closes it. A
+// tile being carried takes Escape and B for itself (the focus puts it back).
+// The controller's right stick turns the view.
 void UI_Game::ReadKeys() {
+    using engine::KeyCode;
     const engine::Input& input = engine::Input::Current();
-    if (input.GetKeyDown(engine::KeyCode::Escape) && !levelEnded) {
+    const TilePlacement* placement = TilePlacement::Instance();
+    const bool placing = placement && placement->PlacementState() == PlacementStates::Placing;
+    const bool toggle = (input.GetKeyDown(KeyCode::Escape) && !placing) || input.GetKeyDown(KeyCode::PadStart);
+    if (!levelEnded && (toggle || (menuOpened && input.GetKeyDown(KeyCode::PadB)))) {
         if (menuOpened)
             OnCloseMenuSettings();
         else
             OnGameMenuButtonClick();
     }
     if (menuOpened || levelEnded) return;
-    if (input.GetKeyDown(engine::KeyCode::R) || input.GetMouseButtonDown(1)) OnRotateButtonClick(-1);
+    if (input.GetKeyDown(KeyCode::R) || input.GetKeyDown(KeyCode::PadRightShoulder) || input.GetMouseButtonDown(1))
+        OnRotateButtonClick(-1);
+    if (input.GetKeyDown(KeyCode::PadLeftShoulder)) OnRotateButtonClick(1);
     UI_TilesHandler* tray = TilesHandler();
-    if (input.GetKeyDown(engine::KeyCode::Z) && tray && tray->UndoAvailable()) OnUndoClick();
+    if (input.GetKeyDown(KeyCode::Z) && tray && tray->UndoAvailable()) OnUndoClick();
+    const float turn = input.RightStick().x;
+    if (CameraManager* camera = CameraManager::Instance(); camera && turn != 0.0f)
+        camera->OnHorizontalDragInput({turn * kStickTurnRate * engine::Time::DeltaTime(), 0.0f});
 }
 
 } // namespace quillmere

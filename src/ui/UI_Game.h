@@ -17,6 +17,9 @@ namespace quillmere {
 // and carries what the screen's buttons and the desktop keys do.
 class UI_Game : public engine::Component {
 public:
+    // Viewport units of drag a right stick held all the way gives per second.
+    static constexpr float kStickTurnRate = 1.2f;
+
     engine::Ref<engine::GameObject> rotateTileButton;
     engine::Ref<engine::GameObject> gamePage;
     engine::Ref<UI_Page> endGamePage;

@@ -24,6 +24,11 @@ void UI_HoldableButton::OnPointerDown(const engine::PointerEventData& /*eventDat
     holdTime = 0.0f;
 }
 
+void UI_HoldableButton::Activate() {
+    holding = true;
+    holdTime = 0.0f;
+}
+
 void UI_HoldableButton::OnPointerUp(const engine::PointerEventData& /*eventData*/) {
     CancelHold();
 }

@@ -26,6 +26,8 @@ public:
     void OnPointerDown(const engine::PointerEventData& eventData) override;
     void OnPointerUp(const engine::PointerEventData& eventData) override;
     void OnPointerExit(const engine::PointerEventData& eventData) override;
+    // A key starts the hold, which then runs to its end by itself.
+    void Activate() override;
 
 private:
     void CancelHold();

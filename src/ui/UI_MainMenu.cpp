@@ -58,7 +58,8 @@ void UI_MainMenu::Start() {
 void UI_MainMenu::Update() {
     const engine::Input& input = engine::Input::Current();
     auto* selection = dynamic_cast<UI_LevelSelection*>(levelSelectionPage.Get());
-    if (input.GetKeyDown(engine::KeyCode::Escape)) {
+    // Escape, or a controller's B, goes back.
+    if (input.GetKeyDown(engine::KeyCode::Escape) || input.GetKeyDown(engine::KeyCode::PadB)) {
         // The innermost thing open closes first.
         if (achievementsPage && achievementsPage->GetGameObject().ActiveSelf())
             achievementsPage->Sleep(nullptr);

@@ -31,18 +31,9 @@ using namespace std::chrono_literals;
 
 using quillmere::testing::CloseGame;
 using quillmere::testing::FindGameWindow;
-using quillmere::testing::GameEnvironment;
 using quillmere::testing::ReadAll;
-
-// Waits until the file holds the text; false after the time is up.
-bool WaitFor(const fs::path& file, const std::string& text, std::chrono::seconds limit) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < end) {
-        if (ReadAll(file).find(text) != std::string::npos) return true;
-        std::this_thread::sleep_for(100ms);
-    }
-    return false;
-}
+using quillmere::testing::SpawnGame;
+using quillmere::testing::WaitFor;
 
 // The frame of the trace's last line, 0 before any.
 int LastFrame(const fs::path& trace) {
@@ -83,23 +74,7 @@ protected:
         if (!folder.empty()) fs::remove_all(folder, ignored);
     }
 
-    void Start(const std::vector<std::string>& args) {
-        std::vector<std::string> env = GameEnvironment();
-        env.push_back("QUILLMERE_HOME=" + (folder / "home").string());
-        env.push_back("QUILLMERE_DATA=" + std::string(QUILLMERE_SOURCE_DIR) + "/data");
-        std::vector<char*> argv, envp;
-        for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-        argv.push_back(nullptr);
-        for (const std::string& entry : env) envp.push_back(const_cast<char*>(entry.c_str()));
-        envp.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        const std::string log = (folder / "log.txt").string();
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-        ASSERT_EQ(posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data()), 0);
-        posix_spawn_file_actions_destroy(&actions);
-    }
+    void Start(const std::vector<std::string>& args) { ASSERT_TRUE(SpawnGame(folder, args, child)); }
 
     fs::path folder;
     pid_t child = -1;

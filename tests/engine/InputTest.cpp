@@ -150,6 +150,28 @@ TEST_F(InputTest, HeldKeysStayHeldAndOtherKeysAreIndependent) {
     EXPECT_TRUE(input.GetKeyDown(KeyCode::Z));
 }
 
+TEST_F(InputTest, KeysPressedOneAfterAnotherShowInTheirOrderAndAChordTogether) {
+    // Up, then Right, both read late: Right must not come with Up.
+    for (KeyCode key : {KeyCode::UpArrow, KeyCode::RightArrow}) {
+        input.FeedKey(key, true);
+        input.FeedKey(key, false);
+    }
+    Step();
+    EXPECT_TRUE(input.GetKeyDown(KeyCode::UpArrow));
+    EXPECT_FALSE(input.GetKeyDown(KeyCode::RightArrow));
+    Step();
+    EXPECT_TRUE(input.GetKeyUp(KeyCode::UpArrow));
+    EXPECT_TRUE(input.GetKeyDown(KeyCode::RightArrow));
+    Step();
+    EXPECT_TRUE(input.GetKeyUp(KeyCode::RightArrow));
+
+    input.FeedKey(KeyCode::LeftCtrl, true);
+    input.FeedKey(KeyCode::Z, true);
+    Step();
+    EXPECT_TRUE(input.GetKeyDown(KeyCode::LeftCtrl));
+    EXPECT_TRUE(input.GetKeyDown(KeyCode::Z));
+}
+
 TEST_F(InputTest, TextTypedBetweenFramesShowsForOneFrame) {
     input.FeedText("ab");
     input.FeedText("c\xC3\xA9");

@@ -2,10 +2,16 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "engine/Input.h"
+#include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/Screen.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/VirtualPad.h"
 
 namespace engine::sdl {
 
@@ -40,12 +46,100 @@ KeyCode ToKey(SDL_Keycode key) {
         return KeyCode::Enter;
     case SDLK_BACKSPACE:
         return KeyCode::Backspace;
+    case SDLK_TAB:
+        return KeyCode::Tab;
+    case SDLK_LSHIFT:
+        return KeyCode::LeftShift;
+    case SDLK_RSHIFT:
+        return KeyCode::RightShift;
     default:
         return KeyCode::None;
     }
 }
 
+KeyCode ToPadKey(std::uint8_t button) {
+    switch (button) {
+    case SDL_CONTROLLER_BUTTON_A:
+        return KeyCode::PadA;
+    case SDL_CONTROLLER_BUTTON_B:
+        return KeyCode::PadB;
+    case SDL_CONTROLLER_BUTTON_X:
+        return KeyCode::PadX;
+    case SDL_CONTROLLER_BUTTON_Y:
+        return KeyCode::PadY;
+    case SDL_CONTROLLER_BUTTON_BACK:
+        return KeyCode::PadBack;
+    case SDL_CONTROLLER_BUTTON_START:
+        return KeyCode::PadStart;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+        return KeyCode::PadLeftShoulder;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+        return KeyCode::PadRightShoulder;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+        return KeyCode::PadUp;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+        return KeyCode::PadDown;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+        return KeyCode::PadLeft;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+        return KeyCode::PadRight;
+    default:
+        return KeyCode::None;
+    }
+}
+
+// A stick axis as -1 to 1 with the dead zone taken out.
+float StickValue(std::int16_t raw) {
+    constexpr float kDeadZone = 0.25f;
+    const float value = std::max(static_cast<float>(raw) / 32767.0f, -1.0f);
+    if (std::abs(value) < kDeadZone) return 0.0f;
+    return (value - std::copysign(kDeadZone, value)) / (1.0f - kDeadZone);
+}
+
 } // namespace
+
+SdlInput::SdlInput(SdlWindow& window) : m_Window(window) {
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        Log::Warning(std::string("No game controllers: ") + SDL_GetError());
+    else
+        m_ControllersStarted = true;
+}
+
+SdlInput::~SdlInput() {
+    m_Pad.reset();
+    for (auto& [id, controller] : m_Controllers) SDL_GameControllerClose(controller);
+    if (m_ControllersStarted) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+void SdlInput::OpenController(int deviceIndex) {
+    SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+    if (!controller) {
+        Log::Warning(std::string("A game controller could not be opened: ") + SDL_GetError());
+        return;
+    }
+    const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+    if (!m_Controllers.emplace(id, controller).second) SDL_GameControllerClose(controller);
+}
+
+void SdlInput::CloseController(std::int32_t id) {
+    auto found = m_Controllers.find(id);
+    if (found == m_Controllers.end()) return;
+    SDL_GameControllerClose(found->second);
+    m_Controllers.erase(found);
+}
+
+// The left stick moves like the pad: pushed past half way it presses a
+// direction, back under a third it lets go, so a wobble never presses twice.
+void SdlInput::FeedLeftStick(Input& input, int axis, float value) {
+    const KeyCode less = axis == 0 ? KeyCode::StickLeft : KeyCode::StickUp;
+    const KeyCode more = axis == 0 ? KeyCode::StickRight : KeyCode::StickDown;
+    int& held = m_LeftStick[axis];
+    const int wanted = value > 0.5f ? 1 : value < -0.5f ? -1 : std::abs(value) < 0.33f ? 0 : held;
+    if (wanted == held) return;
+    if (held != 0) input.FeedKey(held < 0 ? less : more, false);
+    if (wanted != 0) input.FeedKey(wanted < 0 ? less : more, true);
+    held = wanted;
+}
 
 glm::vec2 SdlInput::MousePixel(int x, int y) const {
     const glm::vec2 window = glm::max(glm::vec2(m_Window.Size()), glm::vec2(1.0f));
@@ -68,7 +162,12 @@ int SdlInput::FingerSlot(std::int64_t touchId, std::int64_t fingerId, bool creat
     return m_Fingers[key] = m_NextFinger++;
 }
 
+void SdlInput::UseVirtualPad(std::unique_ptr<VirtualPad> pad) {
+    m_Pad = std::move(pad);
+}
+
 void SdlInput::Poll(Runtime& runtime) {
+    if (m_Pad) m_Pad->Step();
     SDL_Event event;
     m_HadEvents = false;
     while (SDL_PollEvent(&event)) {
@@ -153,6 +252,27 @@ void SdlInput::Handle(const SDL_Event& event, Runtime& runtime) {
             m_FullscreenRequested = true;
         const KeyCode key = ToKey(event.key.keysym.sym);
         if (key != KeyCode::None && !event.key.repeat) input.FeedKey(key, down);
+        break;
+    }
+    case SDL_CONTROLLERDEVICEADDED:
+        OpenController(event.cdevice.which);
+        break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+        CloseController(event.cdevice.which);
+        break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+        if (const KeyCode key = ToPadKey(event.cbutton.button); key != KeyCode::None)
+            input.FeedKey(key, event.type == SDL_CONTROLLERBUTTONDOWN);
+        break;
+    case SDL_CONTROLLERAXISMOTION: {
+        const float value = StickValue(event.caxis.value);
+        if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX || event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)
+            FeedLeftStick(input, event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX ? 0 : 1, value);
+        else if (event.caxis.axis == SDL_CONTROLLER_AXIS_RIGHTX)
+            input.FeedRightStick({value, input.RightStick().y});
+        else if (event.caxis.axis == SDL_CONTROLLER_AXIS_RIGHTY)
+            input.FeedRightStick({input.RightStick().x, -value});
         break;
     }
     case SDL_TEXTINPUT:
