@@ -31,16 +31,16 @@ std::vector<int> GridModel::Numbers(const GridManager& grid, const std::vector<G
 }
 
 BoardModel GridModel::Of(const GridManager& grid, const HexagonDatabase* types) {
-    std::vector<BoardModel::CellSpec> specs;
+    std::vector<BoardModel::CellStart> cells;
     std::vector<HexType> replaceable;
     if (types)
         for (const HexagonData* type : types->HexDatas()) AddReplaceable(replaceable, type);
     for (const GridSlot* cell : grid.Cells()) {
         const Hexagon* hex = cell->Hex();
-        specs.push_back({cell->coords, cell->IsObstable(), cell->PathfinderType(), hex ? hex->Data() : nullptr});
+        cells.push_back({cell->coords, cell->IsObstable(), cell->PathfinderType(), hex ? hex->Data() : nullptr});
         if (!types && hex) AddReplaceable(replaceable, hex->Data());
     }
-    BoardModel board(specs, std::move(replaceable));
+    BoardModel board(cells, std::move(replaceable));
     auto known = [](const std::vector<int>& numbers) {
         std::vector<int> kept;
         for (int n : numbers)

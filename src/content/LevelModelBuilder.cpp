@@ -12,7 +12,7 @@
 namespace quillmere {
 
 BoardModel LevelModelBuilder::BoardOf(const LevelBoard& board, const HexagonDatabase& types) {
-    std::vector<BoardModel::CellSpec> cells;
+    std::vector<BoardModel::CellStart> cells;
     for (const BoardCell& cell : board.cells)
         cells.push_back({cell.coords, cell.isObstacle, cell.pathfinderType, cell.startingHex});
     std::vector<HexType> replaceable;

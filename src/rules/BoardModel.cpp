@@ -17,10 +17,10 @@ std::size_t HashOf(const void* pointer) {
 
 } // namespace
 
-BoardModel::BoardModel(const std::vector<CellSpec>& cells, std::vector<HexType> replaceableTypes) {
+BoardModel::BoardModel(const std::vector<CellStart>& cells, std::vector<HexType> replaceableTypes) {
     auto layout = std::make_shared<Layout>();
     layout->replaceableTypes = std::move(replaceableTypes);
-    for (const CellSpec& cell : cells) {
+    for (const CellStart& cell : cells) {
         layout->index.emplace(cell.coords, static_cast<int>(layout->coords.size()));
         layout->coords.push_back(cell.coords);
         layout->obstacle.push_back(cell.obstacle);

@@ -29,7 +29,7 @@ using TerraformMark = const void*;
 // board walks them.
 class BoardModel {
 public:
-    struct CellSpec {
+    struct CellStart {
         Coordinates coords;
         bool obstacle = false;
         PathfinderTypes mark = PathfinderTypes::None;
@@ -44,7 +44,7 @@ public:
 
     BoardModel() = default;
     // Cells in walk order, and the types that may be covered.
-    BoardModel(const std::vector<CellSpec>& cells, std::vector<HexType> replaceableTypes);
+    BoardModel(const std::vector<CellStart>& cells, std::vector<HexType> replaceableTypes);
 
     int Size() const { return static_cast<int>(m_Types.size()); }
     // The cell's number, -1 off the board.
