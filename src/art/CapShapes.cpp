@@ -70,6 +70,9 @@ void PathHub(MeshBuilder& b, JointShapes::Family family) {
         b.Disc(8, 0.15f, HexMetrics::JointLift - 0.004f, Palette::trailEdge, 22.5f);
         b.Disc(8, 0.11f, HexMetrics::JointLift, Palette::trail, 22.5f);
         break;
+    case JointShapes::Family::Lava:
+        b.Disc(8, 0.19f, HexMetrics::JointLift, Palette::lavaGlow, 22.5f);
+        break;
     // The other families' caps draw their own centre.
     case JointShapes::Family::Sea:
     case JointShapes::Family::Reef:
@@ -373,6 +376,12 @@ void CapShapes::Decorate(MeshBuilder& b, const HexTypeArt& type, int look) {
     case Kind::Palm:
         DecoratePalm(b, look);
         return;
+    case Kind::Lava:
+        DecorateLava(b, look);
+        return;
+    case Kind::Geyser:
+        DecorateGeyser(b, look);
+        return;
     }
 }
 
@@ -421,6 +430,40 @@ void CapShapes::DecoratePalm(MeshBuilder& b, int look) {
         NatureShapes::Palm(b, Spot(200, 0.35f, 150), 0.58f, 4);
         NatureShapes::Palm(b, Spot(40, 0.4f, 10), 0.46f, 5);
         NatureShapes::Palm(b, Spot(120, 0.5f, 260), 0.36f, 6);
+    }
+}
+
+void CapShapes::DecorateLava(MeshBuilder& b, int look) {
+    if (look == 0) {
+        NatureShapes::LavaPool(b, Spot(0, 0.1f), 0.2f);
+        NatureShapes::LavaCrack(b, Spot(120, 0.45f, 30), 0.34f);
+        NatureShapes::Rock(b, Spot(250, 0.5f), 0.1f, 46, Palette::basaltDark);
+    } else if (look == 1) {
+        NatureShapes::LavaCrack(b, Spot(60, 0.25f, 70), 0.5f);
+        NatureShapes::LavaCrack(b, Spot(240, 0.3f, 10), 0.4f);
+        NatureShapes::Rock(b, Spot(330, 0.45f), 0.14f, 47, Palette::basalt);
+        NatureShapes::Rock(b, Spot(150, 0.55f), 0.08f, 48, Palette::basaltDark);
+    } else {
+        NatureShapes::LavaPool(b, Spot(200, 0.35f), 0.16f);
+        NatureShapes::LavaPool(b, Spot(40, 0.4f), 0.1f);
+        NatureShapes::Rock(b, Spot(110, 0.5f), 0.12f, 49, Palette::basaltDark);
+    }
+}
+
+void CapShapes::DecorateGeyser(MeshBuilder& b, int look) {
+    b.ResetTransform();
+    b.Disc(9, 0.4f, kGround + 0.004f, Palette::sinterRim, 10.0f);
+    b.Disc(9, 0.3f, kGround + 0.008f, Palette::waterShallow, 10.0f);
+    b.Disc(9, 0.14f, kGround + 0.011f, Palette::waterDeep, 10.0f);
+    NatureShapes::Steam(b, Spot(0, 0.0f), look == 1 ? 0.5f : 0.36f);
+    if (look == 0) {
+        NatureShapes::Rock(b, Spot(120, 0.6f), 0.07f, 50, Palette::rockLight);
+        NatureShapes::Drift(b, Spot(250, 0.6f, 30), 0.1f);
+    } else if (look == 1) {
+        NatureShapes::Drift(b, Spot(60, 0.6f, 80), 0.12f);
+    } else {
+        NatureShapes::Rock(b, Spot(300, 0.6f), 0.08f, 51, Palette::sinterRim);
+        NatureShapes::Drift(b, Spot(160, 0.62f), 0.09f);
     }
 }
 
@@ -521,6 +564,12 @@ void CapShapes::Pawn(MeshBuilder& b, const HexTypeArt& type, int look) {
         break;
     case Kind::Palm:
         FigureShapes::Villager(b, at, Palette::palmLeaves, Palette::flowerWhite);
+        break;
+    case Kind::Lava:
+        FigureShapes::Villager(b, at, Palette::lavaGlow, Palette::basaltDark);
+        break;
+    case Kind::Geyser:
+        FigureShapes::Villager(b, at, Palette::clothBlue, Palette::steam);
         break;
     }
     b.ResetTransform();

@@ -33,6 +33,8 @@ private:
     static void DecorateMarsh(MeshBuilder& b, int look);
     static void DecorateDune(MeshBuilder& b, int look);
     static void DecoratePalm(MeshBuilder& b, int look);
+    static void DecorateLava(MeshBuilder& b, int look);
+    static void DecorateGeyser(MeshBuilder& b, int look);
 };
 
 } // namespace quillmere::art

@@ -35,6 +35,8 @@ const std::vector<HexTypeArt>& HexTypeArt::All() {
         {K::Marsh, "Marsh", P::marsh, P::marshDark, P::cattail, 3, 1, F::Water},
         {K::Dune, "Dune", P::dune, P::duneDark, P::duneDark, 3, 1, F::Ridge},
         {K::Palm, "Palm", P::palmGround, P::Shade(P::palmGround, 0.8f), P::palmLeaves, 3, 1, F::Water},
+        {K::Lava, "Lava", P::basalt, P::basaltDark, P::lavaGlow, 3, 1, F::Lava},
+        {K::Geyser, "Geyser", P::sinter, P::Shade(P::sinter, 0.82f), P::waterShallow, 3, 1, F::Water},
     };
     return types;
 }

@@ -38,7 +38,9 @@ struct HexTypeArt {
         // Worlds 8 to 13.
         Marsh,
         Dune,
-        Palm
+        Palm,
+        Lava,
+        Geyser
     };
 
     Kind kind;

@@ -111,6 +111,9 @@ Strip StripOf(JointShapes::Family family) {
     // A wind-sharpened crest that runs on from dune to dune.
     case F::Ridge:
         return {P::duneDark, P::duneCrest, 0.2f, 0.1f, 0.12f, 0.12f, 0.0f, 0.008f};
+    // A glowing flow with a dark crust on either bank.
+    case F::Lava:
+        return {P::basaltDark, P::lavaGlow, 0.44f, 0.32f, 0.24f, 0.19f};
     }
     return {P::pathEdge, P::path, 0.4f, 0.34f, 0.21f, 0.18f};
 }
@@ -118,8 +121,8 @@ Strip StripOf(JointShapes::Family family) {
 } // namespace
 
 std::vector<JointShapes::Family> JointShapes::Families() {
-    return {Family::Path,  Family::Rail, Family::Water,   Family::Sea,    Family::Reef, Family::Ice,
-            Family::Trail, Family::Ash,  Family::Sapling, Family::Quarry, Family::Wall, Family::Ridge};
+    return {Family::Path, Family::Rail,    Family::Water,  Family::Sea,  Family::Reef,  Family::Ice, Family::Trail,
+            Family::Ash,  Family::Sapling, Family::Quarry, Family::Wall, Family::Ridge, Family::Lava};
 }
 
 std::string JointShapes::FamilyName(Family family) {
@@ -148,6 +151,8 @@ std::string JointShapes::FamilyName(Family family) {
         return "Wall";
     case Family::Ridge:
         return "Ridge";
+    case Family::Lava:
+        return "Lava";
     }
     return "Path";
 }

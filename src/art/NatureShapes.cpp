@@ -182,6 +182,28 @@ void NatureShapes::HighDune(MeshBuilder& b, const glm::mat4& at, float length, f
     b.Box({length, 0.012f, 0.02f}, Palette::duneCrest);
 }
 
+void NatureShapes::LavaPool(MeshBuilder& b, const glm::mat4& at, float radius) {
+    b.SetTransform(at);
+    b.Frustum(8, radius * 1.3f, radius * 1.15f, 0.03f, Palette::basaltDark, Palette::basaltDark, 12.0f);
+    b.Disc(8, radius, 0.032f, Palette::lavaGlow, 12.0f);
+    b.Disc(8, radius * 0.5f, 0.035f, Palette::lavaHot, 30.0f);
+}
+
+void NatureShapes::LavaCrack(MeshBuilder& b, const glm::mat4& at, float length) {
+    b.SetTransform(at);
+    b.Ribbon({{0.0f, -length * 0.5f}, {0.04f, -length * 0.15f}, {-0.03f, length * 0.15f}, {0.02f, length * 0.5f}},
+             0.05f, 0.004f, Palette::lavaGlow);
+}
+
+void NatureShapes::Steam(MeshBuilder& b, const glm::mat4& at, float height) {
+    for (int i = 0; i < 4; ++i) {
+        const float f = static_cast<float>(i);
+        const float r = 0.05f + 0.022f * f;
+        b.SetTransform(At(at, {0.025f * f, 0.06f + height * 0.25f * f, -0.015f * f}, 40.0f * f));
+        b.Icosphere({r, r * 0.85f, r}, 0, Palette::steam, 0.1f, static_cast<std::uint32_t>(60 + i));
+    }
+}
+
 void NatureShapes::Snowman(MeshBuilder& b, const glm::mat4& at) {
     b.SetTransform(At(at, {0.0f, 0.07f, 0.0f}));
     b.Icosphere({0.09f, 0.08f, 0.09f}, 1, Palette::snow);

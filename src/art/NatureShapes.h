@@ -37,6 +37,12 @@ public:
     static void Palm(MeshBuilder& b, const glm::mat4& at, float height, std::uint32_t seed);
     // A tall dune with a sharp crest along x, its steep face toward -z.
     static void HighDune(MeshBuilder& b, const glm::mat4& at, float length, float height);
+    // A pool of molten rock in a dark crust, brightest at its heart.
+    static void LavaPool(MeshBuilder& b, const glm::mat4& at, float radius);
+    // A crack glowing along z.
+    static void LavaCrack(MeshBuilder& b, const glm::mat4& at, float length);
+    // Puffs of steam rising in a leaning column.
+    static void Steam(MeshBuilder& b, const glm::mat4& at, float height);
     static void Snowman(MeshBuilder& b, const glm::mat4& at);
 };
 

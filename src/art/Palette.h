@@ -70,6 +70,15 @@ struct Palette {
     static constexpr Color palmLeaves = Color::FromBytes(92, 160, 92);
     static constexpr Color palmTrunk = Color::FromBytes(156, 118, 80);
 
+    // Fire and ice.
+    static constexpr Color basalt = Color::FromBytes(92, 84, 88);
+    static constexpr Color basaltDark = Color::FromBytes(62, 56, 60);
+    static constexpr Color lavaGlow = Color::FromBytes(240, 118, 58);
+    static constexpr Color lavaHot = Color::FromBytes(255, 204, 102);
+    static constexpr Color sinter = Color::FromBytes(230, 224, 208);
+    static constexpr Color sinterRim = Color::FromBytes(214, 160, 110);
+    static constexpr Color steam = Color::FromBytes(246, 248, 250);
+
     // Village.
     static constexpr Color houseWall = Color::FromBytes(244, 232, 210);
     static constexpr Color houseWallShade = Color::FromBytes(226, 210, 184);

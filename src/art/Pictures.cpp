@@ -216,6 +216,20 @@ void Symbol(Pen& pen, Kind kind, Color ink) {
         pen.Fill(pen.Circle(49, 42, 4), P::palmTrunk);
         pen.Fill(pen.Circle(57, 42, 4), P::palmTrunk);
         return;
+    case Kind::Lava:
+        // A dark block of rock split by a glowing crack, a drop welling out.
+        pen.Fill(pen.Poly({{22, 70}, {30, 38}, {52, 26}, {76, 36}, {80, 70}}).Rounded(pen.Len(4)), P::basaltDark);
+        pen.Fill(pen.Poly({{50, 28}, {56, 42}, {46, 52}, {58, 70}, {52, 70}, {40, 52}, {50, 42}}), ink);
+        pen.Fill(pen.Circle(60, 80, 6), ink);
+        pen.Fill(pen.Circle(58, 79, 2.5f), P::lavaHot);
+        return;
+    case Kind::Geyser:
+        pen.Fill(pen.Box(24, 66, 76, 80, 7), P::sinterRim);
+        pen.Fill(pen.Box(30, 68, 70, 77, 4.5f), ink);
+        pen.Fill(pen.Circle(50, 52, 9), P::steam);
+        pen.Fill(pen.Circle(44, 36, 10), P::steam);
+        pen.Fill(pen.Circle(55, 22, 8), P::steam);
+        return;
     }
 }
 
@@ -274,6 +288,10 @@ Color SymbolInk(const HexTypeArt& type) {
         return P::duneDark;
     case Kind::Palm:
         return P::palmLeaves;
+    case Kind::Lava:
+        return P::lavaGlow;
+    case Kind::Geyser:
+        return P::waterDeep;
     }
     return P::ink;
 }

@@ -157,6 +157,8 @@ const std::vector<std::string>& ToppingsOf(art::HexTypeArt::Kind kind) {
         {Kind::Marsh, {"LilyPads_0", "Tufts_0"}},
         {Kind::Dune, {"Pebbles_0", "Tufts_0"}},
         {Kind::Palm, {"Flowers_0", "Bushes_0"}},
+        {Kind::Lava, {"Pebbles_0", "Snow_0"}},
+        {Kind::Geyser, {"Snow_0", "Pebbles_0"}},
     };
     return toppings.at(kind);
 }
@@ -256,6 +258,7 @@ art::JointShapes::Family FamilyOf(const std::string& recordName) {
         if (recordName == "Joints_" + art::JointShapes::FamilyName(family)) return family;
     if (recordName.find("Rail") != std::string::npos) return art::JointShapes::Family::Rail;
     if (recordName.find("Ridge") != std::string::npos) return art::JointShapes::Family::Ridge;
+    if (recordName.find("Lava") != std::string::npos) return art::JointShapes::Family::Lava;
     if (recordName.find("Water") != std::string::npos || recordName.find("River") != std::string::npos)
         return art::JointShapes::Family::Water;
     return art::JointShapes::Family::Path;
