@@ -544,16 +544,17 @@ Image Pictures::QuestIcon(glm::ivec2 size, const HexTypeArt* type, QuestKind kin
 
 const std::vector<std::string>& Pictures::InterfaceNames() {
     static const std::vector<std::string> names = {
-        "Panel", "Button",   "Circle",   "Pill",       "Shadow",      "Star",   "StarEmpty", "Crown",
-        "Undo",  "Rotate",   "Menu",     "Settings",   "Info",        "Lock",   "ArrowLeft", "ArrowRight",
-        "Close", "Check",    "Play",     "Restart",    "Next",        "Camera", "Share",     "Music",
-        "Sound", "MusicOff", "SoundOff", "LaurelLeft", "LaurelRight", "Focus"};
+        "Panel", "Button",   "Circle",   "Pill",       "Shadow",      "Star",   "StarEmpty",     "Crown",
+        "Undo",  "Rotate",   "Menu",     "Settings",   "Info",        "Lock",   "ArrowLeft",     "ArrowRight",
+        "Close", "Check",    "Play",     "Restart",    "Next",        "Camera", "Share",         "Music",
+        "Sound", "MusicOff", "SoundOff", "LaurelLeft", "LaurelRight", "Focus",  "PanelTutorial", "Ribbon"};
     return names;
 }
 
 glm::vec4 Pictures::InterfaceBorder(glm::ivec2 size, const std::string& name) {
     const float s = static_cast<float>(std::min(size.x, size.y));
-    if (name == "Panel" || name == "Shadow" || name == "Focus") return glm::vec4(s * 0.34f);
+    if (name == "Panel" || name == "PanelTutorial" || name == "Shadow" || name == "Focus") return glm::vec4(s * 0.34f);
+    if (name == "Ribbon") return {s * 0.22f, s * 0.3f, s * 0.22f, s * 0.3f};
     if (name == "Button") return {s * 0.3f, s * 0.38f, s * 0.3f, s * 0.3f};
     if (name == "Pill") return glm::vec4(s * 0.48f);
     return glm::vec4(0.0f);
@@ -565,6 +566,20 @@ Image Pictures::Interface(glm::ivec2 size, const std::string& name) {
     const Color white = Color::White();
     if (name == "Panel") {
         pen.Fill(pen.Box(2, 2, 98, 98, 28), white);
+    } else if (name == "PanelTutorial") {
+        // The panel with a stitched-in frame and a hex in each upper corner,
+        // so a tray that teaches reads apart from the ordinary one.
+        const Color seam(0.8f, 0.8f, 0.8f, 1.0f);
+        pen.Fill(pen.Box(2, 2, 98, 98, 28), white);
+        pen.Fill(pen.Box(9, 9, 91, 91, 21).Outline(pen.Len(2.4f)), seam);
+        for (float x : {23.0f, 77.0f}) pen.Fill(pen.Hex(x, 23, 6).Rounded(pen.Len(1)), seam);
+    } else if (name == "Ribbon") {
+        // A banner with notched ends and folded-back tips: the caption of a
+        // level to try again, unlike the round pill of a level won.
+        const Color fold(0.82f, 0.82f, 0.82f, 1.0f);
+        pen.Fill(pen.Poly({{1, 24}, {20, 24}, {20, 84}, {1, 84}, {11, 54}}).Rounded(pen.Len(2)), fold);
+        pen.Fill(pen.Poly({{99, 24}, {80, 24}, {80, 84}, {99, 84}, {89, 54}}).Rounded(pen.Len(2)), fold);
+        pen.Fill(pen.Box(12, 16, 88, 76, 6), white);
     } else if (name == "Button") {
         pen.Fill(pen.Box(2, 8, 98, 98, 26), Color(0.78f, 0.78f, 0.78f, 1.0f));
         pen.Fill(pen.Box(2, 2, 98, 90, 26), white);

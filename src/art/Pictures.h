@@ -32,7 +32,9 @@ public:
     // board for Fill, which has no type).
     static Image QuestIcon(glm::ivec2 size, const HexTypeArt* type, QuestKind kind, bool tutorial);
 
-    // Interface shapes (white): "Panel", "Button" (with a lip), "Circle" and
+    // Interface shapes (white): "Panel", "PanelTutorial" (a panel with a
+    // stitched frame, for the tray of a level that teaches), "Ribbon" (a
+    // banner with notched ends, for a level to try again), "Button" (with a lip), "Circle" and
     // "Round" (discs), "Ring" (for radial fills), "RoundGlow" (a soft halo),
     // "NewMark" (a disc with an exclamation cut out), "Pointer" (a tooltip's
     // tip, pointing down), "Pill", "Shadow", "Focus" (a

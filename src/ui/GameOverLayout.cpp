@@ -91,7 +91,7 @@ UI_GameOver& GameOverLayout::Build(engine::GameObject& screen, bool withCaption)
         B::Label(caption.GetGameObject(), "txt_LevelResult", {{0.5f, 0.5f}, {0.0f, 0.0f}, {680.0f, 130.0f}},
                  "Level Complete", 72.0f, engine::Alignment::MiddleCenter, B::kPanelSolid);
         page.img_LevelResultText = &caption;
-        page.img_LevelFailed = "UI_Pill";
+        page.img_LevelFailed = "UI_Ribbon";
         page.levelFailedCaption = "Try Again";
     } else {
         B::Label(card, "txt_Well", {{0.5f, 1.0f}, {0.0f, -110.0f}, {720.0f, 150.0f}}, "Well Done", 72.0f);

@@ -63,7 +63,7 @@ UI_TilesHandler& TrayLayout::Build(engine::GameObject& screen, UI_Game& game) {
     UI_TilesHandler& handler = tray.AddComponent<UI_TilesHandler>();
     handler.btn_Menu = &InterfaceMotion::Fade(menu, engine::Color::White(), engine::Color::White().WithAlpha(0.0f));
     handler.btn_UndoColorTween = &InterfaceMotion::Fade(undo, handler.white, handler.buttonDisabled, 0.25f);
-    handler.pnl_Tutorial = "UI_Panel";
+    handler.pnl_Tutorial = "UI_PanelTutorial";
     return handler;
 }
 

@@ -6,12 +6,14 @@
 #include "core/LevelData.h"
 #include "core/SceneType.h"
 #include "core/ScenesManager.h"
+#include "engine/CanvasGroup.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
 #include "tiles/CameraManager.h"
 #include "tiles/TilePlacement.h"
 #include "tween/ScaleTweener.h"
 #include "ui/ObjectSwitch.h"
+#include "ui/UI_Button.h"
 
 namespace quillmere {
 
@@ -52,6 +54,7 @@ void UI_Game::Start() {
     ObjectSwitch::SetActive(endGamePageTutorial, false);
     ObjectSwitch::SetActive(gameSettingsPage, false);
     ObjectSwitch::SetActive(rotateTileButton, true);
+    if (rotationDisabled) GreyRotateButton();
     if (ScaleTweener* menu = MenuTweener()) menu->ResetTween(true);
     if (!blackPanelTweener) return;
     const engine::Ref<engine::GameObject> black = &blackPanelTweener->GetGameObject();
@@ -60,6 +63,14 @@ void UI_Game::Start() {
             if (black) black->SetActive(false);
         },
         false, TweenLoopTypes::None);
+}
+
+// A level without rotation keeps the button in its place, greyed and deaf to
+// taps, so the tray reads the same in every level and says what is off.
+void UI_Game::GreyRotateButton() {
+    if (!rotateTileButton) return;
+    if (auto* button = rotateTileButton->GetComponent<UI_Button>()) button->SetInteractability(false);
+    if (auto* look = rotateTileButton->GetComponent<engine::CanvasGroup>()) look->SetAlpha(kDisabledAlpha);
 }
 
 void UI_Game::OnLevelCompleted() {

@@ -19,6 +19,8 @@ class UI_Game : public engine::Component {
 public:
     // Viewport units of drag a right stick held all the way gives per second.
     static constexpr float kStickTurnRate = 1.2f;
+    // The rotate button's look in a level that turns no tiles.
+    static constexpr float kDisabledAlpha = 0.4f;
 
     engine::Ref<engine::GameObject> rotateTileButton;
     engine::Ref<engine::GameObject> gamePage;
@@ -54,6 +56,7 @@ public:
 private:
     ScaleTweener* MenuTweener() const;
     void ReadKeys();
+    void GreyRotateButton();
     // Covers the screen, then runs the step.
     void CoverThen(std::function<void()> step);
 

@@ -10,6 +10,7 @@
 #include "board/HexLayout.h"
 #include "core/EventsManager.h"
 #include "core/GameModes.h"
+#include "engine/SpriteRegistry.h"
 #include "engine/Text.h"
 #include "ui/GameOverLayout.h"
 #include "ui/UI_Game.h"
@@ -25,6 +26,9 @@ namespace {
 class GameOverTest : public LevelScreenFixture {
 protected:
     GameOverTest() {
+        auto& sprites = runtime.Get<engine::SpriteRegistry>();
+        auto texture = sprites.AddTexture("caption-test", {4, 4});
+        for (const char* name : {"UI_Pill", "UI_Ribbon"}) sprites.AddSprite(name, texture);
         EventsManager::SFX_StarGained.Add(this, &GameOverTest::OnStar);
         EventsManager::SFX_CrownObtained.Add(&crowns, &RaiseCounter::Hear);
     }
@@ -91,9 +95,12 @@ protected:
 
 TEST_F(GameOverTest, RankZeroShowsTheFailedCaptionAndOnlyMenuAndRestart) {
     Open();
+    ASSERT_TRUE(page->img_LevelResultText->sprite);
+    const std::string won = page->img_LevelResultText->sprite->name;
     End(0);
-    EXPECT_EQ(page->img_LevelResultText->sprite ? page->img_LevelResultText->sprite->name : page->img_LevelFailed,
-              page->img_LevelFailed);
+    ASSERT_TRUE(page->img_LevelResultText->sprite);
+    EXPECT_EQ(page->img_LevelResultText->sprite->name, page->img_LevelFailed);
+    EXPECT_NE(page->img_LevelFailed, won) << "the failed caption has a picture of its own";
     EXPECT_EQ(page->img_LevelResultText->GetGameObject().GetComponentInChildren<engine::Text>()->text, "Try Again");
     Until(0.29f);
     EXPECT_FALSE(Shown(page->menuButton));

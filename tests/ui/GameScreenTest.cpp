@@ -4,6 +4,8 @@
 #include <cmath>
 #include <deque>
 #include <memory>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "LevelScreenFixture.h"
@@ -12,6 +14,7 @@
 #include "core/TileDatabase.h"
 #include "engine/CanvasGroup.h"
 #include "engine/KeyCode.h"
+#include "engine/SpriteRegistry.h"
 #include "tiles/CameraManager.h"
 #include "tiles/Tile.h"
 #include "tiles/TileControllerTemplate.h"
@@ -362,5 +365,58 @@ TEST_F(GameScreenTest, ATutorialWithOnlyHiddenQuestsEndsOnItsOwnPage) {
     EXPECT_TRUE(screen->endGamePageTutorial->GetGameObject().ActiveSelf());
     EXPECT_FALSE(screen->endGamePage->GetGameObject().ActiveSelf());
 }
+
+// The tray's look and its rotate button by the level's mode and rotation switch.
+struct TrayLook {
+    const char* name;
+    GameModes mode;
+    bool rotationDisabled;
+    const char* traySprite;
+    bool rotateGreyed;
+    friend void PrintTo(const TrayLook& look, std::ostream* out) { *out << look.name; }
+};
+
+class GameScreenTrayLookTest : public GameScreenTest, public ::testing::WithParamInterface<TrayLook> {};
+
+struct TurnCounter {
+    int count = 0;
+    void Hear(std::int32_t /*direction*/) { ++count; }
+};
+
+TEST_P(GameScreenTrayLookTest, ATutorialWithoutRotationTeachesOnItsOwnTrayAndNoLevelOffersADeadRotateButton) {
+    const TrayLook& look = GetParam();
+    auto& sprites = runtime.Get<engine::SpriteRegistry>();
+    auto texture = sprites.AddTexture("tray-test", {4, 4});
+    for (const char* name : {"UI_Panel", "UI_PanelTutorial"}) sprites.AddSprite(name, texture);
+    worlds.Level(0, 0).mode = look.mode;
+    worlds.Level(0, 0).rotationDisabled = look.rotationDisabled;
+    RaiseCounter clicks;
+    EventsManager::SFX_ButtonClick.Add(&clicks, &RaiseCounter::Hear);
+    TurnCounter turns;
+    EventsManager::RotateTileInput.Add(&turns, &TurnCounter::Hear);
+    Open();
+    Offer({"Pair"});
+    Frames(30);
+    const auto* panel = tray->GetGameObject().GetComponent<engine::Image>();
+    ASSERT_TRUE(panel && panel->sprite);
+    EXPECT_EQ(panel->sprite->name, look.traySprite);
+
+    engine::GameObject& rotate = *screen->rotateTileButton;
+    EXPECT_TRUE(rotate.ActiveInHierarchy());
+    EXPECT_EQ(rotate.GetComponent<UI_Button>()->Interactable(), !look.rotateGreyed);
+    EXPECT_NEAR(rotate.GetComponent<engine::CanvasGroup>()->Alpha(), look.rotateGreyed ? UI_Game::kDisabledAlpha : 1.0f,
+                1e-4f);
+    Tap(Centre(rotate), 5);
+    EXPECT_EQ(clicks.count, look.rotateGreyed ? 0 : 1);
+    EXPECT_EQ(turns.count, look.rotateGreyed ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, GameScreenTrayLookTest,
+                         ::testing::Values(TrayLook{"Turning", GameModes::DefaultCSV, false, "UI_Panel", false},
+                                           TrayLook{"FixedTiles", GameModes::DefaultCSV, true, "UI_Panel", true},
+                                           TrayLook{"TutorialTurning", GameModes::Tutorial, false, "UI_Panel", false},
+                                           TrayLook{"TutorialFixedTiles", GameModes::Tutorial, true, "UI_PanelTutorial",
+                                                    true}),
+                         [](const ::testing::TestParamInfo<TrayLook>& info) { return std::string(info.param.name); });
 
 } // namespace
