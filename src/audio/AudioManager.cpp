@@ -86,6 +86,11 @@ SoundTypes AudioManager::KindOf(const engine::AudioSource& source) const {
     return found == sources.end() ? SoundTypes::NONE : found->second;
 }
 
+AudioManager::SourceUse AudioManager::UseOf(const engine::AudioSource& source) const {
+    auto found = m_Uses.find(&source);
+    return found == m_Uses.end() ? SourceUse{} : found->second;
+}
+
 void AudioManager::Play(const Clip& clip, SoundTypes type, bool loop, float pitch, float volumeMultiplier) {
     Take(clip, type, loop, pitch, volumeMultiplier);
 }
@@ -102,6 +107,7 @@ engine::AudioSource* AudioManager::Take(const Clip& clip, SoundTypes type, bool 
     }
     engine::AudioSource* source = inactiveSources.front().Get();
     sources[source] = type;
+    m_Uses[source] = {++m_Requests, volumeMultiplier};
     source->SetClip(clip);
     const float kindVolume = VolumeOf(type);
     source->SetVolume(kindVolume * volumeMultiplier);
@@ -123,15 +129,18 @@ void AudioManager::Play(const Clip& clip, const engine::AnimationCurve& curve, f
                         bool loop, float pitch) {
     if (!clip) return;
     engine::AudioSource* source = Take(clip, type, loop, pitch, 0.0f);
-    if (source) StartCoroutine(RampVolume(engine::Ref<engine::AudioSource>(source), curve, duration));
+    if (source)
+        StartCoroutine(RampVolume(engine::Ref<engine::AudioSource>(source), UseOf(*source).request, curve, duration));
 }
 
-engine::Routine AudioManager::RampVolume(engine::Ref<engine::AudioSource> source, engine::AnimationCurve curve,
-                                         float duration) {
+// The ramp belongs to one sound: once that stops (its tune cut short, or
+// held back muted) or its source was taken by another request, it ends.
+engine::Routine AudioManager::RampVolume(engine::Ref<engine::AudioSource> source, std::uint64_t request,
+                                         engine::AnimationCurve curve, float duration) {
     float t = 0.0f;
     while (t < duration) {
         engine::AudioSource* target = source.Get();
-        if (!target) co_return;
+        if (!target || UseOf(*target).request != request || !target->IsPlaying()) co_return;
         target->SetVolume(curve.Evaluate(t / duration));
         t += engine::Time::DeltaTime();
         co_await engine::NextFrame{};
@@ -142,27 +151,38 @@ void AudioManager::Stop(const Clip& clip) {
     if (!clip) return;
     for (const auto& ref : activeSources)
         if (engine::AudioSource* source = ref.Get(); source && source->Clip() == clip) source->Stop();
+    // Walk a copy: freeing takes sources out of the muted list.
+    const SourceList muted = mutedSources;
+    for (const auto& ref : muted)
+        if (engine::AudioSource* source = ref.Get(); source && source->Clip() == clip) {
+            Free(*source);
+            Remove(mutedSources, source);
+        }
+}
+
+void AudioManager::Free(engine::AudioSource& source) {
+    source.GetGameObject().SetActive(false);
+    inactiveSources.emplace_back(&source);
 }
 
 void AudioManager::Update() {
     if (engine::Time::FrameCount() % kSweepInterval != 0) return;
-    Sweep(activeSources);
-    Sweep(mutedSources);
+    Sweep(activeSources, false);
+    Sweep(mutedSources, true);
 }
 
-void AudioManager::Sweep(SourceList& list) {
+void AudioManager::Sweep(SourceList& list, bool keepLoops) {
     for (std::size_t i = 0; i < list.size();) {
         engine::AudioSource* source = list[i].Get();
         if (!source) {
             list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
-        if (source->IsPlaying() || KindOf(*source) == SoundTypes::BGM) {
+        if (source->IsPlaying() || KindOf(*source) == SoundTypes::BGM || (keepLoops && source->loop)) {
             ++i;
             continue;
         }
-        source->GetGameObject().SetActive(false);
-        inactiveSources.emplace_back(source);
+        Free(*source);
         list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
     }
 }
@@ -186,18 +206,20 @@ void AudioManager::OnVolumeSet(SoundTypes type, float volume) {
         }
         return;
     }
-    // Walk a copy: the loop moves sources out of the muted list.
+    // Walk a copy: the loop moves sources out of the muted list. What should
+    // still be sounding (the music, a weather's loop) starts again; a held
+    // back one-off effect is over and its source is freed.
     const SourceList muted = mutedSources;
     for (const auto& ref : muted) {
         engine::AudioSource* source = ref.Get();
         if (!source || KindOf(*source) != type) continue;
-        if (type == SoundTypes::BGM) {
+        if (type == SoundTypes::SFX && source->Clip()) source->Clip()->LoadAudioData();
+        if (type == SoundTypes::BGM || source->loop) {
             source->GetGameObject().SetActive(true);
-            source->SetVolume(volume);
+            source->SetVolume(volume * UseOf(*source).volumeMultiplier);
             source->Play();
             activeSources.emplace_back(source);
         } else {
-            if (source->Clip()) source->Clip()->LoadAudioData();
             inactiveSources.emplace_back(source);
         }
         Remove(mutedSources, source);

@@ -25,7 +25,9 @@ namespace quillmere {
 //
 // Every pooled source is in exactly one of three lists: free, started (until
 // the sweep on every fifth frame finds it silent) or muted. Music is never
-// swept, so the music source keeps its place for the manager's lifetime.
+// swept, so the music source keeps its place for the manager's lifetime; a
+// muted loop (the weather's sound) waits too, until its kind is switched on
+// again or it is stopped.
 class AudioManager : public Singleton<AudioManager> {
 public:
     static constexpr int kPoolSize = 10;
@@ -61,10 +63,12 @@ public:
     // Nothing plays without a clip, or when every source is busy.
     void Play(const Clip& clip, SoundTypes type, bool loop = false, float pitch = 1.0f, float volumeMultiplier = 1.0f);
     // Starts silent and then takes its volume from the curve over `duration`
-    // seconds of game time (not scaled by the kind's volume).
+    // seconds of game time (not scaled by the kind's volume). The ramp ends
+    // early when the sound stops, so it never levels the next sound of its source.
     void Play(const Clip& clip, const engine::AnimationCurve& curve, float duration, SoundTypes type, bool loop = false,
               float pitch = 1.0f);
-    // Stops every started source holding the clip; the sweep frees them.
+    // Stops every started source holding the clip; the sweep frees them. A
+    // muted loop of the clip is freed at once, so it is not resumed later.
     void Stop(const Clip& clip);
 
     void OnTileDrop(float volumeMultiplier);
@@ -90,12 +94,26 @@ public:
     void OnDestroy() override;
 
 private:
+    // What a source was last asked to play: which request took it (counted
+    // over the manager's life) and its share of the kind's volume.
+    struct SourceUse {
+        std::uint64_t request = 0;
+        float volumeMultiplier = 1.0f;
+    };
+
     // The source a request took, or null when it was dropped.
     engine::AudioSource* Take(const Clip& clip, SoundTypes type, bool loop, float pitch, float volumeMultiplier);
     SoundTypes KindOf(const engine::AudioSource& source) const;
-    // Moves every silent effect source of the list back to the free pool.
-    void Sweep(std::vector<engine::Ref<engine::AudioSource>>& list);
-    engine::Routine RampVolume(engine::Ref<engine::AudioSource> source, engine::AnimationCurve curve, float duration);
+    SourceUse UseOf(const engine::AudioSource& source) const;
+    // Moves every silent effect source of the list back to the free pool,
+    // but for loops waiting there when keepLoops is set.
+    void Sweep(std::vector<engine::Ref<engine::AudioSource>>& list, bool keepLoops);
+    void Free(engine::AudioSource& source);
+    engine::Routine RampVolume(engine::Ref<engine::AudioSource> source, std::uint64_t request,
+                               engine::AnimationCurve curve, float duration);
+
+    std::map<const engine::AudioSource*, SourceUse> m_Uses;
+    std::uint64_t m_Requests = 0;
 };
 
 } // namespace quillmere

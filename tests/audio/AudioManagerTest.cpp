@@ -78,6 +78,12 @@ protected:
         return nullptr;
     }
 
+    // A tune whose volume rises from 0 to 1 over two seconds; its source.
+    static engine::AudioSource* PlayRisingJingle(AudioManager& audio, const Clip& jingle) {
+        audio.Play(jingle, engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f), 2.0f, SoundTypes::SFX);
+        return SourceOf(audio, jingle);
+    }
+
     std::filesystem::path file;
     engine::Runtime runtime;
     Clip music = MakeClip("music", 30.0f);
@@ -268,9 +274,7 @@ TEST_F(AudioManagerTest, StopSilencesOnlyThatClipAndTheSweepFreesIt) {
 TEST_F(AudioManagerTest, ACurvedJingleStartsSilentAndEndsNearFullVolume) {
     AudioManager& audio = MakeManager();
     runtime.Step(1.0f / 60.0f);
-    Clip jingle = MakeClip("jingle", 3.0f);
-    audio.Play(jingle, engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f), 2.0f, SoundTypes::SFX);
-    engine::AudioSource* source = SourceOf(audio, jingle);
+    engine::AudioSource* source = PlayRisingJingle(audio, MakeClip("jingle", 3.0f));
     ASSERT_NE(source, nullptr);
     EXPECT_FLOAT_EQ(source->Volume(), 0.0f);
     runtime.StepFrames(60, 1.0f / 60.0f);
@@ -284,8 +288,7 @@ TEST_F(AudioManagerTest, AJingleRampedWhileEffectsAreOffLeavesTheMusicAlone) {
     AudioManager& audio = MakeManager();
     runtime.Step(1.0f / 60.0f);
     EventsManager::VolumeSet.Raise(SoundTypes::SFX, 0.0f);
-    Clip jingle = MakeClip("jingle", 3.0f);
-    audio.Play(jingle, engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f), 2.0f, SoundTypes::SFX);
+    PlayRisingJingle(audio, MakeClip("jingle", 3.0f));
     runtime.StepFrames(30);
     EXPECT_FLOAT_EQ(SourceOf(audio, music)->Volume(), 1.0f);
     EXPECT_TRUE(runtime.Get<engine::AudioDevice>().PlayingSources().size() == 1u);
@@ -302,4 +305,66 @@ TEST_F(AudioManagerTest, AMissingClipIsIgnoredAndADestroyedManagerHearsNothing) 
     EXPECT_TRUE(EventsManager::SFX_ButtonClick.IsEmpty());
     EXPECT_TRUE(EventsManager::VolumeSet.IsEmpty());
     EXPECT_TRUE(EventsManager::Undo.IsEmpty());
+}
+
+// A weather's loop and the effects switch: switching effects back on brings
+// the loop back at its own volume, whether it was sounding when they were
+// switched off or began while they were off, unless it was stopped meanwhile.
+TEST_F(AudioManagerTest, SwitchingEffectsBackOnResumesEveryLoopThatShouldBeSounding) {
+    const struct {
+        const char* name;
+        bool startedMuted;
+        bool stoppedWhileMuted;
+    } cases[] = {
+        {"muted while sounding", false, false},
+        {"begun while muted", true, false},
+        {"stopped while muted", false, true},
+    };
+    AudioManager& audio = MakeManager();
+    runtime.Step(1.0f / 60.0f);
+    Clip rain = MakeClip("rain", 4.0f);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.startedMuted) EventsManager::VolumeSet.Raise(SoundTypes::SFX, 0.0f);
+        audio.Play(rain, SoundTypes::SFX, true, 1.0f, 0.5f);
+        runtime.StepFrames(10);
+        EventsManager::VolumeSet.Raise(SoundTypes::SFX, 0.0f);
+        runtime.StepFrames(4 * AudioManager::kSweepInterval);
+        if (c.stoppedWhileMuted) audio.Stop(rain);
+        EventsManager::VolumeSet.Raise(SoundTypes::SFX, 1.0f);
+        runtime.StepFrames(AudioManager::kSweepInterval);
+        if (c.stoppedWhileMuted) {
+            EXPECT_EQ(SourceOf(audio, rain), nullptr);
+        } else {
+            ASSERT_EQ(Playing(audio, rain), 1);
+            EXPECT_FLOAT_EQ(SourceOf(audio, rain)->Volume(), 0.5f);
+            EXPECT_TRUE(rain->IsLoaded());
+        }
+        audio.Stop(rain);
+        runtime.StepFrames(AudioManager::kSweepInterval);
+        EXPECT_EQ(PoolTotal(audio), AudioManager::kPoolSize);
+        EXPECT_EQ(Playing(audio, music), 1);
+    }
+}
+
+// The world tune cut short (the balloon flight left early): the source it
+// leaves is reused by the next sounds, which play at their own volume.
+TEST_F(AudioManagerTest, AJinglesRampEndsWithItsSoundAndLeavesTheSourceToTheNextSounds) {
+    AudioManager& audio = MakeManager();
+    runtime.Step(1.0f / 60.0f);
+    Clip jingle = MakeClip("jingle", 3.0f);
+    engine::AudioSource* tuned = PlayRisingJingle(audio, jingle);
+    ASSERT_NE(tuned, nullptr);
+    runtime.StepFrames(30, 1.0f / 60.0f);
+    audio.Stop(jingle);
+    runtime.StepFrames(AudioManager::kSweepInterval);
+    ASSERT_EQ(SourceOf(audio, jingle), nullptr);
+    // Every free source, the tune's among them, takes one of these.
+    for (std::size_t i = audio.inactiveSources.size(); i > 0; --i) EventsManager::SFX_LevelCleared.Raise();
+    ASSERT_EQ(tuned->Clip(), audio.levelClearedClip);
+    runtime.StepFrames(20, 1.0f / 60.0f);
+    for (const auto& ref : audio.activeSources) {
+        if (ref->Clip() != audio.levelClearedClip) continue;
+        EXPECT_FLOAT_EQ(ref->Volume(), 1.0f);
+    }
 }
