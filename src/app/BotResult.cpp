@@ -2,20 +2,19 @@
 
 namespace quillmere {
 
-namespace {
-
-const char* Bool(bool value) {
-    return value ? "true" : "false";
-}
-
-} // namespace
-
 std::string BotResult::ToJson() const {
-    return "{\"world\":" + std::to_string(world) + ",\"level\":" + std::to_string(level) +
-           ",\"seed\":" + std::to_string(seed) + ",\"rank\":" + std::to_string(rank) +
-           ",\"platinum\":" + Bool(platinum) + ",\"placements\":" + std::to_string(placements) +
-           ",\"undos\":" + std::to_string(undos) + ",\"completed\":" + Bool(completed) +
-           (saved ? "" : ",\"saved\":false") + (moves.empty() ? "" : ",\"moves\":" + BotStep::ToJson(moves)) + "}";
+    nlohmann::ordered_json json;
+    json["world"] = world;
+    json["level"] = level;
+    json["seed"] = seed;
+    json["rank"] = rank;
+    json["platinum"] = platinum;
+    json["placements"] = placements;
+    json["undos"] = undos;
+    json["completed"] = completed;
+    if (!saved) json["saved"] = false;
+    if (!moves.empty()) json["moves"] = BotStep::ToJsonValue(moves);
+    return JsonWriter::Write(json);
 }
 
 } // namespace quillmere

@@ -45,17 +45,22 @@ std::optional<BotStep> StepOf(const JsonValue& item, std::string& error) {
 } // namespace
 
 std::string BotStep::ToJson(const std::vector<BotStep>& steps) {
-    std::string text = "[";
+    return JsonWriter::Write(ToJsonValue(steps));
+}
+
+nlohmann::ordered_json BotStep::ToJsonValue(const std::vector<BotStep>& steps) {
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const BotStep& step : steps) {
-        if (text.size() > 1) text += ',';
+        nlohmann::ordered_json& item = list.emplace_back();
         if (step.undo) {
-            text += "{\"undo\":true}";
+            item["undo"] = true;
             continue;
         }
-        text += "{\"tile\":" + std::to_string(step.move.slot) + ",\"cell\":[" + std::to_string(step.move.pivot.X) +
-                "," + std::to_string(step.move.pivot.Z) + "],\"turns\":" + std::to_string(step.move.turns) + "}";
+        item["tile"] = step.move.slot;
+        item["cell"] = {step.move.pivot.X, step.move.pivot.Z};
+        item["turns"] = step.move.turns;
     }
-    return text + "]";
+    return list;
 }
 
 std::optional<std::vector<BotStep>> BotStep::FromJson(std::string_view text, std::string& error) {

@@ -2,45 +2,26 @@
 
 namespace quillmere {
 
-std::string JsonWriter::Quote(std::string_view text) {
-    constexpr char digits[] = "0123456789abcdef";
-    std::string quoted = "\"";
+std::string JsonWriter::Write(const nlohmann::ordered_json& value) {
+    // Strings come from readers that check their UTF-8; replacing a bad byte
+    // only keeps a stray one from throwing.
+    const std::string text = value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    // DEL is escaped too, as the game has always written it. It cannot be
+    // part of a longer UTF-8 character, so each one is a character of a string.
+    std::string written;
+    written.reserve(text.size());
     for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        switch (c) {
-        case '"':
-            quoted += "\\\"";
-            break;
-        case '\\':
-            quoted += "\\\\";
-            break;
-        case '\b':
-            quoted += "\\b";
-            break;
-        case '\f':
-            quoted += "\\f";
-            break;
-        case '\n':
-            quoted += "\\n";
-            break;
-        case '\r':
-            quoted += "\\r";
-            break;
-        case '\t':
-            quoted += "\\t";
-            break;
-        default:
-            if (byte < 0x20 || byte == 0x7F) {
-                quoted += "\\u00";
-                quoted += digits[byte >> 4];
-                quoted += digits[byte & 0xF];
-            } else {
-                quoted += c;
-            }
+        if (c == '\x7f') {
+            written += "\\u007f";
+        } else {
+            written += c;
         }
     }
-    quoted += '"';
-    return quoted;
+    return written;
+}
+
+std::string JsonWriter::Quote(std::string_view text) {
+    return Write(std::string(text));
 }
 
 } // namespace quillmere

@@ -9,17 +9,19 @@ namespace quillmere {
 
 namespace {
 
-std::string Bool(bool value) {
-    return value ? "true" : "false";
+using Json = nlohmann::ordered_json;
+
+void AddLevel(Json& json, const LevelSaveData& level) {
+    json["isUnlocked"] = level.isUnlocked;
+    json["rank"] = level.rank;
+    json["platinum"] = level.platinum;
 }
 
-std::string LevelMembers(const LevelSaveData& level) {
-    return "\"isUnlocked\":" + Bool(level.isUnlocked) + ",\"rank\":" + std::to_string(level.rank) +
-           ",\"platinum\":" + Bool(level.platinum);
-}
-
-std::string Head(std::string_view name, bool isUnlocked) {
-    return "{\"record\":" + JsonWriter::Quote(name) + ",\"isUnlocked\":" + Bool(isUnlocked);
+Json Head(std::string_view name, bool isUnlocked) {
+    Json json;
+    json["record"] = name;
+    json["isUnlocked"] = isUnlocked;
+    return json;
 }
 
 std::string Where(const JsonValue& value) {
@@ -97,29 +99,29 @@ std::optional<SaveRecord> ReadBase(const JsonValue& json, std::string& error) {
 
 std::string SaveRecordJson::Write(const SaveRecord& record) {
     if (const auto* world = std::get_if<WorldSaveData>(&record)) {
-        std::string text = Head("WorldSaveData", world->isUnlocked) + ",\"levelSaveData\":[";
-        for (std::size_t index = 0; index < world->levelSaveData.size(); ++index) {
-            if (index > 0) text += ',';
-            if (const auto& level = world->levelSaveData[index]) {
-                text.append("{").append(LevelMembers(*level)).append("}");
-            } else {
-                text += "null";
-            }
+        Json json = Head("WorldSaveData", world->isUnlocked);
+        Json& levels = json["levelSaveData"] = Json::array();
+        for (const auto& level : world->levelSaveData) {
+            Json& entry = levels.emplace_back();
+            if (level) AddLevel(entry, *level);
         }
-        return text + "]}";
+        return JsonWriter::Write(json);
     }
     if (const auto* player = std::get_if<PlayerSaveData>(&record)) {
-        std::string text = Head("PlayerSaveData", player->isUnlocked) + ",\"encounteredQuest\":[";
+        Json json = Head("PlayerSaveData", player->isUnlocked);
+        Json& names = json["encounteredQuest"] = Json::array();
         for (std::size_t index = 0; index < player->encounteredQuest.Count(); ++index) {
-            if (index > 0) text += ',';
-            text += JsonWriter::Quote(player->encounteredQuest[index]);
+            names.push_back(player->encounteredQuest[index]);
         }
-        return text + "]}";
+        return JsonWriter::Write(json);
     }
     if (const auto* level = std::get_if<LevelSaveData>(&record)) {
-        return "{\"record\":\"LevelSaveData\"," + LevelMembers(*level) + "}";
+        Json json;
+        json["record"] = "LevelSaveData";
+        AddLevel(json, *level);
+        return JsonWriter::Write(json);
     }
-    return Head("SaveData", std::get<SaveData>(record).isUnlocked) + "}";
+    return JsonWriter::Write(Head("SaveData", std::get<SaveData>(record).isUnlocked));
 }
 
 std::optional<SaveRecord> SaveRecordJson::Parse(std::string_view text, std::string& error) {
