@@ -19,17 +19,21 @@
 #include "app/GameSceneLoader.h"
 #include "app/RenderCommandSupport.h"
 #include "app/RenderDemoScene.h"
+#include "audio/PostProcessHandler.h"
 #include "board/GridManager.h"
 #include "board/GridSlot.h"
 #include "board/Hexagon.h"
+#include "board/Pawn.h"
 #include "content/LevelModelBuilder.h"
 #include "core/EventsManager.h"
 #include "core/GameManager.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/PostProcessVolume.h"
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
 #include "platform/sdl/DesktopApp.h"
+#include "quests/WeatherManager.h"
 #include "rules/LevelModel.h"
 #include "tiles/CameraManager.h"
 #include "tiles/TileController.h"
@@ -89,11 +93,25 @@ double PeakMemoryMb() {
     return 0.0;
 }
 
-// What a line of the report measured: frame times and the render scale the frames were drawn at.
+// What a line of the report measured: frame times, the render scale the
+// frames were drawn at and what the renderer drew again in them.
 struct Timing {
     std::vector<double> times;
     float smallestScale = 1.0f;
     float largestScale = 1.0f;
+    engine::sdl::RenderStats drawn;
+
+    // Adds the frames of another run of the same line.
+    void Add(const Timing& more) {
+        if (more.times.empty()) return;
+        smallestScale = times.empty() ? more.smallestScale : std::min(smallestScale, more.smallestScale);
+        largestScale = times.empty() ? more.largestScale : std::max(largestScale, more.largestScale);
+        times.insert(times.end(), more.times.begin(), more.times.end());
+        drawn.sceneRedraws += more.drawn.sceneRedraws;
+        drawn.shadowRedraws += more.drawn.shadowRedraws;
+        drawn.layerRedraws += more.drawn.layerRedraws;
+        drawn.finalRedraws += more.drawn.finalRedraws;
+    }
 };
 
 // Times frames of the game (events, one engine step, the drawing, the swap),
@@ -102,6 +120,7 @@ Timing TimeFrames(engine::sdl::DesktopApp& app, int frames, const std::function<
     Timing timing;
     timing.smallestScale = 1e9f;
     timing.largestScale = 0.0f;
+    const engine::sdl::RenderStats first = app.Renderer().Stats();
     for (int i = 0; i < frames; ++i) {
         if (before && !before(i)) break;
         const auto start = Clock::now();
@@ -114,6 +133,12 @@ Timing TimeFrames(engine::sdl::DesktopApp& app, int frames, const std::function<
         timing.largestScale = std::max(timing.largestScale, scale);
     }
     if (timing.times.empty()) timing.smallestScale = timing.largestScale = 1.0f;
+    // Only the timed frames count, not those that led up to them.
+    const engine::sdl::RenderStats& after = app.Renderer().Stats();
+    timing.drawn.sceneRedraws = after.sceneRedraws - first.sceneRedraws;
+    timing.drawn.shadowRedraws = after.shadowRedraws - first.shadowRedraws;
+    timing.drawn.layerRedraws = after.layerRedraws - first.layerRedraws;
+    timing.drawn.finalRedraws = after.finalRedraws - first.finalRedraws;
     return timing;
 }
 
@@ -209,16 +234,74 @@ Timing TimeLaying(engine::sdl::DesktopApp& app, int frames) {
     Timing all;
     std::optional<LevelModel> rules = RulesOf(app.GetRuntime());
     if (!rules) return all;
-    bool any = false;
     while (static_cast<int>(all.times.size()) < frames && HoldOverFit(app, *rules)) {
         EventsManager::TouchInputUp.Raise();
-        const Timing laid = TimeFrames(app, std::min(RiseFrames, frames - static_cast<int>(all.times.size())));
-        all.times.insert(all.times.end(), laid.times.begin(), laid.times.end());
-        all.smallestScale = any ? std::min(all.smallestScale, laid.smallestScale) : laid.smallestScale;
-        all.largestScale = any ? std::max(all.largestScale, laid.largestScale) : laid.largestScale;
-        any = true;
+        all.Add(TimeFrames(app, std::min(RiseFrames, frames - static_cast<int>(all.times.size()))));
     }
     return all;
+}
+
+// The cells of a straight walk from a cell across the board, as far as the board reaches.
+std::vector<GridSlot*> StraightWalk(const GridManager& grid, GridSlot& from) {
+    std::vector<GridSlot*> best{&from};
+    for (int direction = 0; direction < 6; ++direction) {
+        std::vector<GridSlot*> walk{&from};
+        while (GridSlot* next = grid.SlotAt(walk.back()->coords.Neighbours()[static_cast<std::size_t>(direction)]))
+            walk.push_back(next);
+        if (walk.size() > best.size()) best = std::move(walk);
+    }
+    return best;
+}
+
+// Frames of the level's pawns walking a path across the board, as they do
+// once a path quest joins its cells; they stand still again afterwards.
+Timing TimeWalking(engine::sdl::DesktopApp& app, int frames) {
+    const GridManager* grid = GridManager::Instance();
+    if (!grid) return {};
+    std::vector<Pawn*> walkers;
+    for (Pawn* pawn : app.GetRuntime().FindObjectsOfType<Pawn>()) {
+        Hexagon* start = pawn->StartHex();
+        auto cell = std::find_if(grid->Cells().begin(), grid->Cells().end(),
+                                 [&](const GridSlot* slot) { return start && slot->Hex() == start; });
+        if (cell == grid->Cells().end() || !start->Data()) continue;
+        auto path = std::make_shared<Pawn::Path>(StraightWalk(*grid, **cell));
+        if (path->size() < 2) continue;
+        pawn->OnPathFound(*start->Data(), std::move(path));
+        if (pawn->IsMoving()) walkers.push_back(pawn);
+    }
+    if (walkers.empty()) return {};
+    Timing timing = TimeFrames(app, frames);
+    for (Pawn* pawn : walkers)
+        if (Hexagon* start = pawn->StartHex(); start && start->Data())
+            pawn->OnPathFound(*start->Data(), std::make_shared<Pawn::Path>());
+    return timing;
+}
+
+// Frames of the level's weather fading in (its look, effect and sound), as
+// when its count-down turns it on, and faded out again afterwards.
+Timing TimeWeatherFading(engine::sdl::DesktopApp& app) {
+    const Weather weather = WeatherManager::CurrentWeather();
+    const auto handlers = app.GetRuntime().FindObjectsOfType<PostProcessHandler>();
+    if (!weather.data || handlers.empty() || !handlers.front()->volume.Get()) return {};
+    const PostProcessHandler& handler = *handlers.front();
+    const auto weight = [&] { return handler.volume.Get() ? handler.volume.Get()->Weight() : 0.0f; };
+    const int fading = static_cast<int>(std::ceil(handler.weatherInterpolationTime / FrameSeconds)) + 2;
+    const auto fade = [&] { EventsManager::WeatherUpdate.Raise(weather, WeatherManager::CurrentCountDown(), true); };
+    if (weight() > 0.0f) {
+        fade();
+        for (int frame = 0; frame < fading && weight() > 0.0f; ++frame) {
+            app.Frame(FrameSeconds);
+            app.Present();
+        }
+    }
+    fade();
+    Timing timing = TimeFrames(app, fading);
+    fade();
+    for (int frame = 0; frame < fading; ++frame) {
+        app.Frame(FrameSeconds);
+        app.Present();
+    }
+    return timing;
 }
 
 Timing TimeClears(engine::sdl::DesktopApp& app, int frames) {
@@ -232,23 +315,6 @@ Timing TimeClears(engine::sdl::DesktopApp& app, int frames) {
         timing.times.push_back(Since(start));
     }
     return timing;
-}
-
-// Runs `measure` and counts what the renderer drew again meanwhile.
-struct Measured {
-    Timing timing;
-    engine::sdl::RenderStats drawn;
-};
-
-Measured Count(engine::sdl::DesktopApp& app, const std::function<Timing()>& measure) {
-    const engine::sdl::RenderStats before = app.Renderer().Stats();
-    Measured measured{measure(), {}};
-    const engine::sdl::RenderStats& after = app.Renderer().Stats();
-    measured.drawn.sceneRedraws = after.sceneRedraws - before.sceneRedraws;
-    measured.drawn.shadowRedraws = after.shadowRedraws - before.shadowRedraws;
-    measured.drawn.layerRedraws = after.layerRedraws - before.layerRedraws;
-    measured.drawn.finalRedraws = after.finalRedraws - before.finalRedraws;
-    return measured;
 }
 
 std::string ScaleNote(const Timing& timing) {
@@ -267,11 +333,11 @@ void Print(const char* label, const Figures& figures, const Figures& floor, cons
     std::printf("%s\n", note.c_str());
 }
 
-void Print(const char* label, const Measured& measured, const Figures& floor, const std::string& what) {
-    const engine::sdl::RenderStats& d = measured.drawn;
-    Print(label, Summarise(measured.timing.times), floor,
-          "\n    " + std::to_string(measured.timing.times.size()) + " frames, " + ScaleNote(measured.timing) + "; " +
-              what + "; scene drawn again in " + std::to_string(d.sceneRedraws) + ", shadows in " +
+void Print(const char* label, const Timing& timing, const Figures& floor, const std::string& what) {
+    const engine::sdl::RenderStats& d = timing.drawn;
+    Print(label, Summarise(timing.times), floor,
+          "\n    " + std::to_string(timing.times.size()) + " frames, " + ScaleNote(timing) + "; " + what +
+              "; scene drawn again in " + std::to_string(d.sceneRedraws) + ", shadows in " +
               std::to_string(d.shadowRedraws) + ", see-through layer in " + std::to_string(d.layerRedraws) +
               ", finished picture in " + std::to_string(d.finalRedraws));
 }
@@ -329,12 +395,15 @@ int RunBenchRender(std::span<const std::string> args) {
         app->Frame(FrameSeconds);
         app->Present();
     }
-    const Measured still = Count(*app, [&] { return TimeFrames(*app, frames); });
-    const Measured carrying = Count(*app, [&] { return TimeCarrying(*app, frames); });
-    const Measured turning = Count(*app, [&] { return TimeTurning(*app, frames); });
-    const Measured laying = Count(*app, [&] { return TimeLaying(*app, frames); });
+    const Timing still = TimeFrames(*app, frames);
+    const Timing carrying = TimeCarrying(*app, frames);
+    const Timing turning = TimeTurning(*app, frames);
+    // Before any tile is laid, which may turn the weather on.
+    const Timing walking = TimeWalking(*app, frames);
+    const Timing weather = TimeWeatherFading(*app);
+    const Timing laying = TimeLaying(*app, frames);
     app->Renderer().SetAlwaysRedraw(true);
-    const Measured redrawn = Count(*app, [&] { return TimeFrames(*app, frames); });
+    const Timing redrawn = TimeFrames(*app, frames);
     app->Renderer().SetAlwaysRedraw(false);
 
     const glm::ivec2 drawable = app->Window().DrawableSize();
@@ -342,12 +411,20 @@ int RunBenchRender(std::span<const std::string> args) {
     std::printf("%d x %d pixels, %s, %d mesh instances; up to %d frames a line after %d warm-up frames\n", drawable.x,
                 drawable.y, shown.c_str(), app->Renderer().Stats().instances, frames, WarmUpFrames);
     Print("frame, still", still, floor, "nothing touched");
-    if (carrying.timing.times.empty())
+    if (carrying.times.empty())
         std::printf("frame, piece carried     (nothing to carry in this scene)\n");
     else
         Print("frame, piece carried", carrying, floor, "one piece moving above the board");
     Print("frame, view turning", turning, floor, "the camera turning about the board");
-    if (laying.timing.times.empty())
+    if (walking.times.empty())
+        std::printf("frame, pawn walking      (no pawn in this scene)\n");
+    else
+        Print("frame, pawn walking", walking, floor, "the level's pawns walking across the board");
+    if (weather.times.empty())
+        std::printf("frame, weather fading in (no weather in this scene)\n");
+    else
+        Print("frame, weather fading in", weather, floor, "the level's weather fading in, from off to on");
+    if (laying.times.empty())
         std::printf("frame, tile laid         (no tile to lay in this scene)\n");
     else
         Print("frame, tile laid", laying, floor,
