@@ -222,8 +222,15 @@ void GlRenderer::Render(Runtime& runtime, glm::ivec2 drawableSize) {
     // A picture asked of the cameras' drawing is read before the interface goes on top.
     ScreenCapture* capture = runtime.Has<ScreenCapture>() ? &runtime.Get<ScreenCapture>() : nullptr;
     const bool capturing = capture && capture->Waiting();
-    const bool finalResized = m_Final.Resize(drawableSize, false);
-    const bool wholePicture = capturing || m_AlwaysRedraw || finalResized || final.Value() != m_FinalHash;
+    if (m_AwaitingCheck) CheckWindowKeeps(drawableSize);
+    // Where the window keeps its picture from swap to swap, its back buffer
+    // is the kept picture: frames draw straight into it, which saves a copy
+    // of the whole picture a frame and the memory of a picture kept beside it.
+    const bool direct = m_WindowKeeps == Keeps::Yes;
+    if (direct) m_Final.Release();
+    const bool finalResized = !direct && m_Final.Resize(drawableSize, false);
+    const bool wholePicture =
+        capturing || m_AlwaysRedraw || finalResized || final.Value() != m_FinalHash || (direct && !m_WindowMatches);
     PixelRegion change;
     if (wholePicture) {
         change.Add(PixelRect::Whole(drawableSize));
@@ -236,23 +243,30 @@ void GlRenderer::Render(Runtime& runtime, glm::ivec2 drawableSize) {
     m_Calm =
         !redraw && !change.Covers(drawableSize) && change.Area() <= PixelRect::Whole(drawableSize).Area() / CalmShare;
     if (m_Drew) {
-        if (m_AwaitingCheck) CheckWindowKeeps(drawableSize);
-        m_Final.Bind();
+        const unsigned picture = direct ? 0u : m_Final.Framebuffer();
+        const auto bindPicture = [&] {
+            glBindFramebuffer(GL_FRAMEBUFFER, picture);
+            glViewport(0, 0, drawableSize.x, drawableSize.y);
+        };
+        bindPicture();
         glEnable(GL_SCISSOR_TEST);
         for (const PixelRect& area : change.Rects()) {
             Scissor(area);
-            Composite(*source, used, grade, drawableSize, area);
+            Composite(*source, used, grade, picture, drawableSize, area);
         }
         if (capturing) {
             glDisable(GL_SCISSOR_TEST);
-            glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Final.Framebuffer());
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, picture);
             capture->EndCameraRendering();
-            m_Final.Bind();
+            bindPicture();
             glEnable(GL_SCISSOR_TEST);
         }
         glDisable(GL_SCISSOR_TEST);
         m_Interface->Submit(drawableSize, change.Covers(drawableSize) ? std::vector<PixelRect>{} : change.Rects());
-        ToWindow(change, drawableSize);
+        if (direct)
+            m_WindowMatches = true;
+        else
+            ToWindow(change, drawableSize);
         m_FinalHash = final.Value();
         ++m_Stats.finalRedraws;
         if (change.Covers(drawableSize)) ++m_Stats.wholePictures;
@@ -577,12 +591,18 @@ void GlRenderer::DrawOverlay(const View& view) {
 }
 
 void GlRenderer::Composite(const RenderTarget& source, glm::ivec2 used, const PostProcessProfile& grade,
-                           glm::ivec2 drawableSize, const PixelRect& area) {
+                           unsigned picture, glm::ivec2 drawableSize, const PixelRect& area) {
     const bool neutral = Neutral(grade);
     if (neutral && source.Size() == drawableSize && used == drawableSize) {
         // A plain copy costs a third of a full-screen shader pass on a software renderer.
-        m_Final.CopyColour(source, area);
-        m_Final.Bind();
+        if (picture == m_Final.Framebuffer() && picture != 0) {
+            m_Final.CopyColour(source, area);
+        } else {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, source.Framebuffer());
+            glBlitFramebuffer(area.min.x, area.min.y, area.max.x, area.max.y, area.min.x, area.min.y, area.max.x,
+                              area.max.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, picture);
         return;
     }
     glDisable(GL_DEPTH_TEST);

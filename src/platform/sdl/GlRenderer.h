@@ -131,7 +131,8 @@ private:
     void SetLighting(const View& view, const RenderSettings& settings);
     void DrawBatch(const MeshBatch& batch, unsigned texture, bool depthOnly);
     void DrawOverlay(const View& view);
-    void Composite(const RenderTarget& source, glm::ivec2 used, const PostProcessProfile& grade,
+    // Draws the scene's picture, graded, into the picture's framebuffer (0: the window).
+    void Composite(const RenderTarget& source, glm::ivec2 used, const PostProcessProfile& grade, unsigned picture,
                    glm::ivec2 drawableSize, const PixelRect& area);
     unsigned MaterialTexture(Runtime& runtime, const std::string& name) const;
 
@@ -148,7 +149,8 @@ private:
     RenderTarget m_Scene;
     RenderTarget m_Smoothed;
     RenderTarget m_Layered;
-    // The window's finished picture (scene, grading, interface), kept so a frame can draw only what changed.
+    // The window's finished picture (scene, grading, interface), kept so a
+    // frame can draw only what changed, where the window's own buffer does not keep it.
     RenderTarget m_Final;
     ChangedArea m_LayerArea;
     ChangedArea m_InterfaceArea;

@@ -24,6 +24,8 @@ public:
     void CopyColour(const RenderTarget& from, const PixelRect& area) const;
     void CopyDepth(const RenderTarget& from) const;
     void CopyDepth(const RenderTarget& from, const PixelRect& area) const;
+    // Lets the textures go; the next Resize makes them again.
+    void Release();
     void Bind() const;
     static void BindWindow(glm::ivec2 drawableSize);
 
@@ -33,8 +35,6 @@ public:
     unsigned Framebuffer() const { return m_Framebuffer; }
 
 private:
-    void Release();
-
     glm::ivec2 m_Size{0};
     unsigned m_Framebuffer = 0;
     unsigned m_Colour = 0;
