@@ -525,7 +525,6 @@ void GlRenderer::Smooth() {
     glDisable(GL_DEPTH_TEST);
     m_Smooth.Use();
     m_Smooth.Set("uScene", 0);
-    m_Smooth.Set("uTexel", 1.0f / glm::vec2(m_Scene.Size()));
     glBindTexture(GL_TEXTURE_2D, m_Scene.Colour());
     glBindVertexArray(m_EmptyArray);
     glDrawArrays(GL_TRIANGLES, 0, 3);
@@ -621,6 +620,7 @@ void GlRenderer::Composite(const RenderTarget& source, glm::ivec2 used, const Po
     }
     m_Composite.Use();
     m_Composite.Set("uScene", 0);
+    m_Composite.Set("uExact", source.Size() == drawableSize && used == drawableSize ? 1 : 0);
     SetPart(m_Composite, source, used);
     m_Composite.Set("uTint", Rgb(grade.tint));
     m_Composite.Set("uSaturation", grade.saturation);

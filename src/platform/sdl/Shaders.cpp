@@ -144,19 +144,22 @@ void main() {
 )";
 
 // A light edge smoothing run once per redraw of the scene: where the
-// luminance changes sharply, blend toward the neighbours along the edge.
+// luminance changes sharply, blend toward the neighbours along the edge. The
+// picture is as large as the one smoothed, so each pixel reads its own texel
+// and its four neighbours as they are, without filtering, which costs a
+// software renderer far less.
 const char* const Shaders::SmoothFragment = R"(
-in vec2 vUv;
 uniform sampler2D uScene;
-uniform vec2 uTexel;
 out vec4 fragColor;
 float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 void main() {
-    vec3 centre = texture(uScene, vUv).rgb;
-    vec3 north = texture(uScene, vUv + vec2(0.0, uTexel.y)).rgb;
-    vec3 south = texture(uScene, vUv - vec2(0.0, uTexel.y)).rgb;
-    vec3 east = texture(uScene, vUv + vec2(uTexel.x, 0.0)).rgb;
-    vec3 west = texture(uScene, vUv - vec2(uTexel.x, 0.0)).rgb;
+    ivec2 p = ivec2(gl_FragCoord.xy);
+    ivec2 last = textureSize(uScene, 0) - 1;
+    vec3 centre = texelFetch(uScene, p, 0).rgb;
+    vec3 north = texelFetch(uScene, ivec2(p.x, min(p.y + 1, last.y)), 0).rgb;
+    vec3 south = texelFetch(uScene, ivec2(p.x, max(p.y - 1, 0)), 0).rgb;
+    vec3 east = texelFetch(uScene, ivec2(min(p.x + 1, last.x), p.y), 0).rgb;
+    vec3 west = texelFetch(uScene, ivec2(max(p.x - 1, 0), p.y), 0).rgb;
     float l = Luma(centre), ln = Luma(north), ls = Luma(south), le = Luma(east), lw = Luma(west);
     float lo = min(l, min(min(ln, ls), min(le, lw)));
     float hi = max(l, max(max(ln, ls), max(le, lw)));
@@ -199,9 +202,12 @@ uniform vec3 uVignetteColor;
 uniform vec2 uAspect;
 uniform vec2 uUvScale;
 uniform vec2 uUvMax;
+// Set when the picture is as large as the window: each pixel reads its own texel, unfiltered.
+uniform int uExact;
 out vec4 fragColor;
 void main() {
-    vec3 c = texture(uScene, min(vUv * uUvScale, uUvMax)).rgb * uTint;
+    vec3 c = (uExact != 0 ? texelFetch(uScene, ivec2(gl_FragCoord.xy), 0).rgb
+                          : texture(uScene, min(vUv * uUvScale, uUvMax)).rgb) * uTint;
     float luma = dot(c, vec3(0.2126, 0.7152, 0.0722));
     c = mix(vec3(luma), c, uSaturation);
     c = (c - 0.5) * uContrast + 0.5;
