@@ -1,5 +1,7 @@
 #include "app/Arguments.h"
 
+#include <CLI/CLI.hpp>
+
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
@@ -76,47 +78,77 @@ bool Arguments::Read(std::span<const std::string> args) {
     m_HelpRequested = false;
     m_Error.clear();
 
-    auto positional = std::find_if(m_Declared.begin(), m_Declared.end(),
-                                   [](const Declared& declared) { return declared.kind == Kind::Positional; });
-    bool optionsEnded = false;
-    for (std::size_t index = 0; index < args.size(); ++index) {
-        const std::string& arg = args[index];
-        if (!optionsEnded && arg == "--") {
-            optionsEnded = true;
-        } else if (!optionsEnded && (arg == "--help" || arg == "-h")) {
-            m_HelpRequested = true;
-            return true;
-        } else if (!optionsEnded && arg.size() > 1 && arg.front() == '-') {
-            if (!ReadOption(args, index)) return false;
-        } else {
-            if (positional == m_Declared.end()) return Fail("unexpected argument \"" + arg + "\"");
-            positional->value = arg;
-            positional = std::find_if(std::next(positional), m_Declared.end(),
-                                      [](const Declared& declared) { return declared.kind == Kind::Positional; });
-        }
+    CLI::App app(m_Summary, "quillmere " + m_Command);
+    app.set_help_flag("-h,--help");
+    // What fits no declaration is named below, in the game's words.
+    app.allow_extras();
+    std::vector<CLI::Option*> options;
+    for (const Declared& declared : m_Declared) options.push_back(AddTo(app, declared));
+    std::vector<std::string> rest(args.rbegin(), args.rend()); // CLI11 takes them from the back
+    try {
+        app.parse(rest);
+    } catch (const CLI::CallForHelp&) {
+        m_HelpRequested = true;
+        return true;
+    } catch (const CLI::ArgumentMismatch&) {
+        // An option without its value or a flag with one: the argument CLI11 took last.
+        return Mismatched(args[args.size() - rest.size() - 1]);
     }
-    for (; positional != m_Declared.end(); ++positional) {
-        if (positional->kind == Kind::Positional && positional->required) return Fail("missing " + positional->name);
+    for (std::size_t index = 0; index < options.size(); ++index) {
+        if (!Take(*options[index], m_Declared[index])) return false;
     }
-    return true;
+    return Unexpected(app.remaining()) && MissingNone();
 }
 
-bool Arguments::ReadOption(std::span<const std::string> args, std::size_t& index) {
-    const std::string& arg = args[index];
-    if (!arg.starts_with("--")) return Fail("unknown option \"" + arg + "\"");
-    const std::size_t equals = arg.find('=');
-    const std::string name = arg.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
-    Declared* option = FindOption(name);
-    if (!option) return Fail("unknown option \"--" + name + "\"");
-    if (option->value) return Fail("--" + name + " is given more than once");
-    if (option->kind == Kind::Flag) {
-        if (equals != std::string::npos) return Fail("--" + name + " takes no value");
-        option->value = std::string();
+CLI::Option* Arguments::AddTo(CLI::App& app, const Declared& declared) {
+    // More than one value is refused in Take, with the option's name.
+    if (declared.kind == Kind::Flag) {
+        return app.add_flag("--" + declared.name)
+            ->disable_flag_override()
+            ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    }
+    CLI::Option* option = app.add_option(declared.kind == Kind::Positional ? declared.name : "--" + declared.name);
+    // Exactly one value, taken even when it begins with a dash.
+    return option->expected(1)->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+}
+
+bool Arguments::Take(const CLI::Option& option, Declared& declared) {
+    if (option.count() == 0) return true;
+    if (option.count() > 1) return Fail("--" + declared.name + " is given more than once");
+    if (declared.kind == Kind::Flag) {
+        declared.value = std::string();
         return true;
     }
-    if (equals != std::string::npos) return SetValue(*option, arg.substr(equals + 1));
-    if (index + 1 == args.size()) return Fail("--" + name + " needs a value (" + option->valueName + ")");
-    return SetValue(*option, args[++index]);
+    return SetValue(declared, option.results().front());
+}
+
+bool Arguments::Mismatched(const std::string& arg) {
+    const std::size_t equals = arg.find('=');
+    const std::string name =
+        arg.starts_with("--") ? arg.substr(2, equals == std::string::npos ? equals : equals - 2) : "";
+    Declared* option = FindOption(name);
+    if (!option) return Fail("unknown option \"" + arg + "\"");
+    if (option->kind == Kind::Flag) return Fail("--" + name + " takes no value");
+    if (option->kind == Kind::Number && equals != std::string::npos) return SetValue(*option, "");
+    return Fail("--" + name + " needs a value (" + option->valueName + ")");
+}
+
+bool Arguments::Unexpected(std::vector<std::string> extras) {
+    // CLI11 keeps the "--" that ended the options among them.
+    if (const auto marker = std::find(extras.begin(), extras.end(), "--"); marker != extras.end()) extras.erase(marker);
+    if (extras.empty()) return true;
+    const std::string& arg = extras.front();
+    if (arg.size() > 1 && arg.front() == '-') return Fail("unknown option \"" + arg.substr(0, arg.find('=')) + "\"");
+    return Fail("unexpected argument \"" + arg + "\"");
+}
+
+bool Arguments::MissingNone() {
+    for (const Declared& declared : m_Declared) {
+        if (declared.kind == Kind::Positional && declared.required && !declared.value) {
+            return Fail("missing " + declared.name);
+        }
+    }
+    return true;
 }
 
 bool Arguments::SetValue(Declared& option, std::string value) {

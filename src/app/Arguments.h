@@ -8,10 +8,16 @@
 #include <string_view>
 #include <vector>
 
+namespace CLI {
+class App;
+class Option;
+} // namespace CLI
+
 namespace quillmere {
 
 // The arguments of one subcommand: its options and positional arguments are
-// declared first, then read from what follows the command's name.
+// declared first, then read from what follows the command's name by CLI11;
+// the messages and the help text are the game's own.
 //
 //     Arguments arguments("bot", "Plays levels by itself.");
 //     arguments.AddNumber("world", "N", "play only this world", 0, 99).AddFlag("quiet", "print only the summary");
@@ -67,7 +73,11 @@ private:
     Declared& Declare(Kind kind, std::string name, std::string valueName, std::string help);
     Declared* FindOption(std::string_view name);
     const Declared& Get(std::string_view name, Kind kind) const;
-    bool ReadOption(std::span<const std::string> args, std::size_t& index);
+    static CLI::Option* AddTo(CLI::App& app, const Declared& declared);
+    bool Take(const CLI::Option& option, Declared& declared);
+    bool Mismatched(const std::string& arg);
+    bool Unexpected(std::vector<std::string> extras);
+    bool MissingNone();
     bool SetValue(Declared& option, std::string value);
     bool Fail(std::string message);
 

@@ -45,8 +45,10 @@ TEST(ArgumentsTest, AbsentOptionsReadAsEmpty) {
 
 TEST(ArgumentsTest, ValuesMayBeginWithADashAndDoubleDashEndsOptions) {
     Arguments arguments = BotArguments();
-    ASSERT_TRUE(arguments.Read(std::vector<std::string>{"--offset", "-5", "--", "--quiet"})) << arguments.Error();
+    ASSERT_TRUE(arguments.Read(std::vector<std::string>{"--offset", "-5", "--out", "-report", "--", "--quiet"}))
+        << arguments.Error();
     EXPECT_EQ(arguments.Number("offset"), -5);
+    EXPECT_EQ(arguments.Text("out"), "-report");
     EXPECT_FALSE(arguments.Flag("quiet"));
     EXPECT_EQ(arguments.Text("LEVELS"), "--quiet");
 }
