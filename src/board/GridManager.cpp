@@ -52,11 +52,27 @@ void GridManager::Init() {
             startingHexes.push_back(cell);
         }
     }
+    JoinStartingHexes();
     BoardSeams& seams = BoardSeams::Current();
     if (seams.initialiseWeather) seams.initialiseWeather();
     m_IsSetUp = true;
     EventsManager::GridSetup.Raise();
     if (seams.initialiseQuestEvaluation) seams.initialiseQuestEvaluation();
+}
+
+// The hexes a board starts with, fixed or to be built over, show their joints
+// from the first frame, as laid ones do: a coast drawn on the board runs on
+// from hex to hex before the first tile touches it.
+void GridManager::JoinStartingHexes() {
+    std::vector<GridSlot*> held;
+    for (GridSlot* cell : m_Cells)
+        if (cell->Hex()) held.push_back(cell);
+    // Joints are looks: their random choice of pieces must not move the
+    // game's one random sequence, which then draws the level's tiles.
+    engine::Random& random = engine::Runtime::Current().GetRandom();
+    const engine::Random drawn = random;
+    CalculateJoints(held, false);
+    random = drawn;
 }
 
 std::vector<GridSlot*> GridManager::GetNeighbors(const Coordinates& coords) const {

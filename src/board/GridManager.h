@@ -103,6 +103,7 @@ public:
     void Start() override;
 
 private:
+    void JoinStartingHexes();
     std::string BoardName() const;
 
     std::unordered_map<Coordinates, GridSlot*> grid;

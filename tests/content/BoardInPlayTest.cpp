@@ -2,8 +2,10 @@
 
 #include "TemplatesFixture.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/GridManager.h"
@@ -78,6 +80,29 @@ TEST_F(BoardInPlayTest, TheMiddlePieceOfAThreeCellRoadLaidLastJoinsBothNeighbour
     EXPECT_EQ(middle.JointHandler()->InstantiatedJoints().size(), 2u);
     EXPECT_EQ(left.JointHandler()->JointedDirections().size(), 1u);
     EXPECT_EQ(right.JointHandler()->JointedDirections().size(), 1u);
+}
+
+// The coast drawn along the top of the first level of world 2, and the ash
+// that covers the hills of world 6, join their kind before any tile is laid.
+TEST_F(BoardInPlayTest, StartingHexesJoinTheirKindFromTheFirstFrame) {
+    for (auto [world, level] : {std::pair{2, 0}, {6, 0}}) {
+        SCOPED_TRACE("w" + std::to_string(world) + "_l" + std::to_string(level));
+        runtime.LoadScene(loaded.catalogue->Worlds().Worlds()[world]->Levels()[level]->SceneInfo().SceneName());
+        ASSERT_TRUE(
+            runtime.StepUntil([] { return GridManager::Instance() && GridManager::Instance()->IsSetUp(); }, 30));
+        grid = GridManager::Instance();
+        int joinedPairs = 0;
+        for (GridSlot* cell : grid->Cells()) {
+            const HexJointHandler* handler = cell->Hex() ? cell->Hex()->JointHandler() : nullptr;
+            if (!handler) continue;
+            std::size_t alike = 0;
+            for (GridSlot* next : grid->GetNotEmptyNeighbors(cell->coords))
+                if (std::count(handler->jointables.begin(), handler->jointables.end(), next->Hex()->Data())) ++alike;
+            EXPECT_EQ(handler->JointedDirections().size(), alike) << cell->coords.ToString();
+            joinedPairs += static_cast<int>(alike);
+        }
+        EXPECT_GT(joinedPairs, 0) << "the board starts with hexes side by side that join";
+    }
 }
 
 TEST_F(BoardInPlayTest, AGrowingMeadowRisesStepByStep) {
