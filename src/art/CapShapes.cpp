@@ -305,8 +305,10 @@ void CapShapes::Decorate(MeshBuilder& b, const HexTypeArt& type, int look) {
         return;
     case Kind::Trail:
         PathHub(b, JointShapes::Family::Trail);
+        // A cairn rather than a tree: a trail with a tree on it was taken for a wood.
         if (look == 0) {
-            NatureShapes::Conifer(b, Spot(60, 0.55f), 0.34f);
+            NatureShapes::Rock(b, Spot(60, 0.55f), 0.1f, 142, Palette::rockLight);
+            NatureShapes::Rock(b, Spot(75, 0.62f), 0.06f, 143, Palette::rock);
             Tufts(b, {{180, 0.55f}, {300, 0.6f}}, Palette::forestLeaves);
         } else {
             FrontierShapes::Signpost(b, Spot(120, 0.45f, 30));

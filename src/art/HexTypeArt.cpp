@@ -26,7 +26,9 @@ const std::vector<HexTypeArt>& HexTypeArt::All() {
         {K::Sea, "Sea", P::seaMid, P::seaDeep, P::seaDeep, 3, 1, F::Sea},
         {K::Reef, "Reef", P::reefShallow, P::Shade(P::reefShallow, 0.8f), P::coral, 3, 1, F::Reef},
         {K::Ice, "Ice", P::ice, P::iceDeep, P::iceCrack, 3, 1, F::Ice},
-        {K::Trail, "Trail", P::grassDark, P::Shade(P::grassDark, 0.8f), P::trail, 2, 2, F::Trail},
+        // Trodden heath, browner than any meadow or wood, so a lone trail reads as one.
+        {K::Trail, "Trail", P::Mix(P::grassDark, P::trail, 0.45f),
+         P::Shade(P::Mix(P::grassDark, P::trail, 0.45f), 0.8f), P::trail, 2, 2, F::Trail},
         {K::Ash, "Ash", P::ash, P::ashDark, P::ember, 3, 1, F::Ash},
         {K::Sapling, "Sapling", P::sapling, P::saplingDark, P::saplingDark, 3, 1, F::Sapling},
         {K::Quarry, "Quarry", P::Mix(P::quarry, P::rock, 0.45f), P::quarryDark, P::quarryDark, 3, 1, F::Quarry},
