@@ -39,9 +39,12 @@ void PostProcessHandler::Awake() {
     if (engine::Camera* camera = engine::Camera::Main()) mainCamera = &camera->GetTransform();
 }
 
+// The sound service outlives the level; a weather's loop must not follow the
+// player into the menu.
 void PostProcessHandler::OnDestroy() {
     if (engine::Runtime::HasCurrent()) engine::Runtime::Current().RemoveSceneLoadedListener(m_SceneListener);
     EventsManager::WeatherUpdate.Remove(this, &PostProcessHandler::OnWeatherUpdate);
+    if (AudioManager* audio = AudioManager::Instance(); audio && m_WeatherClip) audio->Stop(m_WeatherClip);
 }
 
 void PostProcessHandler::OnSceneLoad(const std::string& sceneName) {
@@ -75,8 +78,9 @@ void PostProcessHandler::OnWeatherUpdate(const Weather& weather, std::int32_t, b
         if (const engine::Template* effect = weather.data->WeatherVFX().Resolve(runtime.Templates()))
             vfxWeather = &runtime.Instantiate(*effect, mainCamera);
         look->SetProfile(runtime.Get<art::ProfileLibrary>().Find(weather.data->WeatherVolume()));
+        m_WeatherClip = ClipOf(*weather.data);
         if (AudioManager* audio = AudioManager::Instance())
-            audio->Play(ClipOf(*weather.data), SoundTypes::SFX, true, 1.0f, 1.0f);
+            audio->Play(m_WeatherClip, SoundTypes::SFX, true, 1.0f, 1.0f);
     }
     StartCoroutine(InterpolateWeather(turningOn, weather.data));
 }

@@ -11,6 +11,7 @@
 #include "engine/Routine.h"
 
 namespace engine {
+class AudioClip;
 class GameObject;
 class PostProcessVolume;
 class RenderSettings;
@@ -53,6 +54,9 @@ private:
     engine::Routine InterpolateWeather(bool on, const WeatherData* weather);
 
     int m_SceneListener = 0;
+    // The last weather loop started, stopped when the level goes (stopping a
+    // loop that has ended already does nothing).
+    std::shared_ptr<engine::AudioClip> m_WeatherClip;
 };
 
 } // namespace quillmere

@@ -167,3 +167,30 @@ TEST_F(AtmosphereTest, AWindEffectPuffsAfterItsPauseInRealTimeAndAgainAfterEachS
     runtime.Step(0.5f);
     EXPECT_EQ(particles.ParticleCount(), 1) << "and three seconds after the stop it puffs again";
 }
+
+// The menu's sound service lives on through the levels: leaving a level while
+// it rains (or while effects are off) leaves no rain in the menu.
+TEST_F(AtmosphereTest, LeavingALevelInItsWeatherTakesTheWeathersSoundAlong) {
+    runtime.RegisterScene("Menu", [](engine::Runtime& rt, engine::Scene&) {
+        engine::GameObject& object = rt.CreateObject("AudioManager");
+        object.SetActive(false);
+        object.AddComponent<AudioManager>().IsPersistent = true;
+        object.SetActive(true);
+    });
+    runtime.RegisterScene("Level", [this](engine::Runtime& rt, engine::Scene&) { BuildLevel(rt); });
+    for (bool effectsOff : {false, true}) {
+        SCOPED_TRACE(effectsOff ? "effects off" : "effects on");
+        runtime.LoadScene("Menu");
+        runtime.StepFrames(2);
+        runtime.LoadScene("Level");
+        runtime.StepFrames(2);
+        if (effectsOff) EventsManager::VolumeSet.Raise(SoundTypes::SFX, 0.0f);
+        Flip();
+        runtime.StepFrames(130, 1.0f / 60.0f);
+        EXPECT_EQ(RainPlaying(), effectsOff ? 0 : 1);
+        runtime.LoadScene("Menu");
+        EventsManager::VolumeSet.Raise(SoundTypes::SFX, 1.0f);
+        runtime.StepFrames(10, 1.0f / 60.0f);
+        EXPECT_EQ(RainPlaying(), 0);
+    }
+}
