@@ -14,6 +14,9 @@
 
 #include "app/GameSceneLoader.h"
 #include "board/GridManager.h"
+#include "engine/Mesh.h"
+#include "engine/MeshRenderer.h"
+#include "engine/Transform.h"
 #include "tiles/TilePlacement.h"
 
 namespace quillmere {
@@ -72,6 +75,29 @@ TEST_P(StillLevelDrawingTest, NothingTouchedDrawsNoSceneAndNoWholePictureAgain) 
     EXPECT_EQ(after.shadowRedraws - before.shadowRedraws, 0);
     // Motes, particles and marks that keep moving draw only around themselves.
     EXPECT_EQ(after.wholePictures - before.wholePictures, 0);
+}
+
+// A small thing on the board (a tree, a rock) moved and left to settle
+// casts its shadow anew: the sun's map, drawn again only around what came
+// and went, holds what a map drawn whole holds.
+TEST_P(StillLevelDrawingTest, AMovedThingCastsItsShadowAsAMapDrawnWholeWould) {
+    ASSERT_TRUE(Enter(GetParam()));
+    Run(600);
+    engine::MeshRenderer* smallest = nullptr;
+    for (engine::MeshRenderer* renderer : runtime.FindObjectsOfType<engine::MeshRenderer>())
+        if (renderer->castShadows && renderer->GetMesh() &&
+            (!smallest || renderer->GetMesh()->vertices.size() < smallest->GetMesh()->vertices.size()))
+            smallest = renderer;
+    ASSERT_NE(smallest, nullptr);
+    engine::Transform& moved = smallest->GetTransform();
+    moved.SetPosition(moved.Position() + glm::vec3(0.6f, 0.0f, 0.4f));
+    const int shadows = app->Renderer().Stats().shadowRedraws;
+    Run(120);
+    ASSERT_GT(app->Renderer().Stats().shadowRedraws, shadows) << "the moved piece casts a shadow";
+    const std::vector<std::uint16_t> partly = app->Renderer().ShadowDepths();
+    app->Renderer().Invalidate();
+    Run(1);
+    EXPECT_TRUE(app->Renderer().ShadowDepths() == partly);
 }
 
 // A level with a tutorial's marks, a plain one, one with rain.

@@ -339,17 +339,42 @@ std::vector<ChangedArea::Item> GlRenderer::LayerItems(const View& view) {
 
 void GlRenderer::UpdateShadows(const RenderSettings& settings) {
     m_HasShadows = m_List.HasBounds() && !m_List.Casters().empty();
-    if (!m_HasShadows) return;
+    if (!m_HasShadows) {
+        // Shadows that come back are drawn whole again: the map holds nothing of them.
+        m_ShadowHash = 0;
+        return;
+    }
+    const glm::vec3 sun = settings.SunDirection();
+    const glm::vec3 low = m_List.CasterBoundsMin();
+    const glm::vec3 high = m_List.CasterBoundsMax();
+    // The map keeps its view while the casters stay inside it, wherever the
+    // camera looks; then only the texels of casters that came, went or moved
+    // are drawn again.
+    const bool refit = m_AlwaysRedraw || !m_Shadow->Holds(sun, low, high);
+    if (refit) m_Shadow->Fit(sun, low, high);
+    // A map asked for anew (or shadows back after none) is drawn whole, in the view it holds.
+    const bool whole = refit || m_ShadowHash == 0;
+    std::vector<ChangedArea::Item> casters;
+    for (const MeshBatch& batch : m_List.Casters()) {
+        for (const MeshInstance& instance : batch.instances) {
+            Fingerprint look;
+            look.Add(batch.mesh.get());
+            look.Add(instance.model);
+            glm::vec3 min, max;
+            m_List.WorldBox(batch.mesh, glm::make_mat4(instance.model), min, max);
+            casters.push_back({look.Value(), m_Shadow->Texels(min, max)});
+        }
+    }
+    if (whole) m_CasterTexels.Forget();
+    PixelRegion texels = m_CasterTexels.Update(casters);
+    if (whole) texels.Add(PixelRect::Whole(glm::ivec2(m_Shadow->Resolution())));
+    if (texels.Empty()) return;
     Fingerprint f;
     f.Add(m_List.CasterHash());
-    f.Add(settings.SunDirection());
-    f.Add(m_List.CasterBoundsMin());
-    f.Add(m_List.CasterBoundsMax());
-    if (f.Value() == m_ShadowHash && !m_AlwaysRedraw) return;
+    f.Add(m_Shadow->ViewProjection());
     m_ShadowHash = f.Value();
     ++m_Stats.shadowRedraws;
-    m_Shadow->Fit(settings.SunDirection(), m_List.CasterBoundsMin(), m_List.CasterBoundsMax());
-    m_Shadow->BeginDraw();
+    m_Shadow->BeginDraw(texels);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
@@ -358,7 +383,19 @@ void GlRenderer::UpdateShadows(const RenderSettings& settings) {
     glPolygonOffset(2.0f, 4.0f);
     m_Depth.Use();
     m_Depth.Set("uViewProjection", m_Shadow->ViewProjection());
-    for (const MeshBatch& batch : m_List.Casters()) DrawBatch(batch, 0, true);
+    const auto drawCasters = [&] {
+        for (const MeshBatch& batch : m_List.Casters()) DrawBatch(batch, 0, true);
+    };
+    if (texels.Covers(glm::ivec2(m_Shadow->Resolution()))) {
+        drawCasters();
+    } else {
+        glEnable(GL_SCISSOR_TEST);
+        for (const PixelRect& area : texels.Rects()) {
+            Scissor(area);
+            drawCasters();
+        }
+        glDisable(GL_SCISSOR_TEST);
+    }
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 

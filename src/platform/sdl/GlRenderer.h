@@ -8,6 +8,7 @@
 #include "engine/Color.h"
 #include "engine/PostProcessProfile.h"
 #include "platform/sdl/ChangedArea.h"
+#include "platform/sdl/ChangedSet.h"
 #include "platform/sdl/GlProgram.h"
 #include "platform/sdl/InterfaceRenderer.h"
 #include "platform/sdl/MeshCache.h"
@@ -96,6 +97,8 @@ public:
     }
 
     TextureStore& Textures() { return *m_Textures; }
+    // The sun's shadow map as it stands, read back (for checks).
+    std::vector<std::uint16_t> ShadowDepths() const { return m_Shadow->ReadDepths(); }
     const RenderStats& Stats() const { return m_Stats; }
 
 private:
@@ -153,6 +156,8 @@ private:
     // frame can draw only what changed, where the window's own buffer does not keep it.
     RenderTarget m_Final;
     ChangedArea m_LayerArea;
+    // The shadow map's texels of each caster, to draw again only those of casters that changed.
+    ChangedSet m_CasterTexels;
     ChangedArea m_InterfaceArea;
     // The frame time a moving scene aims at, within a sixtieth of a second.
     static constexpr double TargetFrameMs = 14.0;

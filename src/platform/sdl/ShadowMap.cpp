@@ -8,8 +8,8 @@ namespace engine::sdl {
 ShadowMap::ShadowMap(int resolution) : m_Resolution(resolution) {
     glGenTextures(1, &m_Texture);
     glBindTexture(GL_TEXTURE_2D, m_Texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, resolution, resolution, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT,
-                 nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, resolution, resolution, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_SHORT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -31,6 +31,10 @@ ShadowMap::~ShadowMap() {
 }
 
 void ShadowMap::Fit(glm::vec3 sunDirection, glm::vec3 boundsMin, glm::vec3 boundsMax) {
+    m_Fitted = true;
+    m_Sun = sunDirection;
+    m_FitMin = boundsMin;
+    m_FitMax = boundsMax;
     const glm::vec3 centre = (boundsMin + boundsMax) * 0.5f;
     const float radius = std::max(glm::length(boundsMax - boundsMin) * 0.5f, 0.01f);
     const glm::vec3 up = std::abs(sunDirection.y) > 0.99f ? glm::vec3(0.0f, 0.0f, 1.0f) : glm::vec3(0.0f, 1.0f, 0.0f);
@@ -50,10 +54,47 @@ void ShadowMap::Fit(glm::vec3 sunDirection, glm::vec3 boundsMin, glm::vec3 bound
     m_ViewProjection = projection * view;
 }
 
-void ShadowMap::BeginDraw() const {
+std::vector<std::uint16_t> ShadowMap::ReadDepths() const {
+    std::vector<std::uint16_t> depths(static_cast<std::size_t>(m_Resolution) * static_cast<std::size_t>(m_Resolution));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glBindTexture(GL_TEXTURE_2D, m_Texture);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, depths.data());
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return depths;
+}
+
+bool ShadowMap::Holds(glm::vec3 sunDirection, glm::vec3 boundsMin, glm::vec3 boundsMax) const {
+    return m_Fitted && sunDirection == m_Sun && glm::all(glm::greaterThanEqual(boundsMin, m_FitMin)) &&
+           glm::all(glm::lessThanEqual(boundsMax, m_FitMax));
+}
+
+PixelRect ShadowMap::Texels(glm::vec3 boundsMin, glm::vec3 boundsMax) const {
+    glm::vec2 low(1e30f), high(-1e30f);
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec3 p{corner & 1 ? boundsMax.x : boundsMin.x, corner & 2 ? boundsMax.y : boundsMin.y,
+                          corner & 4 ? boundsMax.z : boundsMin.z};
+        const glm::vec4 clip = m_ViewProjection * glm::vec4(p, 1.0f);
+        const glm::vec2 texel = (glm::vec2(clip) / clip.w * 0.5f + 0.5f) * static_cast<float>(m_Resolution);
+        low = glm::min(low, texel);
+        high = glm::max(high, texel);
+    }
+    return PixelRect::Around(low, high).Clipped(glm::ivec2(m_Resolution));
+}
+
+void ShadowMap::BeginDraw(const PixelRegion& texels) const {
     glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
     glViewport(0, 0, m_Resolution, m_Resolution);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    glDepthMask(GL_TRUE);
+    if (texels.Covers(glm::ivec2(m_Resolution))) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+        return;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    for (const PixelRect& r : texels.Rects()) {
+        glScissor(r.min.x, r.min.y, r.max.x - r.min.x, r.max.y - r.min.y);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    glDisable(GL_SCISSOR_TEST);
 }
 
 } // namespace engine::sdl

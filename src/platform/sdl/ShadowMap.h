@@ -1,6 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include <glm/glm.hpp>
+
+#include "platform/sdl/PixelRegion.h"
 
 namespace engine::sdl {
 
@@ -18,7 +23,17 @@ public:
     // An orthographic view along the sun that holds the box of the casters
     // (and of what receives their shadow).
     void Fit(glm::vec3 sunDirection, glm::vec3 boundsMin, glm::vec3 boundsMax);
-    void BeginDraw() const;
+    // Whether the view last fitted, along that sun, still holds the box: a
+    // board keeps its map's view while what is laid on it stays inside, so
+    // only the texels of what changed need drawing again.
+    bool Holds(glm::vec3 sunDirection, glm::vec3 boundsMin, glm::vec3 boundsMax) const;
+    // The map's texels a box of the world may cover.
+    PixelRect Texels(glm::vec3 boundsMin, glm::vec3 boundsMax) const;
+    // Binds the map for drawing and clears the depth of the given texels.
+    void BeginDraw(const PixelRegion& texels) const;
+
+    // The map's depths, read back (slow: for checks, not for frames).
+    std::vector<std::uint16_t> ReadDepths() const;
 
     const glm::mat4& ViewProjection() const { return m_ViewProjection; }
     unsigned Texture() const { return m_Texture; }
@@ -29,6 +44,10 @@ private:
     unsigned m_Framebuffer = 0;
     unsigned m_Texture = 0;
     glm::mat4 m_ViewProjection{1.0f};
+    bool m_Fitted = false;
+    glm::vec3 m_Sun{0.0f};
+    glm::vec3 m_FitMin{0.0f};
+    glm::vec3 m_FitMax{0.0f};
 };
 
 } // namespace engine::sdl
