@@ -84,9 +84,10 @@ Strip StripOf(JointShapes::Family family) {
         return {P::ballast, P::ballast, 0.3f, 0.0f, 0.17f, 0.0f};
     case F::Water:
         return {P::sandDark, P::waterShallow, 0.5f, 0.42f, 0.26f, 0.22f};
-    // Open water between sea hexes: a deep lane edged with foam.
+    // Open water between sea hexes: the sea's own surface with a faint swell
+    // along its banks, so joined hexes read as one sea rather than a drawn lane.
     case F::Sea:
-        return {P::foam, P::seaDeep, 0.46f, 0.36f, 0.24f, 0.2f};
+        return {P::Mix(P::seaMid, P::foam, 0.25f), P::seaDeep, 0.5f, 0.42f, 0.26f, 0.22f};
     // Pale sand bars that link the reefs.
     case F::Reef:
         return {P::coralLight, P::reefSand, 0.3f, 0.22f, 0.17f, 0.13f};
