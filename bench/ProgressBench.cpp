@@ -2,15 +2,15 @@
 // every world's file, and the end of a level loads and saves the player's
 // and the world's files on the main thread.
 #include "core/EventsManager.h"
-#include "core/GameManager.h"
 #include "core/LevelData.h"
+#include "core/QuestData.h"
 #include "core/WorldData.h"
 #include "core/WorldDatabase.h"
 #include "engine/Folders.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
-#include "quests/QuestData.h"
+#include "level/GameManager.h"
 
 #include <benchmark/benchmark.h>
 

@@ -11,13 +11,14 @@
 #include "core/EventsManager.h"
 #include "core/HexagonData.h"
 #include "core/LevelData.h"
+#include "core/LevelFlowSeams.h"
+#include "core/QuestData_Pathfinder.h"
+#include "core/QuestData_Placement.h"
+#include "core/QuestData_Terraformer.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Runtime.h"
-#include "quests/LevelFlowSeams.h"
-#include "quests/QuestData_Pathfinder.h"
-#include "quests/QuestData_Placement.h"
-#include "quests/QuestData_Terraformer.h"
+#include "level/LevelServices.h"
 #include "quests/QuestManager.h"
 
 using namespace quillmere;
@@ -44,6 +45,7 @@ struct FullBoard {
         const std::vector<const HexagonData*>& all = catalogue.Hexes().HexDatas();
         types.assign(all.begin(), all.begin() + typeCount);
         MakeQuests();
+        LevelServices::ConnectBoard();
         LevelFlowSeams& flow = LevelFlowSeams::Current();
         flow.currentLevel = [this] { return &level; };
         flow.getQuestProgress = [](const Quest&) { return 0.0f; };

@@ -14,9 +14,9 @@
 #include "content/LinksConfig.h"
 #include "content/MenuScene.h"
 #include "core/EventsManager.h"
-#include "core/GameManager.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "level/GameManager.h"
 #include "ui/MainMenuLayout.h"
 
 namespace quillmere {

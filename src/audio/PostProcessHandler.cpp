@@ -6,8 +6,8 @@
 #include "art/SoundLibrary.h"
 #include "audio/AudioManager.h"
 #include "core/EventsManager.h"
-#include "core/GameManager.h"
 #include "core/LevelData.h"
+#include "core/LevelFlowSeams.h"
 #include "core/Weather.h"
 #include "core/WeatherData.h"
 #include "core/WorldData.h"
@@ -49,8 +49,8 @@ void PostProcessHandler::OnDestroy() {
 
 void PostProcessHandler::OnSceneLoad(const std::string& sceneName) {
     if (!isMenu) {
-        const GameManager* game = GameManager::Instance();
-        const WorldData* world = game ? game->CurrentWorld() : nullptr;
+        const LevelFlowSeams& flow = LevelFlowSeams::Current();
+        const WorldData* world = flow.CurrentWorld();
         if (engine::GameObject* panel = pnl_Background.Get(); panel && world) {
             if (auto* renderer = panel->GetComponent<engine::MeshRenderer>()) {
                 // The panel's own material when it has one, which is the one it shows.
@@ -60,7 +60,7 @@ void PostProcessHandler::OnSceneLoad(const std::string& sceneName) {
             }
         }
         // Without a level to go by (a level opened on its own), the look stays as the scene was dressed.
-        const LevelData* level = game ? game->CurrentLevel() : nullptr;
+        const LevelData* level = flow.CurrentLevel();
         if (engine::PostProcessVolume* look = volume.Get(); look && level && !level->Weather().data) {
             look->SetProfile(defaultProfile);
             look->SetWeight(1.0f);

@@ -2,7 +2,7 @@
 
 #include <glm/glm.hpp>
 
-#include "board/Coordinates.h"
+#include "rules/Coordinates.h"
 
 namespace quillmere {
 

@@ -9,7 +9,7 @@
 #include "board/HexJointHandler.h"
 #include "board/Hexagon.h"
 #include "core/EventsManager.h"
-#include "core/GameManager.h"
+#include "core/LevelFlowSeams.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -196,9 +196,8 @@ void GridManager::SetJoint(const GridSlot& start, const GridSlot& target, bool i
 }
 
 bool GridManager::EnoughSpaceOnBoard(std::int32_t hexCount) const {
-    const GameManager* game = GameManager::Instance();
     std::size_t space = availableSlots.size();
-    if (!game || !game->AllQuestsCompleted()) space += replaceableSlots.size();
+    if (!LevelFlowSeams::Current().AllQuestsCompleted()) space += replaceableSlots.size();
     return static_cast<std::int64_t>(space) >= hexCount;
 }
 

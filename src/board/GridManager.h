@@ -5,9 +5,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "board/Coordinates.h"
 #include "board/SlotSet.h"
 #include "core/Singleton.h"
+#include "rules/Coordinates.h"
 
 namespace quillmere {
 

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "board/Coordinates.h"
-#include "board/PathfinderTypes.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "rules/Coordinates.h"
+#include "rules/PathfinderTypes.h"
 
 namespace engine {
 class GameObject;

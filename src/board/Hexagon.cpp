@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "board/BoardSeams.h"
 #include "board/GridManager.h"
 #include "board/GridSlot.h"
 #include "board/HexCapToppings.h"
@@ -10,6 +11,8 @@
 #include "board/HexRail.h"
 #include "core/EventsManager.h"
 #include "core/HexagonData.h"
+#include "core/QuestData_Terraformer.h"
+#include "core/QuestData_Terraformer_Transform.h"
 #include "engine/GameObject.h"
 #include "engine/LayerMask.h"
 #include "engine/MeshRenderer.h"
@@ -17,9 +20,6 @@
 #include "engine/Ray.h"
 #include "engine/Runtime.h"
 #include "engine/SpriteRenderer.h"
-#include "quests/QuestData_Terraformer.h"
-#include "quests/QuestData_Terraformer_Transform.h"
-#include "quests/QuestManager.h"
 #include "tween/PositionTweener.h"
 #include "tween/ScaleTweener.h"
 
@@ -220,7 +220,8 @@ void Hexagon::TransformAround(const QuestData_Terraformer& terraform,
     std::vector<GridSlot*> cells;
     for (GridSlot* cell : grid->GetNeighbors(centre->coords))
         if (cell->Hex()) cells.push_back(cell);
-    QuestManager::UpdateQuests(cells, false);
+    const BoardSeams& seams = BoardSeams::Current();
+    if (seams.updateQuests) seams.updateQuests(cells, false);
     cells.push_back(centre);
     std::vector<int> spawnedHexsIndex;
     for (std::size_t i = 0; i < cells.size(); ++i) {
@@ -234,7 +235,7 @@ void Hexagon::TransformAround(const QuestData_Terraformer& terraform,
         if (const engine::Template* vfx = terraform.VFX_OnTerraform().Resolve())
             engine::Runtime::Current().Instantiate(*vfx, hex->GetTransform().Position(), glm::quat(1, 0, 0, 0));
     }
-    QuestManager::UpdateQuests(cells, true);
+    if (seams.updateQuests) seams.updateQuests(cells, true);
     grid->UpdateGrid(cells, false, false);
 }
 

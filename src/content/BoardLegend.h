@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "board/PathfinderTypes.h"
+#include "rules/PathfinderTypes.h"
 
 namespace quillmere {
 

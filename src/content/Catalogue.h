@@ -14,6 +14,7 @@
 #include "core/HexagonData.h"
 #include "core/HexagonDatabase.h"
 #include "core/LevelData.h"
+#include "core/QuestData.h"
 #include "core/SceneData.h"
 #include "core/TemplateRef.h"
 #include "core/TileData.h"
@@ -21,7 +22,6 @@
 #include "core/WeatherData.h"
 #include "core/WorldData.h"
 #include "core/WorldDatabase.h"
-#include "quests/QuestData.h"
 
 namespace quillmere {
 

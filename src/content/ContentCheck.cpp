@@ -12,10 +12,10 @@
 #include "content/LinksConfig.h"
 #include "core/HexagonData.h"
 #include "core/LevelData.h"
+#include "core/Quest.h"
 #include "core/WorldData.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
-#include "quests/Quest.h"
 
 namespace quillmere {
 

@@ -12,12 +12,12 @@
 #include "content/MenuScene.h"
 #include "content/TileListCheck.h"
 #include "content/TomlReader.h"
+#include "core/QuestData_Pathfinder.h"
+#include "core/QuestData_Placement.h"
+#include "core/QuestData_Terraformer.h"
+#include "core/QuestData_Terraformer_Transform.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/Transform.h"
-#include "quests/QuestData_Pathfinder.h"
-#include "quests/QuestData_Placement.h"
-#include "quests/QuestData_Terraformer.h"
-#include "quests/QuestData_Terraformer_Transform.h"
 #include "ui/UI_Tutorial.h"
 
 namespace quillmere {

@@ -8,6 +8,7 @@
 #include "board/Hexagon.h"
 #include "core/EventsManager.h"
 #include "core/HexagonData.h"
+#include "core/Quest.h"
 #include "core/TileData.h"
 #include "core/Weather.h"
 #include "core/WeatherData.h"
@@ -15,7 +16,6 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/Time.h"
-#include "quests/Quest.h"
 #include "tiles/Tile.h"
 #include "ui/Btn_Quest.h"
 

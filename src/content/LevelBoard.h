@@ -5,8 +5,8 @@
 
 #include <glm/glm.hpp>
 
-#include "board/Coordinates.h"
-#include "board/PathfinderTypes.h"
+#include "rules/Coordinates.h"
+#include "rules/PathfinderTypes.h"
 
 namespace quillmere {
 

@@ -10,7 +10,6 @@
 #include "art/Palette.h"
 #include "board/GridManager.h"
 #include "board/GridSlot.h"
-#include "board/PathfinderTypes.h"
 #include "content/Catalogue.h"
 #include "content/GameTemplates.h"
 #include "engine/AnimationCurve.h"
@@ -23,6 +22,7 @@
 #include "engine/Runtime.h"
 #include "engine/Screen.h"
 #include "engine/SpriteRenderer.h"
+#include "rules/PathfinderTypes.h"
 #include "tiles/CameraManager.h"
 
 namespace quillmere {

@@ -4,13 +4,13 @@
 #include "content/AtmosphereScene.h"
 #include "content/AudioScene.h"
 #include "content/Catalogue.h"
-#include "core/GameManager.h"
 #include "core/LocalGamesService.h"
 #include "core/PlayServiceManager.h"
-#include "core/ScenesManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "level/GameManager.h"
+#include "level/ScenesManager.h"
 
 namespace quillmere {
 

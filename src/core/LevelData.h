@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "core/GameModes.h"
+#include "core/Quest.h"
 #include "core/SceneData.h"
 #include "core/TileAvailable.h"
-#include "core/TileSelectionType.h"
 #include "core/Weather.h"
-#include "quests/Quest.h"
+#include "rules/GameModes.h"
+#include "rules/TileSelectionType.h"
 
 namespace quillmere {
 

@@ -2,8 +2,8 @@
 
 #include "core/EventsManager.h"
 #include "core/LevelData.h"
+#include "core/LevelFlowSeams.h"
 #include "engine/Runtime.h"
-#include "quests/LevelFlowSeams.h"
 
 namespace quillmere {
 

@@ -7,8 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "board/Coordinates.h"
-#include "board/PathfinderTypes.h"
+#include "rules/Coordinates.h"
+#include "rules/PathfinderTypes.h"
 
 namespace quillmere {
 

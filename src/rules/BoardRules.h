@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "board/Coordinates.h"
-#include "quests/EdgeTerraformerTypes.h"
 #include "rules/BoardModel.h"
+#include "rules/Coordinates.h"
+#include "rules/EdgeTerraformerTypes.h"
 
 namespace quillmere {
 

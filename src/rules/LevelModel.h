@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "board/Coordinates.h"
-#include "core/GameModes.h"
 #include "rules/BoardModel.h"
+#include "rules/Coordinates.h"
+#include "rules/GameModes.h"
 #include "rules/QuestRule.h"
 #include "rules/SupplyModel.h"
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "quests/EdgeTerraformerTypes.h"
 #include "rules/BoardModel.h"
+#include "rules/EdgeTerraformerTypes.h"
 
 namespace quillmere {
 

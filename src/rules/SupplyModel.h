@@ -6,11 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "board/Coordinates.h"
-#include "core/GameModes.h"
-#include "core/TileSelectionType.h"
 #include "engine/Random.h"
 #include "rules/BoardModel.h"
+#include "rules/Coordinates.h"
+#include "rules/GameModes.h"
+#include "rules/TileSelectionType.h"
 
 namespace quillmere {
 

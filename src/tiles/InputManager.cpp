@@ -2,10 +2,10 @@
 
 #include "core/EventsManager.h"
 #include "core/LevelData.h"
+#include "core/LevelFlowSeams.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/Screen.h"
-#include "quests/LevelFlowSeams.h"
 
 namespace quillmere {
 

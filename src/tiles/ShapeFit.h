@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "board/Coordinates.h"
+#include "rules/Coordinates.h"
 
 namespace quillmere {
 

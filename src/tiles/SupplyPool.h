@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/GameModes.h"
-#include "core/TileSelectionType.h"
+#include "rules/GameModes.h"
 #include "rules/SupplyModel.h"
+#include "rules/TileSelectionType.h"
 #include "tiles/TilePoolItem.h"
 
 namespace quillmere {

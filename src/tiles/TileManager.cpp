@@ -7,14 +7,13 @@
 #include "board/GridSlot.h"
 #include "board/Hexagon.h"
 #include "core/EventsManager.h"
-#include "core/GameManager.h"
 #include "core/LevelData.h"
+#include "core/LevelFlowSeams.h"
+#include "core/QuestData_Terraformer_Transform.h"
 #include "core/TileData.h"
 #include "core/WeatherData.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
-#include "quests/LevelFlowSeams.h"
-#include "quests/QuestData_Terraformer_Transform.h"
 #include "quests/QuestManager.h"
 #include "quests/WeatherManager.h"
 #include "tiles/ShapeFit.h"
@@ -98,8 +97,7 @@ bool TileManager::CanPlaceRefreshedTile(const Tile& tile, const std::vector<Grid
 
 SupplyContext TileManager::Context(const BoardModel& board) const {
     SupplyContext context{board, false, nullptr, nullptr, {}};
-    const GameManager* game = GameManager::Instance();
-    context.allQuestsCompleted = game && game->AllQuestsCompleted();
+    context.allQuestsCompleted = LevelFlowSeams::Current().AllQuestsCompleted();
     const LevelData* level = CurrentLevel();
     if (!level) return context;
     if (const WeatherData* weather = level->Weather().data) {

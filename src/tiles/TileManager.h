@@ -5,12 +5,12 @@
 
 #include <glm/glm.hpp>
 
-#include "core/GameModes.h"
 #include "core/Singleton.h"
 #include "core/TemplateRef.h"
-#include "core/TileSelectionType.h"
 #include "engine/Ref.h"
+#include "rules/GameModes.h"
 #include "rules/SupplyModel.h"
+#include "rules/TileSelectionType.h"
 #include "tiles/TilePoolItem.h"
 
 namespace quillmere {

@@ -1,7 +1,7 @@
 #include "ui/Btn_Level.h"
 
 #include "core/EventsManager.h"
-#include "core/GameManager.h"
+#include "level/GameManager.h"
 #include "ui/ObjectSwitch.h"
 
 namespace quillmere {

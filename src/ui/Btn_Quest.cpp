@@ -5,9 +5,9 @@
 
 #include "board/GridManager.h"
 #include "core/EventsManager.h"
+#include "core/Quest.h"
+#include "core/QuestData_Placement.h"
 #include "engine/GameObject.h"
-#include "quests/Quest.h"
-#include "quests/QuestData_Placement.h"
 
 namespace quillmere {
 

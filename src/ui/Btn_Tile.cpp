@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "core/EventsManager.h"
-#include "core/GameManager.h"
 #include "core/HexagonData.h"
 #include "core/LevelData.h"
 #include "engine/Input.h"
 #include "engine/Runtime.h"
 #include "engine/Time.h"
+#include "level/GameManager.h"
 #include "tiles/CameraManager.h"
 #include "tiles/Tile.h"
 #include "tiles/TilePlacement.h"

@@ -1,8 +1,8 @@
 #include "ui/GameScreenLayout.h"
 
-#include "core/GameManager.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
+#include "level/GameManager.h"
 #include "ui/GameOverLayout.h"
 #include "ui/GameSettingsLayout.h"
 #include "ui/InterfaceBuilder.h"

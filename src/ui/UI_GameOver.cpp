@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/EventsManager.h"
-#include "core/GameManager.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
+#include "level/GameManager.h"
 #include "ui/ObjectSwitch.h"
 
 namespace quillmere {

@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "core/EventsManager.h"
-#include "core/GameManager.h"
 #include "core/LevelData.h"
+#include "core/Quest.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
-#include "quests/Quest.h"
+#include "level/GameManager.h"
 #include "ui/InterfaceBuilder.h"
 
 namespace quillmere {

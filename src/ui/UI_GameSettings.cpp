@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/GameManager.h"
+#include "level/GameManager.h"
 
 namespace quillmere {
 

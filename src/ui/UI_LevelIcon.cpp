@@ -1,8 +1,8 @@
 #include "ui/UI_LevelIcon.h"
 
-#include "core/GameManager.h"
 #include "core/LevelData.h"
 #include "core/LevelSaveData.h"
+#include "level/GameManager.h"
 #include "ui/ObjectSwitch.h"
 
 namespace quillmere {

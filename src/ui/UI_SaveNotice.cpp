@@ -1,7 +1,7 @@
 #include "ui/UI_SaveNotice.h"
 
-#include "core/GameManager.h"
 #include "engine/Time.h"
+#include "level/GameManager.h"
 #include "ui/InterfaceBuilder.h"
 #include "ui/ObjectSwitch.h"
 

@@ -1,11 +1,11 @@
 #include "ui/UI_TilesHandler.h"
 
 #include "core/EventsManager.h"
-#include "core/GameManager.h"
 #include "core/LevelData.h"
 #include "core/TileData.h"
 #include "engine/Image.h"
 #include "engine/Runtime.h"
+#include "level/GameManager.h"
 #include "tiles/Tile.h"
 #include "ui/Btn_Tile.h"
 

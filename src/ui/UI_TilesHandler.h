@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "core/GameModes.h"
 #include "core/Weather.h"
 #include "engine/Color.h"
 #include "engine/GameObject.h"
 #include "engine/GridLayoutGroup.h"
 #include "engine/Ref.h"
+#include "rules/GameModes.h"
 #include "tween/ColorTweener.h"
 #include "tween/PositionTweener.h"
 #include "ui/UI_Button.h"

@@ -3,10 +3,10 @@
 #include <array>
 
 #include "core/EventsManager.h"
-#include "core/GameManager.h"
 #include "core/LevelData.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "level/GameManager.h"
 #include "tiles/CameraManager.h"
 
 namespace quillmere {

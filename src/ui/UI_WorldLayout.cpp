@@ -1,10 +1,10 @@
 #include "ui/UI_WorldLayout.h"
 
 #include "core/EventsManager.h"
-#include "core/GameManager.h"
 #include "core/WorldData.h"
 #include "engine/RectTransform.h"
 #include "engine/Runtime.h"
+#include "level/GameManager.h"
 #include "tween/ColorTweener.h"
 #include "tween/PositionTweener.h"
 #include "tween/ScaleTweener.h"

@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "board/Coordinates.h"
 #include "board/GridManager.h"
 #include "board/GridSlot.h"
 #include "board/Hexagon.h"
@@ -16,6 +15,7 @@
 #include "core/HexagonData.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
+#include "rules/Coordinates.h"
 
 namespace quillmere::testing {
 

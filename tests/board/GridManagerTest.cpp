@@ -10,10 +10,10 @@
 #include "board/HexLayout.h"
 #include "board/Hexagon.h"
 #include "core/EventsManager.h"
-#include "core/GameManager.h"
 #include "core/HexagonData.h"
+#include "core/Quest.h"
 #include "engine/Runtime.h"
-#include "quests/Quest.h"
+#include "level/GameManager.h"
 
 namespace quillmere {
 namespace {

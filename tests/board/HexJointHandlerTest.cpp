@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "board/Coordinates.h"
 #include "board/HexJointDatabase.h"
 #include "board/HexJointHandler.h"
 #include "board/HexLayout.h"
@@ -14,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "rules/Coordinates.h"
 #include "tween/CollectionUtils.h"
 
 namespace quillmere {

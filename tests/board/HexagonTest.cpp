@@ -9,10 +9,10 @@
 #include "TestPieces.h"
 #include "board/HexCapToppings.h"
 #include "board/HexJointHandler.h"
+#include "core/QuestData_Terraformer.h"
+#include "core/QuestData_Terraformer_Transform.h"
 #include "engine/MeshRenderer.h"
 #include "engine/SpriteRenderer.h"
-#include "quests/QuestData_Terraformer.h"
-#include "quests/QuestData_Terraformer_Transform.h"
 
 namespace quillmere {
 namespace {

@@ -14,7 +14,6 @@
 #include "content/LevelScene.h"
 #include "content/MenuScene.h"
 #include "core/EventsManager.h"
-#include "core/GameManager.h"
 #include "core/LevelData.h"
 #include "core/WeatherData.h"
 #include "core/WorldData.h"
@@ -24,6 +23,7 @@
 #include "engine/MeshRenderer.h"
 #include "engine/PostProcessVolume.h"
 #include "engine/Runtime.h"
+#include "level/GameManager.h"
 
 namespace quillmere {
 namespace {

@@ -12,12 +12,12 @@
 #include "content/EventTrace.h"
 #include "core/EventsManager.h"
 #include "core/HexagonData.h"
+#include "core/Quest.h"
+#include "core/QuestData.h"
 #include "core/TileData.h"
 #include "core/Weather.h"
 #include "core/WeatherData.h"
 #include "engine/Runtime.h"
-#include "quests/Quest.h"
-#include "quests/QuestData.h"
 #include "tiles/Tile.h"
 
 namespace quillmere {

@@ -10,12 +10,12 @@
 #include "board/GridManager.h"
 #include "board/GridSlot.h"
 #include "board/Hexagon.h"
-#include "board/PathfinderTypes.h"
 #include "content/ContentLoader.h"
 #include "content/GameTemplates.h"
 #include "content/LevelLook.h"
 #include "content/LevelScene.h"
 #include "core/EventsManager.h"
+#include "core/QuestData_Terraformer.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/MeshRegistry.h"
@@ -23,7 +23,7 @@
 #include "engine/Runtime.h"
 #include "engine/Screen.h"
 #include "engine/SpriteRegistry.h"
-#include "quests/QuestData_Terraformer.h"
+#include "rules/PathfinderTypes.h"
 
 namespace quillmere {
 namespace {

@@ -7,13 +7,13 @@
 #include "content/ContentLoader.h"
 #include "content/MenuScene.h"
 #include "core/EventsManager.h"
-#include "core/GameManager.h"
 #include "core/LocalGamesService.h"
 #include "core/PlayServiceManager.h"
 #include "core/SaveManager.h"
-#include "core/ScenesManager.h"
 #include "engine/Folders.h"
 #include "engine/Runtime.h"
+#include "level/GameManager.h"
+#include "level/ScenesManager.h"
 
 namespace quillmere {
 namespace {

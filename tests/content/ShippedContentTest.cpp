@@ -11,9 +11,9 @@
 #include "content/GameTemplates.h"
 #include "content/LevelBoard.h"
 #include "core/EventsManager.h"
+#include "core/QuestData_Pathfinder.h"
+#include "core/QuestData_Terraformer_Transform.h"
 #include "core/WeatherData.h"
-#include "quests/QuestData_Pathfinder.h"
-#include "quests/QuestData_Terraformer_Transform.h"
 
 #include "ContentFolder.h"
 

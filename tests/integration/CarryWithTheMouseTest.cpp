@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "MenuWithLevels.h"
-#include "board/Coordinates.h"
 #include "board/GridManager.h"
 #include "board/GridSlot.h"
 #include "board/Hexagon.h"
@@ -13,6 +12,7 @@
 #include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/Runtime.h"
+#include "rules/Coordinates.h"
 #include "tiles/TileController.h"
 #include "tiles/TileManager.h"
 #include "tiles/TilePlacement.h"

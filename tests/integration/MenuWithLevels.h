@@ -7,9 +7,9 @@
 #include "content/LevelLook.h"
 #include "content/LevelScene.h"
 #include "content/MenuScene.h"
-#include "core/GameManager.h"
 #include "core/LevelData.h"
 #include "engine/Runtime.h"
+#include "level/GameManager.h"
 
 namespace quillmere::testing {
 

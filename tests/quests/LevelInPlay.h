@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "core/EventsManager.h"
-#include "core/GameManager.h"
 #include "core/LevelData.h"
 #include "core/WorldData.h"
 #include "core/WorldDatabase.h"
 #include "engine/Folders.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
+#include "level/GameManager.h"
 
 namespace quillmere::testing {
 

@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
-#include "board/Coordinates.h"
 #include "board/GridSlot.h"
 #include "content/BoardLegend.h"
 #include "engine/Runtime.h"
+#include "rules/Coordinates.h"
 
 namespace quillmere {
 class GridManager;

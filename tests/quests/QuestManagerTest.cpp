@@ -8,10 +8,10 @@
 #include "board/GridManager.h"
 #include "board/GridSlot.h"
 #include "board/Hexagon.h"
-#include "quests/QuestData_Pathfinder.h"
-#include "quests/QuestData_Placement.h"
-#include "quests/QuestData_Terraformer.h"
-#include "quests/QuestData_Terraformer_Transform.h"
+#include "core/QuestData_Pathfinder.h"
+#include "core/QuestData_Placement.h"
+#include "core/QuestData_Terraformer.h"
+#include "core/QuestData_Terraformer_Transform.h"
 
 namespace quillmere {
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "quests/Quest.h"
-#include "quests/QuestData_Pathfinder.h"
-#include "quests/QuestData_Placement.h"
-#include "quests/QuestData_Terraformer.h"
-#include "quests/QuestData_Terraformer_Transform.h"
+#include "core/Quest.h"
+#include "core/QuestData_Pathfinder.h"
+#include "core/QuestData_Placement.h"
+#include "core/QuestData_Terraformer.h"
+#include "core/QuestData_Terraformer_Transform.h"
 
 namespace quillmere {
 namespace {

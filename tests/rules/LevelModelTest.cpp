@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "DrawnModel.h"
-#include "quests/QuestData_Terraformer.h"
+#include "core/QuestData_Terraformer.h"
 
 namespace quillmere {
 namespace {

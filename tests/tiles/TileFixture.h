@@ -13,11 +13,12 @@
 #include "core/HexagonData.h"
 #include "core/HexagonDatabase.h"
 #include "core/LevelData.h"
+#include "core/LevelFlowSeams.h"
 #include "core/TileData.h"
 #include "core/TileDatabase.h"
 #include "core/WeatherData.h"
 #include "engine/Runtime.h"
-#include "quests/LevelFlowSeams.h"
+#include "level/LevelServices.h"
 #include "quests/QuestManager.h"
 #include "quests/WeatherManager.h"
 #include "tiles/TileController.h"
@@ -50,6 +51,9 @@ protected:
         rain.name = "Rain";
         rain.hexWeatherOff = Type("Wheat");
         rain.hexWeatherOn = Type("Water");
+        // The fixture stands in for the level flow: the board's services
+        // are connected as the level flow connects them, and the level is the fixture's.
+        LevelServices::ConnectBoard();
         LevelFlowSeams& flow = LevelFlowSeams::Current();
         flow.currentLevel = [this] { return &level; };
         flow.getQuestProgress = [this](const Quest& quest) {

@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <map>
 
-#include "quests/QuestData_Placement.h"
-#include "quests/QuestData_Terraformer_Transform.h"
+#include "core/QuestData_Placement.h"
+#include "core/QuestData_Terraformer_Transform.h"
 
 #include "TileFixture.h"
 

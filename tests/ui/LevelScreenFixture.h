@@ -6,11 +6,11 @@
 #include <random>
 #include <string>
 
-#include "../core/ProgressFixture.h"
+#include "../level/ProgressFixture.h"
 #include "InterfaceFixture.h"
-#include "core/GameManager.h"
 #include "engine/Folders.h"
 #include "engine/Template.h"
+#include "level/GameManager.h"
 
 // An interface on the reference screen with the level flow in place: a home
 // folder of its own (saves and preferences), the worlds of the progress tests

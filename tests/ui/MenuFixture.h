@@ -5,12 +5,12 @@
 #include <random>
 #include <string>
 
-#include "../core/ProgressFixture.h"
+#include "../level/ProgressFixture.h"
 #include "InterfaceFixture.h"
-#include "core/GameManager.h"
 #include "core/MPlayerPrefs.h"
 #include "engine/Folders.h"
 #include "engine/SpriteRegistry.h"
+#include "level/GameManager.h"
 #include "ui/MainMenuLayout.h"
 #include "ui/UI_LevelSelection.h"
 #include "ui/UI_MainMenu.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "quests/QuestData.h"
+#include "core/QuestData.h"
 #include "rules/QuestRule.h"
 
 namespace quillmere {

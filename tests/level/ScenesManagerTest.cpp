@@ -5,8 +5,8 @@
 
 #include "ProgressFixture.h"
 #include "core/SceneData.h"
-#include "core/ScenesManager.h"
 #include "engine/Log.h"
+#include "level/ScenesManager.h"
 
 namespace quillmere {
 namespace {

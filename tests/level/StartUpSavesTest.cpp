@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "../core/SaveTestProcess.h"
 #include "ProgressFixture.h"
-#include "SaveTestProcess.h"
 #include "core/NrbfRecordEncoder.h"
 
 namespace quillmere {

@@ -1,4 +1,4 @@
-#include "core/GameManager.h"
+#include "level/GameManager.h"
 
 #include <algorithm>
 #include <string>
@@ -10,11 +10,12 @@
 #include "core/MPlayerPrefs.h"
 #include "core/PlayServiceManager.h"
 #include "core/PlayerSaveData.h"
-#include "core/ScenesManager.h"
 #include "core/WorldData.h"
 #include "core/WorldDatabase.h"
 #include "engine/Log.h"
 #include "engine/SaveFile.h"
+#include "level/LevelServices.h"
+#include "level/ScenesManager.h"
 #include "quests/QuestManager.h"
 #include "quests/WeatherManager.h"
 #include "tiles/TileManager.h"
@@ -431,6 +432,8 @@ void GameManager::Awake() {
     // A second copy (the menu scene loaded again) removes itself at the end
     // of the frame and must not act meanwhile.
     if (Instance() != this) return;
+    LevelServices::ConnectBoard();
+    LevelServices::ConnectLevelFlow();
     InitGame();
 }
 

@@ -1,9 +1,9 @@
-#include "core/ScenesManager.h"
+#include "level/ScenesManager.h"
 
-#include "core/GameManager.h"
 #include "core/LevelData.h"
 #include "core/SceneData.h"
 #include "engine/Runtime.h"
+#include "level/GameManager.h"
 
 namespace quillmere {
 

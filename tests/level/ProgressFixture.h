@@ -12,16 +12,16 @@
 
 #include "../engine/TemporaryHome.h"
 #include "core/EventsManager.h"
-#include "core/GameManager.h"
 #include "core/LevelData.h"
 #include "core/PlayerSaveData.h"
+#include "core/QuestData.h"
 #include "core/SaveManager.h"
 #include "core/WorldData.h"
 #include "core/WorldDatabase.h"
 #include "engine/Folders.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
-#include "quests/QuestData.h"
+#include "level/GameManager.h"
 
 namespace quillmere::testing {
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "board/CoordinateWalk.h"
-#include "board/Coordinates.h"
 #include "board/HexLayout.h"
+#include "rules/Coordinates.h"
 
 namespace quillmere {
 namespace {

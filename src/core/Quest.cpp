@@ -1,11 +1,11 @@
-#include "quests/Quest.h"
+#include "core/Quest.h"
 
 #include "core/HexagonData.h"
-#include "quests/QuestData.h"
-#include "quests/QuestData_Pathfinder.h"
-#include "quests/QuestData_Placement.h"
-#include "quests/QuestData_Terraformer.h"
-#include "quests/QuestData_Terraformer_Transform.h"
+#include "core/QuestData.h"
+#include "core/QuestData_Pathfinder.h"
+#include "core/QuestData_Placement.h"
+#include "core/QuestData_Terraformer.h"
+#include "core/QuestData_Terraformer_Transform.h"
 
 namespace quillmere {
 

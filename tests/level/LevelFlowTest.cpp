@@ -5,17 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include "../core/RecordingService.h"
 #include "ProgressFixture.h"
-#include "RecordingService.h"
 #include "board/GridManager.h"
 #include "board/GridSlot.h"
 #include "board/HexLayout.h"
 #include "core/GPGSIds.h"
 #include "core/PlayServiceManager.h"
 #include "core/SceneData.h"
-#include "core/ScenesManager.h"
 #include "core/WeatherData.h"
 #include "engine/Ref.h"
+#include "level/ScenesManager.h"
 #include "quests/WeatherManager.h"
 
 namespace quillmere {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quests/QuestData_Terraformer.h"
+#include "core/QuestData_Terraformer.h"
 
 namespace quillmere {
 

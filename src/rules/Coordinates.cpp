@@ -1,4 +1,4 @@
-#include "board/Coordinates.h"
+#include "rules/Coordinates.h"
 
 namespace quillmere {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quests/QuestData.h"
+#include "core/QuestData.h"
 
 namespace quillmere {
 

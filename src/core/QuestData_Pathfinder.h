@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "quests/QuestData.h"
+#include "core/QuestData.h"
 
 namespace quillmere {
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "core/QuestData.h"
 #include "core/TemplateRef.h"
-#include "quests/EdgeTerraformerTypes.h"
-#include "quests/QuestData.h"
+#include "rules/EdgeTerraformerTypes.h"
 
 namespace quillmere {
 
