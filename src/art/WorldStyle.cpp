@@ -7,7 +7,7 @@ namespace quillmere::art {
 namespace {
 
 constexpr int Rest = -99;
-constexpr int D4 = 62, E4 = 64, F4 = 65, G4 = 67, A4 = 69, C5 = 72;
+constexpr int C4 = 60, D4 = 62, E4 = 64, F4 = 65, G4 = 67, A4 = 69, C5 = 72;
 
 } // namespace
 
@@ -70,6 +70,42 @@ const WorldStyle* WorldStyle::Of(int worldIndex) {
          0.28f,
          V::Marimba,
          {-12, -5, 2}},
+        // 8, Changing Skies: a marimba that turns from major to minor and back, like the weather.
+        {P::clothBlue,
+         P::Mix(P::rock, P::skyZenith, 0.45f),
+         P::Mix(P::marsh, P::skyHorizon, 0.6f),
+         C4,
+         {0, 4, 7, 4, 0, 3, 7, 3, 0, Rest, 5, 9, 12},
+         0.24f,
+         V::Marimba,
+         {-12, -5, 0}},
+        // 9, Amber Dunes: a slow phrygian bell line that wavers like heat over the sand.
+        {P::duneDark,
+         P::Mix(P::skyZenith, P::dune, 0.25f),
+         P::Mix(P::dune, P::skyGlow, 0.55f),
+         E4,
+         {0, 1, 4, 5, 7, Rest, 8, 7, 5, 4, 1, 0},
+         0.34f,
+         V::Bell,
+         {-12, -5}},
+        // 10, Fire and Frost: a cold minor melody with one hot, raised fourth.
+        {P::lavaGlow,
+         P::Mix(P::basaltDark, P::skyZenith, 0.45f),
+         P::Mix(P::snow, P::lavaHot, 0.3f),
+         A4 - 12,
+         {0, 7, 3, Rest, 6, 7, 12, 10, 7, 3, 0},
+         0.36f,
+         V::Bell,
+         {-12, -9, -5}},
+        // 11, Lantern Sea: a slow swing that sweeps up and back like a lamp's beam.
+        {P::towerRed,
+         P::Mix(P::waterDeep, P::skyZenith, 0.35f),
+         P::Mix(P::lamp, P::skyGlow, 0.5f),
+         F4,
+         {0, 7, 12, 7, 5, 9, 12, 9, Rest, 4, 7, 11, 12},
+         0.33f,
+         V::Marimba,
+         {-12, -5, 4}},
     };
     const int slot = worldIndex - 2;
     if (slot < 0 || slot >= static_cast<int>(styles.size())) return nullptr;

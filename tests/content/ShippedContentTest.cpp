@@ -6,6 +6,7 @@
 #include <string>
 
 #include "art/HexTypeArt.h"
+#include "art/WorldStyle.h"
 #include "content/ContentCheck.h"
 #include "content/ContentLoader.h"
 #include "content/GameTemplates.h"
@@ -96,6 +97,25 @@ TEST(ShippedContent, EveryHexTypeAndQuestIsUsedAndEveryTypeHasALookOfItsOwn) {
     }
     for (const auto& quest : catalogue.QuestRecords())
         EXPECT_TRUE(quests.count(quest.get())) << quest->QuestName() << " is asked for by no level";
+}
+
+// Worlds 0 and 1 keep the game's first look; every later world brings its own
+// balloon, sky and tune, so that no two map pages or balloon flights look alike.
+TEST(ShippedContent, EveryWorldAfterTheFirstTwoHasAStyleOfItsOwn) {
+    ContentLoadResult result = ContentLoader::Load(kData);
+    ASSERT_TRUE(result.catalogue);
+    const int worlds = static_cast<int>(result.catalogue->Worlds().Worlds().size());
+    for (int world = 2; world < worlds; ++world) {
+        SCOPED_TRACE(world);
+        const art::WorldStyle* style = art::WorldStyle::Of(world);
+        ASSERT_NE(style, nullptr);
+        for (int other = 2; other < world; ++other) {
+            const art::WorldStyle* earlier = art::WorldStyle::Of(other);
+            EXPECT_NE(style->balloon, earlier->balloon) << "world " << other;
+            EXPECT_NE(style->skyZenith, earlier->skyZenith) << "world " << other;
+            EXPECT_NE(style->melody, earlier->melody) << "world " << other;
+        }
+    }
 }
 
 std::pair<int, std::string> RunProgram(const std::string& arguments) {
