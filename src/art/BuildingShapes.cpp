@@ -97,4 +97,18 @@ void BuildingShapes::Stones(MeshBuilder& b, const glm::mat4& at, float radius, i
     }
 }
 
+void BuildingShapes::Lighthouse(MeshBuilder& b, const glm::mat4& at, float height) {
+    const float h = height;
+    b.SetTransform(at);
+    b.Lathe({{0.2f, 0.0f}, {0.18f, h * 0.2f}, {0.16f, h * 0.4f}, {0.14f, h * 0.6f}, {0.125f, h * 0.76f}}, 8,
+            {Palette::towerWhite, Palette::towerRed, Palette::towerWhite, Palette::towerRed}, Palette::towerWhite);
+    // The gallery, the lamp room and the cap.
+    b.SetTransform(at * MeshBuilder::Placement({0.0f, h * 0.76f, 0.0f}));
+    b.Prism(8, 0.165f, 0.025f, Palette::ink, Palette::Shade(Palette::towerWhite, 0.9f), 22.5f);
+    b.SetTransform(at * MeshBuilder::Placement({0.0f, h * 0.76f + 0.025f, 0.0f}));
+    b.Prism(6, 0.1f, h * 0.12f, Palette::lamp, Palette::lamp);
+    b.SetTransform(at * MeshBuilder::Placement({0.0f, h * 0.88f + 0.025f, 0.0f}));
+    b.Cone(8, 0.13f, h * 0.14f, Palette::towerRed, 22.5f, true);
+}
+
 } // namespace quillmere::art

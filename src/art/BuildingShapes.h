@@ -17,6 +17,8 @@ public:
     static void Signal(MeshBuilder& b, const glm::mat4& at);
     static void Well(MeshBuilder& b, const glm::mat4& at);
     static void Stones(MeshBuilder& b, const glm::mat4& at, float radius, int count);
+    // A tapering tower in red and white bands, a glowing lamp room and a red cap.
+    static void Lighthouse(MeshBuilder& b, const glm::mat4& at, float height);
 };
 
 } // namespace quillmere::art

@@ -73,6 +73,10 @@ void PathHub(MeshBuilder& b, JointShapes::Family family) {
     case JointShapes::Family::Lava:
         b.Disc(8, 0.19f, HexMetrics::JointLift, Palette::lavaGlow, 22.5f);
         break;
+    case JointShapes::Family::Lane:
+        b.Disc(8, 0.2f, HexMetrics::JointLift - 0.004f, Palette::Shade(Palette::laneWater, 0.7f), 22.5f);
+        b.Disc(8, 0.1f, HexMetrics::JointLift, Palette::laneWake, 22.5f);
+        break;
     // The other families' caps draw their own centre.
     case JointShapes::Family::Sea:
     case JointShapes::Family::Reef:
@@ -384,6 +388,12 @@ void CapShapes::Decorate(MeshBuilder& b, const HexTypeArt& type, int look) {
     case Kind::Geyser:
         DecorateGeyser(b, look);
         return;
+    case Kind::Lighthouse:
+        DecorateLighthouse(b, look);
+        return;
+    case Kind::Sealane:
+        DecorateSealane(b, look);
+        return;
     }
 }
 
@@ -467,6 +477,28 @@ void CapShapes::DecorateGeyser(MeshBuilder& b, int look) {
         NatureShapes::Rock(b, Spot(300, 0.6f), 0.08f, 51, Palette::sinterRim);
         NatureShapes::Drift(b, Spot(160, 0.62f), 0.09f);
     }
+}
+
+void CapShapes::DecorateLighthouse(MeshBuilder& b, int look) {
+    if (look == 0) {
+        NatureShapes::Rock(b, Spot(200, 0.48f), 0.16f, 52, Palette::rockDark);
+        BuildingShapes::Lighthouse(b, Spot(0, 0.08f), 1.1f);
+    } else if (look == 1) {
+        BuildingShapes::Lighthouse(b, Spot(120, 0.16f), 1.0f);
+        Tufts(b, {{300, 0.5f}, {240, 0.58f}}, Palette::grassDark);
+    } else {
+        NatureShapes::Rock(b, Spot(60, 0.5f), 0.12f, 53, Palette::rockDark);
+        BuildingShapes::Lighthouse(b, Spot(240, 0.12f), 1.15f);
+    }
+}
+
+void CapShapes::DecorateSealane(MeshBuilder& b, int look) {
+    b.ResetTransform();
+    b.Disc(6, 0.62f, kGround + 0.002f, Palette::Mix(Palette::laneWater, Palette::waterDeep, 0.35f));
+    // Red to port and green to starboard, across the lane from each other.
+    FrontierShapes::ChannelMarker(b, Spot(look == 0 ? 90 : 150, 0.56f), false);
+    FrontierShapes::ChannelMarker(b, Spot(look == 0 ? 270 : 330, 0.56f), true);
+    NatureShapes::Wave(b, Spot(look == 0 ? 200 : 40, 0.42f, 90), 0.2f);
 }
 
 void CapShapes::PathfinderCap(MeshBuilder& b, const HexTypeArt& type) {
@@ -572,6 +604,12 @@ void CapShapes::Pawn(MeshBuilder& b, const HexTypeArt& type, int look) {
         break;
     case Kind::Geyser:
         FigureShapes::Villager(b, at, Palette::clothBlue, Palette::steam);
+        break;
+    case Kind::Lighthouse:
+        FigureShapes::Villager(b, at, Palette::clothBlue, Palette::towerRed);
+        break;
+    case Kind::Sealane:
+        FigureShapes::Boat(b, at);
         break;
     }
     b.ResetTransform();

@@ -35,6 +35,8 @@ private:
     static void DecoratePalm(MeshBuilder& b, int look);
     static void DecorateLava(MeshBuilder& b, int look);
     static void DecorateGeyser(MeshBuilder& b, int look);
+    static void DecorateLighthouse(MeshBuilder& b, int look);
+    static void DecorateSealane(MeshBuilder& b, int look);
 };
 
 } // namespace quillmere::art

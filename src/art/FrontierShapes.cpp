@@ -22,6 +22,18 @@ void FrontierShapes::Buoy(MeshBuilder& b, const glm::mat4& at) {
     b.Icosphere(glm::vec3(0.025f), 0, Palette::accentGold);
 }
 
+void FrontierShapes::ChannelMarker(MeshBuilder& b, const glm::mat4& at, bool starboard) {
+    b.SetTransform(at);
+    b.Frustum(7, 0.06f, 0.05f, 0.04f, Palette::Shade(Palette::laneWake, 0.8f), Palette::laneWake);
+    b.SetTransform(At(at, {0.0f, 0.04f, 0.0f}));
+    b.Prism(6, 0.012f, 0.1f, Palette::ink, Palette::ink);
+    b.SetTransform(At(at, {0.0f, 0.14f, 0.0f}));
+    if (starboard)
+        b.Cone(6, 0.045f, 0.08f, Palette::markerGreen, 0.0f, true);
+    else
+        b.Prism(6, 0.035f, 0.06f, Palette::towerRed, Palette::towerRed);
+}
+
 void FrontierShapes::Coral(MeshBuilder& b, const glm::mat4& at, float size, std::uint32_t seed, engine::Color color) {
     b.SetTransform(at);
     b.Cone(5, size * 0.35f, size * 0.9f, Palette::Shade(color, 0.85f));

@@ -16,6 +16,8 @@ public:
 
     // A red and white float bobbing on open water.
     static void Buoy(MeshBuilder& b, const glm::mat4& at);
+    // A channel marker of a buoyed lane: a red can for one side, a green cone for the other.
+    static void ChannelMarker(MeshBuilder& b, const glm::mat4& at, bool starboard);
     // A branching head of coral.
     static void Coral(MeshBuilder& b, const glm::mat4& at, float size, std::uint32_t seed, engine::Color color);
     // A five-armed starfish lying flat.

@@ -39,6 +39,9 @@ const std::vector<HexTypeArt>& HexTypeArt::All() {
         {K::Palm, "Palm", P::palmGround, P::Shade(P::palmGround, 0.8f), P::palmLeaves, 3, 1, F::Water},
         {K::Lava, "Lava", P::basalt, P::basaltDark, P::lavaGlow, 3, 1, F::Lava},
         {K::Geyser, "Geyser", P::sinter, P::Shade(P::sinter, 0.82f), P::waterShallow, 3, 1, F::Water},
+        {K::Lighthouse, "Lighthouse", P::lighthouseRock, P::Shade(P::lighthouseRock, 0.78f), P::towerRed, 3, 1,
+         F::Lane},
+        {K::Sealane, "Sealane", P::laneWater, P::Shade(P::laneWater, 0.75f), P::laneWater, 2, 1, F::Lane},
     };
     return types;
 }

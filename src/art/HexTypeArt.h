@@ -40,7 +40,9 @@ struct HexTypeArt {
         Dune,
         Palm,
         Lava,
-        Geyser
+        Geyser,
+        Lighthouse,
+        Sealane
     };
 
     Kind kind;

@@ -115,6 +115,9 @@ Strip StripOf(JointShapes::Family family) {
     // A glowing flow with a dark crust on either bank.
     case F::Lava:
         return {P::basaltDark, P::lavaGlow, 0.44f, 0.32f, 0.24f, 0.19f};
+    // A buoyed channel: deep water with the pale wake of the boats down its middle.
+    case F::Lane:
+        return {P::Shade(P::laneWater, 0.7f), P::laneWake, 0.36f, 0.08f, 0.2f, 0.1f};
     }
     return {P::pathEdge, P::path, 0.4f, 0.34f, 0.21f, 0.18f};
 }
@@ -122,8 +125,8 @@ Strip StripOf(JointShapes::Family family) {
 } // namespace
 
 std::vector<JointShapes::Family> JointShapes::Families() {
-    return {Family::Path, Family::Rail,    Family::Water,  Family::Sea,  Family::Reef,  Family::Ice, Family::Trail,
-            Family::Ash,  Family::Sapling, Family::Quarry, Family::Wall, Family::Ridge, Family::Lava};
+    return {Family::Path, Family::Rail,    Family::Water,  Family::Sea,  Family::Reef,  Family::Ice,  Family::Trail,
+            Family::Ash,  Family::Sapling, Family::Quarry, Family::Wall, Family::Ridge, Family::Lava, Family::Lane};
 }
 
 std::string JointShapes::FamilyName(Family family) {
@@ -154,6 +157,8 @@ std::string JointShapes::FamilyName(Family family) {
         return "Ridge";
     case Family::Lava:
         return "Lava";
+    case Family::Lane:
+        return "Lane";
     }
     return "Path";
 }

@@ -14,7 +14,7 @@ namespace quillmere::art {
 // hexes so that neighbouring strips meet.
 class JointShapes {
 public:
-    enum class Family { Path, Rail, Water, Sea, Reef, Ice, Trail, Ash, Sapling, Quarry, Wall, Ridge, Lava };
+    enum class Family { Path, Rail, Water, Sea, Reef, Ice, Trail, Ash, Sapling, Quarry, Wall, Ridge, Lava, Lane };
 
     // The joint pieces, by what the joint view asks for.
     enum class Piece {

@@ -79,6 +79,15 @@ struct Palette {
     static constexpr Color sinterRim = Color::FromBytes(214, 160, 110);
     static constexpr Color steam = Color::FromBytes(246, 248, 250);
 
+    // Lights at sea.
+    static constexpr Color towerWhite = Color::FromBytes(250, 246, 238);
+    static constexpr Color towerRed = Color::FromBytes(200, 62, 58);
+    static constexpr Color lamp = Color::FromBytes(255, 222, 110);
+    static constexpr Color lighthouseRock = Color::FromBytes(138, 136, 128);
+    static constexpr Color laneWater = Color::FromBytes(70, 150, 170);
+    static constexpr Color laneWake = Color::FromBytes(196, 232, 232);
+    static constexpr Color markerGreen = Color::FromBytes(52, 150, 92);
+
     // Village.
     static constexpr Color houseWall = Color::FromBytes(244, 232, 210);
     static constexpr Color houseWallShade = Color::FromBytes(226, 210, 184);

@@ -230,6 +230,22 @@ void Symbol(Pen& pen, Kind kind, Color ink) {
         pen.Fill(pen.Circle(44, 36, 10), P::steam);
         pen.Fill(pen.Circle(55, 22, 8), P::steam);
         return;
+    case Kind::Lighthouse:
+        // A banded tower sending out its beams.
+        pen.Fill(pen.Poly({{20, 26}, {44, 34}, {44, 40}, {20, 48}}), P::lamp);
+        pen.Fill(pen.Poly({{80, 26}, {56, 34}, {56, 40}, {80, 48}}), P::lamp);
+        pen.Fill(pen.Poly({{40, 82}, {60, 82}, {56, 42}, {44, 42}}), P::towerWhite);
+        for (float y : {50.0f, 66.0f}) pen.Fill(pen.Box(42, y, 58, y + 8, 0), ink);
+        pen.Fill(pen.Box(44, 32, 56, 42, 2), P::lamp);
+        pen.Fill(pen.Poly({{50, 20}, {60, 32}, {40, 32}}), ink);
+        return;
+    case Kind::Sealane:
+        // A boat's wake between a red and a green marker.
+        pen.Fill(pen.Poly({{46, 84}, {54, 84}, {52, 24}, {48, 24}}), P::laneWake);
+        pen.Fill(pen.Box(22, 40, 34, 58, 2), P::towerRed);
+        pen.Fill(pen.Poly({{66, 58}, {78, 58}, {72, 40}}), P::markerGreen);
+        for (float x : {28.0f, 72.0f}) pen.Fill(pen.Arc(x, 70, 12, 4, 200, 340), ink);
+        return;
     }
 }
 
@@ -292,6 +308,10 @@ Color SymbolInk(const HexTypeArt& type) {
         return P::lavaGlow;
     case Kind::Geyser:
         return P::waterDeep;
+    case Kind::Lighthouse:
+        return P::towerRed;
+    case Kind::Sealane:
+        return P::laneWater;
     }
     return P::ink;
 }

@@ -159,6 +159,8 @@ const std::vector<std::string>& ToppingsOf(art::HexTypeArt::Kind kind) {
         {Kind::Palm, {"Flowers_0", "Bushes_0"}},
         {Kind::Lava, {"Pebbles_0", "Snow_0"}},
         {Kind::Geyser, {"Snow_0", "Pebbles_0"}},
+        {Kind::Lighthouse, {"Pebbles_0", "Tufts_0"}},
+        {Kind::Sealane, {"LilyPads_0", "Pebbles_0"}},
     };
     return toppings.at(kind);
 }
@@ -259,6 +261,7 @@ art::JointShapes::Family FamilyOf(const std::string& recordName) {
     if (recordName.find("Rail") != std::string::npos) return art::JointShapes::Family::Rail;
     if (recordName.find("Ridge") != std::string::npos) return art::JointShapes::Family::Ridge;
     if (recordName.find("Lava") != std::string::npos) return art::JointShapes::Family::Lava;
+    if (recordName.find("Lane") != std::string::npos) return art::JointShapes::Family::Lane;
     if (recordName.find("Water") != std::string::npos || recordName.find("River") != std::string::npos)
         return art::JointShapes::Family::Water;
     return art::JointShapes::Family::Path;
