@@ -60,15 +60,20 @@ std::string BotLevelReport::Describe() const {
 BotBestReport BotBestReport::Of(const std::vector<BotResult>& results) {
     BotBestReport report;
     report.runs = static_cast<int>(results.size());
+    int ranks = 0;
     for (const BotResult& result : results) {
         report.bestRank = std::max(report.bestRank, result.rank);
+        ranks += result.rank;
         if (result.platinum) ++report.crowns;
     }
+    if (!results.empty()) report.meanRank = static_cast<double>(ranks) / static_cast<double>(results.size());
     return report;
 }
 
 std::string BotBestReport::Describe(const std::string& strategy) const {
-    return strategy + " best " + std::to_string(bestRank) + ", crown " + Share(crowns, runs);
+    char mean[32];
+    std::snprintf(mean, sizeof mean, "%.2f", meanRank);
+    return strategy + " best " + std::to_string(bestRank) + ", mean " + mean + ", crown " + Share(crowns, runs);
 }
 
 int BotReport::Run(const std::filesystem::path& contentFolder, int runs, std::chrono::milliseconds budget,

@@ -35,14 +35,16 @@ struct BotLevelReport {
     std::string Describe() const;
 };
 
-// The best a strategy's runs of one level reached.
+// The best a strategy's runs of one level reached, and the rank they reach on
+// average, which tells how much a level asks of a player without a plan.
 struct BotBestReport {
     int runs = 0;
     int bestRank = 0;
+    double meanRank = 0.0;
     int crowns = 0;
 
     static BotBestReport Of(const std::vector<BotResult>& results);
-    // "random best 2, crown 0/20"
+    // "random best 2, mean 1.35, crown 0/20"
     std::string Describe(const std::string& strategy) const;
 };
 

@@ -35,6 +35,17 @@ TEST(BotReportTest, ALevelReportCountsTheRunsAndTakesTheLowerMiddleRank) {
                                  "finished 3/4, placements 12.0");
 }
 
+TEST(BotReportTest, AStrategysReportGivesItsBestAndMeanRankAndItsCrowns) {
+    const BotBestReport report = BotBestReport::Of(
+        {Result(3, true, true, true, 20), Result(1, false, true, true, 10), Result(0, false, false, true, 6)});
+    EXPECT_EQ(report.runs, 3);
+    EXPECT_EQ(report.bestRank, 3);
+    EXPECT_DOUBLE_EQ(report.meanRank, 4.0 / 3.0);
+    EXPECT_EQ(report.crowns, 1);
+    EXPECT_EQ(report.Describe("random"), "random best 3, mean 1.33, crown 1/3");
+    EXPECT_EQ(BotBestReport::Of({}).Describe("search"), "search best 0, mean 0.00, crown 0/0");
+}
+
 TEST(BotReportTest, ALevelNoRunGetsPastOrNoneFinishesFails) {
     const BotLevelReport stuck = BotLevelReport::Of(0, 0, "a", {Result(0, false, false, true, 5)});
     EXPECT_FALSE(stuck.Passes());
