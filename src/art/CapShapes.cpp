@@ -6,6 +6,7 @@
 #include "art/BuildingShapes.h"
 #include "art/FigureShapes.h"
 #include "art/FrontierShapes.h"
+#include "art/HarvestShapes.h"
 #include "art/HexMetrics.h"
 #include "art/NatureShapes.h"
 #include "art/Palette.h"
@@ -85,6 +86,8 @@ void PathHub(MeshBuilder& b, JointShapes::Family family) {
     case JointShapes::Family::Sapling:
     case JointShapes::Family::Quarry:
     case JointShapes::Family::Wall:
+    case JointShapes::Family::Vine:
+    case JointShapes::Family::Mill:
         break;
     }
     b.ResetTransform();
@@ -394,6 +397,12 @@ void CapShapes::Decorate(MeshBuilder& b, const HexTypeArt& type, int look) {
     case Kind::Sealane:
         DecorateSealane(b, look);
         return;
+    case Kind::Vineyard:
+        DecorateVineyard(b, look);
+        return;
+    case Kind::Windmill:
+        DecorateWindmill(b, look);
+        return;
     }
 }
 
@@ -499,6 +508,38 @@ void CapShapes::DecorateSealane(MeshBuilder& b, int look) {
     FrontierShapes::ChannelMarker(b, Spot(look == 0 ? 90 : 150, 0.56f), false);
     FrontierShapes::ChannelMarker(b, Spot(look == 0 ? 270 : 330, 0.56f), true);
     NatureShapes::Wave(b, Spot(look == 0 ? 200 : 40, 0.42f, 90), 0.2f);
+}
+
+void CapShapes::DecorateVineyard(MeshBuilder& b, int look) {
+    // Three or four rows across the hex, turned a little differently per look.
+    const float yaw = look == 0 ? 0.0f : (look == 1 ? 60.0f : 120.0f);
+    const glm::mat4 field = MeshBuilder::Placement({0.0f, kGround, 0.0f}, yaw);
+    const std::vector<float> rows =
+        look == 1 ? std::vector<float>{-0.3f, 0.0f, 0.3f} : std::vector<float>{-0.42f, -0.14f, 0.14f, 0.42f};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const float half = 0.72f - std::abs(rows[i]) / std::sqrt(3.0f);
+        HarvestShapes::VineRow(b, field * MeshBuilder::Placement({0.0f, 0.0f, rows[i]}), half * 1.7f,
+                               static_cast<std::uint32_t>(look * 10 + i + 1));
+    }
+    if (look == 1) {
+        // A picker's basket full of grapes at the end of the rows.
+        b.SetTransform(Spot(90, 0.62f));
+        b.Prism(6, 0.06f, 0.06f, Palette::trellis, Palette::grape);
+    }
+}
+
+void CapShapes::DecorateWindmill(MeshBuilder& b, int look) {
+    b.ResetTransform();
+    b.Disc(8, 0.3f, kGround + 0.004f, Palette::millTrack, 22.5f);
+    if (look == 0) {
+        HarvestShapes::Windmill(b, Spot(0, 0.0f, 20), 0.62f, 20.0f);
+        HarvestShapes::Sacks(b, Spot(140, 0.5f, 40));
+        Tufts(b, {{220, 0.55f}, {300, 0.6f}}, Palette::wheatDark);
+    } else {
+        HarvestShapes::Windmill(b, Spot(0, 0.0f, -30), 0.56f, 55.0f);
+        NatureShapes::Haystack(b, Spot(210, 0.5f), 0.1f);
+        Flowers(b, {{100, 0.55f}, {320, 0.6f}});
+    }
 }
 
 void CapShapes::PathfinderCap(MeshBuilder& b, const HexTypeArt& type) {
@@ -610,6 +651,12 @@ void CapShapes::Pawn(MeshBuilder& b, const HexTypeArt& type, int look) {
         break;
     case Kind::Sealane:
         FigureShapes::Boat(b, at);
+        break;
+    case Kind::Vineyard:
+        FigureShapes::Villager(b, at, Palette::grape, Palette::wheat);
+        break;
+    case Kind::Windmill:
+        FigureShapes::Villager(b, at, Palette::millSail, Palette::millCap);
         break;
     }
     b.ResetTransform();

@@ -37,6 +37,8 @@ private:
     static void DecorateGeyser(MeshBuilder& b, int look);
     static void DecorateLighthouse(MeshBuilder& b, int look);
     static void DecorateSealane(MeshBuilder& b, int look);
+    static void DecorateVineyard(MeshBuilder& b, int look);
+    static void DecorateWindmill(MeshBuilder& b, int look);
 };
 
 } // namespace quillmere::art

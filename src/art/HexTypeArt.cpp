@@ -42,6 +42,8 @@ const std::vector<HexTypeArt>& HexTypeArt::All() {
         {K::Lighthouse, "Lighthouse", P::lighthouseRock, P::Shade(P::lighthouseRock, 0.78f), P::towerRed, 3, 1,
          F::Lane},
         {K::Sealane, "Sealane", P::laneWater, P::Shade(P::laneWater, 0.75f), P::laneWater, 2, 1, F::Lane},
+        {K::Vineyard, "Vineyard", P::vineSoil, P::vineSoilDark, P::grape, 3, 1, F::Vine},
+        {K::Windmill, "Windmill", P::millMeadow, P::Shade(P::millMeadow, 0.8f), P::millCap, 2, 1, F::Mill},
     };
     return types;
 }

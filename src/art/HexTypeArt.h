@@ -42,7 +42,9 @@ struct HexTypeArt {
         Lava,
         Geyser,
         Lighthouse,
-        Sealane
+        Sealane,
+        Vineyard,
+        Windmill
     };
 
     Kind kind;

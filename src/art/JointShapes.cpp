@@ -118,6 +118,12 @@ Strip StripOf(JointShapes::Family family) {
     // A buoyed channel: deep water with the pale wake of the boats down its middle.
     case F::Lane:
         return {P::Shade(P::laneWater, 0.7f), P::laneWake, 0.36f, 0.08f, 0.2f, 0.1f};
+    // A row of vines running on into the next vineyard: worked soil, green down its middle.
+    case F::Vine:
+        return {P::vineSoilDark, P::vineLeaves, 0.2f, 0.08f, 0.12f, 0.06f};
+    // A pale gravel cart track from the mill out to the fields.
+    case F::Mill:
+        return {P::Shade(P::millTrack, 0.85f), P::millTrack, 0.26f, 0.2f, 0.16f, 0.13f};
     }
     return {P::pathEdge, P::path, 0.4f, 0.34f, 0.21f, 0.18f};
 }
@@ -125,8 +131,9 @@ Strip StripOf(JointShapes::Family family) {
 } // namespace
 
 std::vector<JointShapes::Family> JointShapes::Families() {
-    return {Family::Path, Family::Rail,    Family::Water,  Family::Sea,  Family::Reef,  Family::Ice,  Family::Trail,
-            Family::Ash,  Family::Sapling, Family::Quarry, Family::Wall, Family::Ridge, Family::Lava, Family::Lane};
+    return {Family::Path,  Family::Rail, Family::Water,   Family::Sea,    Family::Reef, Family::Ice,
+            Family::Trail, Family::Ash,  Family::Sapling, Family::Quarry, Family::Wall, Family::Ridge,
+            Family::Lava,  Family::Lane, Family::Vine,    Family::Mill};
 }
 
 std::string JointShapes::FamilyName(Family family) {
@@ -159,6 +166,10 @@ std::string JointShapes::FamilyName(Family family) {
         return "Lava";
     case Family::Lane:
         return "Lane";
+    case Family::Vine:
+        return "Vine";
+    case Family::Mill:
+        return "Mill";
     }
     return "Path";
 }

@@ -14,7 +14,24 @@ namespace quillmere::art {
 // hexes so that neighbouring strips meet.
 class JointShapes {
 public:
-    enum class Family { Path, Rail, Water, Sea, Reef, Ice, Trail, Ash, Sapling, Quarry, Wall, Ridge, Lava, Lane };
+    enum class Family {
+        Path,
+        Rail,
+        Water,
+        Sea,
+        Reef,
+        Ice,
+        Trail,
+        Ash,
+        Sapling,
+        Quarry,
+        Wall,
+        Ridge,
+        Lava,
+        Lane,
+        Vine,
+        Mill
+    };
 
     // The joint pieces, by what the joint view asks for.
     enum class Piece {

@@ -88,6 +88,18 @@ struct Palette {
     static constexpr Color laneWake = Color::FromBytes(196, 232, 232);
     static constexpr Color markerGreen = Color::FromBytes(52, 150, 92);
 
+    // Vineyards and windmills.
+    static constexpr Color vineSoil = Color::FromBytes(184, 136, 100);
+    static constexpr Color vineSoilDark = Color::FromBytes(148, 104, 76);
+    static constexpr Color vineLeaves = Color::FromBytes(104, 150, 64);
+    static constexpr Color grape = Color::FromBytes(118, 64, 128);
+    static constexpr Color trellis = Color::FromBytes(120, 92, 70);
+    static constexpr Color millMeadow = Color::FromBytes(214, 206, 128);
+    static constexpr Color millWall = Color::FromBytes(240, 234, 222);
+    static constexpr Color millCap = Color::FromBytes(70, 96, 132);
+    static constexpr Color millSail = Color::FromBytes(236, 226, 204);
+    static constexpr Color millTrack = Color::FromBytes(204, 188, 150);
+
     // Village.
     static constexpr Color houseWall = Color::FromBytes(244, 232, 210);
     static constexpr Color houseWallShade = Color::FromBytes(226, 210, 184);

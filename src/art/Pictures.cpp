@@ -246,6 +246,32 @@ void Symbol(Pen& pen, Kind kind, Color ink) {
         pen.Fill(pen.Poly({{66, 58}, {78, 58}, {72, 40}}), P::markerGreen);
         for (float x : {28.0f, 72.0f}) pen.Fill(pen.Arc(x, 70, 12, 4, 200, 340), ink);
         return;
+    case Kind::Vineyard:
+        // A bunch of grapes under a vine leaf.
+        pen.Fill(pen.Poly({{50, 24}, {66, 30}, {60, 40}, {40, 40}, {34, 30}}), P::vineLeaves);
+        pen.Fill(pen.Line(50, 26, 50, 40, 1.5f), P::Shade(P::vineLeaves, 0.75f));
+        for (glm::vec2 grape : {glm::vec2{40, 46}, glm::vec2{50, 46}, glm::vec2{60, 46}, glm::vec2{45, 55},
+                                glm::vec2{55, 55}, glm::vec2{50, 64}, glm::vec2{40, 55}, glm::vec2{60, 55}})
+            pen.Fill(pen.Circle(grape.x, grape.y, 5.5f), ink);
+        pen.Fill(pen.Circle(47, 44, 1.6f), P::Mix(ink, P::flowerWhite, 0.5f));
+        return;
+    case Kind::Windmill:
+        // A tower mill with its four sails.
+        pen.Fill(pen.Poly({{42, 80}, {58, 80}, {55, 44}, {45, 44}}), P::millWall);
+        pen.Fill(pen.Poly({{43, 45}, {57, 45}, {50, 36}}), ink);
+        for (float a : {45.0f, 135.0f, 225.0f, 315.0f}) {
+            const float r = glm::radians(a);
+            const glm::vec2 tip{50 + std::cos(r) * 30, 42 + std::sin(r) * 30};
+            pen.Fill(pen.Line(50, 42, tip.x, tip.y, 2), P::trellis);
+            const glm::vec2 side{-std::sin(r) * 7, std::cos(r) * 7};
+            pen.Fill(pen.Poly({{50 + std::cos(r) * 8, 42 + std::sin(r) * 8},
+                               {tip.x, tip.y},
+                               {tip.x + side.x, tip.y + side.y},
+                               {50 + std::cos(r) * 8 + side.x, 42 + std::sin(r) * 8 + side.y}}),
+                     P::millSail);
+        }
+        pen.Fill(pen.Circle(50, 42, 3.5f), P::trellis);
+        return;
     }
 }
 
@@ -312,6 +338,10 @@ Color SymbolInk(const HexTypeArt& type) {
         return P::towerRed;
     case Kind::Sealane:
         return P::laneWater;
+    case Kind::Vineyard:
+        return P::grape;
+    case Kind::Windmill:
+        return P::millCap;
     }
     return P::ink;
 }

@@ -161,6 +161,8 @@ const std::vector<std::string>& ToppingsOf(art::HexTypeArt::Kind kind) {
         {Kind::Geyser, {"Snow_0", "Pebbles_0"}},
         {Kind::Lighthouse, {"Pebbles_0", "Tufts_0"}},
         {Kind::Sealane, {"LilyPads_0", "Pebbles_0"}},
+        {Kind::Vineyard, {"Fence_0", "Flowers_1"}},
+        {Kind::Windmill, {"Haystack_0", "Flowers_0"}},
     };
     return toppings.at(kind);
 }
