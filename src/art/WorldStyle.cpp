@@ -106,6 +106,25 @@ const WorldStyle* WorldStyle::Of(int worldIndex) {
          0.33f,
          V::Marimba,
          {-12, -5, 4}},
+        // 12, Harvest Hills: a swaying harvest waltz in three, warm and major.
+        {P::grape,
+         P::Mix(P::vineLeaves, P::skyZenith, 0.6f),
+         P::Mix(P::vineSoil, P::skyGlow, 0.5f),
+         F4,
+         {0, 4, 7, 9, 7, 4, 5, Rest, 2, 5, 9, 12, 7, Rest, 0},
+         0.25f,
+         V::Marimba,
+         {-12, -8, -5}},
+        // 13, Windward Heights: the journey's end, bright mixolydian bells that
+        // climb on the wind and come home on a high root.
+        {P::millCap,
+         P::Mix(P::millCap, P::skyZenith, 0.35f),
+         P::Mix(P::millMeadow, P::skyGlow, 0.5f),
+         D4,
+         {0, 2, 4, 7, 10, 9, 7, Rest, 4, 7, 12, 14, 16, 12, 19, 24},
+         0.24f,
+         V::Bell,
+         {-12, -5, 0, 4}},
     };
     const int slot = worldIndex - 2;
     if (slot < 0 || slot >= static_cast<int>(styles.size())) return nullptr;

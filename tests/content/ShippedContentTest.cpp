@@ -118,6 +118,25 @@ TEST(ShippedContent, EveryWorldAfterTheFirstTwoHasAStyleOfItsOwn) {
     }
 }
 
+TEST(ShippedContent, FourteenWorldsOfSevenLevelsEachWithPicturesAndATuneOfTheirOwn) {
+    ContentLoadResult result = ContentLoader::Load(kData);
+    ASSERT_TRUE(result.catalogue);
+    const Catalogue& catalogue = *result.catalogue;
+    const auto& worlds = catalogue.Worlds().Worlds();
+    ASSERT_EQ(worlds.size(), 14u);
+    std::set<std::string> names;
+    for (std::size_t w = 0; w < worlds.size(); ++w) {
+        const WorldData& world = *worlds[w];
+        SCOPED_TRACE(world.WorldInfoName());
+        EXPECT_EQ(world.Levels().size(), 7u);
+        EXPECT_FALSE(world.WorldInfoDescription().empty());
+        for (const std::string& name : {world.WorldClip(), world.ImageBalloon(), world.ImageSky(), world.ImageTerrain(),
+                                        world.WorldImageBackground()})
+            EXPECT_TRUE(names.insert(name).second) << name << " is named by another world too";
+        for (const std::string& hex : world.WorldNewHex()) EXPECT_NE(catalogue.FindHex(hex), nullptr) << hex;
+    }
+}
+
 std::pair<int, std::string> RunProgram(const std::string& arguments) {
     std::string command = std::string(QUILLMERE_BINARY) + " " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
