@@ -24,6 +24,18 @@ const std::string_view kWorldAchievements[] = {
     GPGSIds::achievement_mix_vol1,        GPGSIds::achievement_mix_vol2,
 };
 
+// The achievement that wearing the crown on every level of a world earns, from
+// the second world on.
+const std::string_view kCrownAchievements[] = {
+    GPGSIds::achievement_the_world_is_yours_2, GPGSIds::achievement_uknown_coasts_2,
+    GPGSIds::achievement_land_in_sight_2,      GPGSIds::achievement_frostbite_2,
+    GPGSIds::achievement_the_right_path_2,     GPGSIds::achievement_from_the_ashes_2,
+    GPGSIds::achievement_the_first_stone_2,    GPGSIds::achievement_forecasts_2,
+    GPGSIds::achievement_a_grain_of_sand_2,    GPGSIds::achievement_frozen_embers_2,
+    GPGSIds::achievement_far_beacons_2,        GPGSIds::achievement_mix_vol1_2,
+    GPGSIds::achievement_mix_vol2_2,
+};
+
 // The achievements the file holds as unlocked: lines of "id unlocked steps".
 std::vector<std::string> Unlocked(const std::string& file) {
     std::vector<std::string> ids;
@@ -44,7 +56,7 @@ TEST(Journey, OneFreshHomePlaysEveryLevelInOrderAndEarnsEveryWorldsAchievement) 
     ContentLoadResult content = ContentLoader::Load(data);
     ASSERT_TRUE(content.catalogue);
     const auto& worlds = content.catalogue->Worlds().Worlds();
-    ASSERT_LE(worlds.size(), std::size(kWorldAchievements));
+    ASSERT_EQ(worlds.size(), std::size(kWorldAchievements)) << "fourteen worlds, ninety-eight levels";
 
     savetest::ScratchFolder scratch;
     const std::filesystem::path home = scratch.Path() / "home";
@@ -71,12 +83,34 @@ TEST(Journey, OneFreshHomePlaysEveryLevelInOrderAndEarnsEveryWorldsAchievement) 
     }
     EXPECT_EQ(played, expected.size());
 
+    // The eighth world played again in the same home, three seeded runs a
+    // level, until every one of its levels wears the crown.
+    const std::size_t crowned = 7;
+    for (std::size_t l = 0; l < worlds[crowned]->Levels().size(); ++l) {
+        const savetest::Outcome again =
+            savetest::Run({QUILLMERE_BINARY, "--home", home.string(), "bot", "--data", data, "--world",
+                           std::to_string(crowned), "--level", std::to_string(l), "--runs", "3"},
+                          scratch.Path(), std::chrono::seconds(300));
+        ASSERT_EQ(again.status, 0) << again.err;
+    }
+
     const std::vector<std::string> unlocked = Unlocked(savetest::ReadAll(home / "data" / "Achievements.txt"));
     for (std::size_t w = 0; w < worlds.size(); ++w)
         EXPECT_TRUE(Holds(unlocked, kWorldAchievements[w])) << "world " << w << ": " << kWorldAchievements[w];
     // Stars gathered on the way to the thirteenth world.
-    if (worlds.size() >= 13) {
-        EXPECT_TRUE(Holds(unlocked, GPGSIds::achievement_star_master));
+    EXPECT_TRUE(Holds(unlocked, GPGSIds::achievement_star_master));
+    // A world crowned in every level holds its crown achievement, and only such a world.
+    for (std::size_t w = 1; w < worlds.size(); ++w) {
+        const savetest::Outcome saved =
+            savetest::Run({QUILLMERE_BINARY, "save", "dump",
+                           (home / "data" / ("WorldSaveData" + std::to_string(w) + ".txt")).string()},
+                          scratch.Path(), std::chrono::seconds(60));
+        ASSERT_EQ(saved.status, 0) << saved.err;
+        const bool everyCrown = saved.out.find("\"platinum\":false") == std::string::npos;
+        if (w == crowned) {
+            EXPECT_TRUE(everyCrown) << saved.out;
+        }
+        EXPECT_EQ(Holds(unlocked, kCrownAchievements[w - 1]), everyCrown) << "world " << w << ": " << saved.out;
     }
 }
 
