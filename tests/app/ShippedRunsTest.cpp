@@ -62,7 +62,7 @@ TEST_P(ShippedRunsTest, EachRecordedRunOfTheWorldPlaysAsRecorded) {
     EXPECT_EQ(played, 7) << "a world of seven levels";
 }
 
-INSTANTIATE_TEST_SUITE_P(Worlds, ShippedRunsTest, ::testing::Range(0, 12));
+INSTANTIATE_TEST_SUITE_P(Worlds, ShippedRunsTest, ::testing::Range(0, 14));
 
 } // namespace
 } // namespace quillmere
