@@ -16,8 +16,6 @@
 #include "engine/SaveFile.h"
 #include "level/LevelServices.h"
 #include "level/ScenesManager.h"
-#include "quests/QuestManager.h"
-#include "quests/WeatherManager.h"
 #include "tiles/TileManager.h"
 
 namespace quillmere {
@@ -197,9 +195,11 @@ void GameManager::OnGridSetup() {
 }
 
 void GameManager::OnTilePlaced(const std::vector<GridSlot*>& cells) {
-    if (GridManager* grid = GridManager::Instance()) grid->UpdateGrid(cells, true, false);
-    QuestManager::UpdateQuests(cells, true);
-    WeatherManager::CheckWeather();
+    LevelServices::Place(cells);
+}
+
+void GameManager::OnUndo() {
+    LevelServices::UndoLastPlacement();
 }
 
 void GameManager::OnLevelCompleted() {
@@ -446,6 +446,7 @@ void GameManager::OnEnable() {
     EventsManager::ProgressReset.Add(this, &GameManager::OnProgressReset);
     EventsManager::QuestProgressUpdate.Add(this, &GameManager::OnProgressQuestUpdate);
     EventsManager::TilePlaced.Add(this, &GameManager::OnTilePlaced);
+    EventsManager::Undo.Add(this, &GameManager::OnUndo);
     EventsManager::WorldSelected.Add(this, &GameManager::OnWorldSelected);
 }
 
@@ -457,6 +458,7 @@ void GameManager::OnDisable() {
     EventsManager::ProgressReset.Remove(this, &GameManager::OnProgressReset);
     EventsManager::QuestProgressUpdate.Remove(this, &GameManager::OnProgressQuestUpdate);
     EventsManager::TilePlaced.Remove(this, &GameManager::OnTilePlaced);
+    EventsManager::Undo.Remove(this, &GameManager::OnUndo);
     EventsManager::WorldSelected.Remove(this, &GameManager::OnWorldSelected);
 }
 

@@ -90,6 +90,9 @@ public:
     // Board update, quest evaluation and weather step, before anything else
     // hears of the placement.
     void OnTilePlaced(const std::vector<GridSlot*>& cells);
+    // The game's one handler of Undo: the last placement taken back through
+    // every service it went through (LevelServices::UndoLastPlacement).
+    void OnUndo();
 
     // Opens the level after the current one, or at a world's end the next
     // world, when a visible quest was completed (or every quest is hidden).

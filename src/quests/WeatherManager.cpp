@@ -30,10 +30,6 @@ void WeatherManager::Init() {
     state->currentCountDown = record.countDown;
     state->weather = record.data ? record : Weather{};
     RaiseUpdate(false);
-    if (!s_ListensToUndo) {
-        EventsManager::Undo.Add(&WeatherManager::OnUndo);
-        s_ListensToUndo = true;
-    }
 }
 
 void WeatherManager::CheckWeather() {
@@ -42,7 +38,7 @@ void WeatherManager::CheckWeather() {
     RaiseUpdate(UpdateCountDown());
 }
 
-void WeatherManager::OnUndo() {
+void WeatherManager::StepBack() {
     WeatherState* state = State();
     if (!state || !state->weather.data) return;
     // A weather that never counts down has no step to take back: stepping it
@@ -79,11 +75,6 @@ void WeatherManager::RaiseUpdate(bool changed) {
     const WeatherState& state = *State();
     if (EventsManager::WeatherUpdate)
         EventsManager::WeatherUpdate.Raise(state.weather, state.currentCountDown, changed);
-}
-
-void WeatherManager::ResetForTests() {
-    if (s_ListensToUndo) EventsManager::Undo.Remove(&WeatherManager::OnUndo);
-    s_ListensToUndo = false;
 }
 
 } // namespace quillmere

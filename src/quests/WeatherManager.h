@@ -16,13 +16,13 @@ public:
     WeatherManager() = delete;
 
     // Takes the current level's weather (called by the board's set-up, before
-    // GridSetup). The first call in the application's life also starts
-    // listening to Undo, so every undo steps back exactly once.
+    // GridSetup).
     static void Init();
     // After each placement: one count-down step, reported with whether it flipped.
     static void CheckWeather();
-    // Handler of Undo: one step back; the weather itself stays as it is.
-    static void OnUndo();
+    // An undo (run by the level flow's handler): one step back; the weather
+    // itself stays as it is.
+    static void StepBack();
 
     // True while the weather is on. Written only here.
     static bool isWeatherActive();
@@ -30,15 +30,10 @@ public:
     static Weather CurrentWeather();
     static std::int32_t CurrentCountDown();
 
-    // Forgets the undo subscription, for tests that empty the bus.
-    static void ResetForTests();
-
 private:
     // Returns whether the weather flipped; a count-down of 0 or less never flips.
     static bool UpdateCountDown();
     static void RaiseUpdate(bool changed);
-
-    static inline bool s_ListensToUndo = false;
 };
 
 } // namespace quillmere

@@ -14,7 +14,6 @@
 #include "core/WeatherData.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
-#include "quests/QuestManager.h"
 #include "quests/WeatherManager.h"
 #include "tiles/ShapeFit.h"
 #include "tiles/SupplyPool.h"
@@ -26,13 +25,11 @@ namespace quillmere {
 void TileManager::OnEnable() {
     Singleton::OnEnable();
     EventsManager::TilePlaced.Add(this, &TileManager::OnTilePlaced);
-    EventsManager::Undo.Add(this, &TileManager::OnUndoButtonClick);
     EventsManager::TileSelected.Add(this, &TileManager::OnTileSelected);
 }
 
 void TileManager::OnDisable() {
     EventsManager::TilePlaced.Remove(this, &TileManager::OnTilePlaced);
-    EventsManager::Undo.Remove(this, &TileManager::OnUndoButtonClick);
     EventsManager::TileSelected.Remove(this, &TileManager::OnTileSelected);
 }
 
@@ -154,31 +151,30 @@ void TileManager::OnTileSelected(const Tile& tile) {
     m_Model.Select(PoolIndexOf(&tile));
 }
 
-void TileManager::OnUndoButtonClick() {
+bool TileManager::CanTakeBack() const {
+    return previousTile && !m_Model.Ended();
+}
+
+TileManager::TakenBack TileManager::TakeBackLast() {
+    TakenBack taken;
     TileController* last = previousTile.Get();
-    if (!last || m_Model.Ended()) return;
+    if (!last || m_Model.Ended()) return taken;
     Publish(m_Model.Undo());
-    std::vector<GridSlot*> cells;
-    for (Hexagon* hex : last->Hexes()) cells.push_back(hex->GetGridSlotUnderneath());
-    std::vector<GridManager::CoveredHex> covered;
+    for (Hexagon* hex : last->Hexes()) taken.cells.push_back(hex->GetGridSlotUnderneath());
     for (const TileController::CoveredHex& under : last->replaceableHex)
-        if (under.cell && under.hex) covered.push_back({under.cell.Get(), under.hex.Get(), under.listedAvailable});
+        if (under.cell && under.hex)
+            taken.covered.push_back({under.cell.Get(), under.hex.Get(), under.listedAvailable});
     engine::Runtime& runtime = engine::Runtime::Current();
     if (const engine::Template* effect = VFX_Undo.Resolve(runtime.Templates())) {
-        for (GridSlot* cell : cells)
+        for (GridSlot* cell : taken.cells)
             if (cell && cell->Hex())
                 runtime.Instantiate(*effect, cell->Hex()->GetTransform().Position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     }
     runtime.DestroyImmediate(last->GetGameObject());
     previousTile = nullptr;
     EventsManager::TileRemoved.Raise();
-    std::erase(cells, nullptr);
-    if (GridManager* grid = GridManager::Instance()) {
-        grid->UpdateGrid(cells, true, true);
-        grid->GiveBackHexes(covered);
-    }
-    // Each freed cell leaves the index, and the hexes it covered come back into it.
-    QuestManager::UpdateQuests(cells, false);
+    std::erase(taken.cells, nullptr);
+    return taken;
 }
 
 } // namespace quillmere

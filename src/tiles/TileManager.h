@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include "board/GridManager.h"
 #include "core/Singleton.h"
 #include "core/TemplateRef.h"
 #include "engine/Ref.h"
@@ -29,7 +30,7 @@ struct Weather;
 // each draw it checks that some offered tile still fits on the board; when
 // none does and no tile of the pool would either, the level is complete. It
 // also swaps hex types in the offered tiles (weather, permanent transforms)
-// and undoes the last placement.
+// and takes the last tile back when the level flow undoes a placement.
 //
 // Its handler of TilePlaced runs after the level flow's, so a draw sees the
 // board, quests and weather already updated for that placement.
@@ -71,8 +72,19 @@ public:
     // Whether the tile fits on some of the cells, turned some way.
     bool CanPlaceRefreshedTile(const Tile& tile, const std::vector<GridSlot*>& cells) const;
 
+    // What taking the last tile back freed: its cells, and the hexes it
+    // covered, to be given back to them.
+    struct TakenBack {
+        std::vector<GridSlot*> cells;
+        std::vector<GridManager::CoveredHex> covered;
+    };
+    // Whether there is a last tile to take back (none after an undo or once the level is over).
+    bool CanTakeBack() const;
+    // The supply's part of an undo: its offer goes back to what it was before
+    // the last placement, and the last tile leaves the board.
+    TakenBack TakeBackLast();
+
     void OnTilePlaced(const std::vector<GridSlot*>& cells);
-    void OnUndoButtonClick();
     void OnTileSelected(const Tile& tile);
 
     void OnEnable() override;

@@ -12,7 +12,6 @@
 #include "core/LevelData.h"
 #include "core/WorldData.h"
 #include "engine/Random.h"
-#include "quests/WeatherManager.h"
 
 namespace quillmere {
 namespace {
@@ -44,8 +43,6 @@ class RulesAgreeTest : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
         EventsManager::ClearAllForTests();
-        // The weather listens to undo once per process; the bus was just cleared.
-        WeatherManager::ResetForTests();
         home = testing::EnterTemporaryHome("quillmere-agree-");
     }
     void TearDown() override {

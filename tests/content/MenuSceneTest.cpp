@@ -45,8 +45,8 @@ TEST_F(MenuSceneTest, TheMenuHoldsTheLastingServicesOnce) {
     EXPECT_EQ(PlayServiceManager::Instance(), play);
     EXPECT_EQ(runtime->FindObjectsOfType<GameManager>(true).size(), 1u);
     EXPECT_EQ(EventsManager::GridSetup.Count(), 1u);
-    // The play service and the sound service.
-    EXPECT_EQ(EventsManager::Undo.Count(), 2u);
+    // The level flow (the game's one undo handler), the play service and the sound service.
+    EXPECT_EQ(EventsManager::Undo.Count(), 3u);
 }
 
 } // namespace

@@ -265,7 +265,6 @@ TEST_F(LevelFlowTest, APlacementUpdatesTheBoardAndStepsTheWeatherBeforeOthersHea
     EXPECT_EQ(availableWhenHeard, 2u);
     EXPECT_EQ(WeatherManager::CurrentCountDown(), 1);
     EventsManager::TilePlaced.Remove(later);
-    WeatherManager::ResetForTests();
 }
 
 TEST_F(LevelFlowTest, AWorldFileWithTooFewLevelsIsFilledInRatherThanRefused) {

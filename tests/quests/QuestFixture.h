@@ -29,7 +29,6 @@ protected:
 
     QuestFixture() {
         EventsManager::ClearAllForTests();
-        WeatherManager::ResetForTests();
         level = std::make_unique<LevelInPlay>(runtime);
         level->level.quests.reserve(kMostQuests);
         const std::pair<HexagonData*, const char*> names[] = {
@@ -43,7 +42,6 @@ protected:
     ~QuestFixture() override {
         board.reset();
         level.reset();
-        WeatherManager::ResetForTests();
         EventsManager::ClearAllForTests();
     }
 

@@ -24,14 +24,12 @@ class WeatherManagerTest : public ::testing::Test {
 protected:
     WeatherManagerTest() {
         EventsManager::ClearAllForTests();
-        WeatherManager::ResetForTests();
         level = std::make_unique<testing::LevelInPlay>(runtime);
         EventsManager::WeatherUpdate.Add(this, &WeatherManagerTest::OnWeatherUpdate);
         rain.name = "Rain";
     }
     ~WeatherManagerTest() override {
         level.reset();
-        WeatherManager::ResetForTests();
         EventsManager::ClearAllForTests();
     }
 

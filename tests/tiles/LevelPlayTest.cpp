@@ -205,6 +205,26 @@ TEST_F(LevelPlayTest, AnUndoMeasuresEveryQuestAgain) {
     EXPECT_EQ(StoredProgress(), before);
 }
 
+// The level flow's one handler takes an undo back through the tile supply,
+// the grid, the quests and the weather; an undo with nothing left to take
+// back moves none of them.
+TEST_F(LevelPlayTest, AnUndoTakesTheQuestsAndTheWeatherBack) {
+    Play(4); // rain every four placements
+    const std::vector<float> before = StoredProgress();
+    const std::int32_t countDown = WeatherManager::CurrentCountDown();
+    const std::size_t free = grid->AvailableSlots().size();
+    ASSERT_TRUE(PlaceAnOfferedTile());
+    ASSERT_EQ(WeatherManager::CurrentCountDown(), countDown - 1);
+    ASSERT_NE(StoredProgress(), before);
+    EventsManager::Undo.Raise();
+    EXPECT_EQ(StoredProgress(), before);
+    EXPECT_EQ(WeatherManager::CurrentCountDown(), countDown);
+    EXPECT_EQ(grid->AvailableSlots().size(), free);
+    EventsManager::Undo.Raise();
+    EXPECT_EQ(WeatherManager::CurrentCountDown(), countDown);
+    EXPECT_EQ(StoredProgress(), before);
+}
+
 TEST_F(LevelPlayTest, UndoOverOldSnowGivesTheSnowBackToItsCell) {
     Play(0, 1);
     GridSlot* snowy = nullptr;

@@ -36,7 +36,6 @@ class TileFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         EventsManager::ClearAllForTests();
-        WeatherManager::ResetForTests();
         for (const char* name : {"Grass", "Water", "Wheat", "Snow"}) {
             HexagonData& type = types.emplace_back(name);
             type.hexName = name;
@@ -62,13 +61,11 @@ protected:
         };
         TileControllerTemplate::RegisterAll(runtime.Templates(), tileDatabase, {});
         EventsManager::TilePlaced.Add(this, &TileFixture::UpdateBoard);
+        EventsManager::Undo.Add(&LevelServices::UndoLastPlacement);
         EventsManager::TileRefreshed.Add(this, &TileFixture::OnTileRefreshed);
         EventsManager::LevelCompleted.Add(this, &TileFixture::OnLevelCompleted);
     }
-    void TearDown() override {
-        EventsManager::ClearAllForTests();
-        WeatherManager::ResetForTests();
-    }
+    void TearDown() override { EventsManager::ClearAllForTests(); }
 
     void AddShape(const std::string& name, std::vector<glm::ivec3> offsets) {
         TileData& shape = shapes.emplace_back(name);
