@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <unistd.h>
@@ -13,10 +14,10 @@ namespace quillmere {
 
 namespace {
 
-// The level every run starts from: it names the tile list, so a fuzzed level
-// file can keep or drop that.
-constexpr std::string_view BaseLevel = R"(mode = "DefaultCSV"
-tiles = "levels/fuzz_tiles.csv"
+// The level the tile list runs read, and the world's own level: it names its
+// tile list, so a fuzzed level file can keep or drop that.
+std::string BaseLevel(std::string_view tiles) {
+    return "mode = \"DefaultCSV\"\ntiles = \"" + std::string(tiles) + R"("
 quests = [
     { quest = "Deep Woods", size = 4 },
     { quest = "Green Meadow", size = 6 },
@@ -34,6 +35,7 @@ cells = '''
 [board.legend]
 W = "Water"
 )";
+}
 
 constexpr std::string_view BaseTiles = "Single,Grass,50\nPair,Forest,Grass,100\n";
 
@@ -48,7 +50,7 @@ clip = "Music_World0"
 audio_curve = "Curve_WorldTune"
 map_background = "Map_World0"
 path = "Path_World0"
-levels = ["levels/fuzz.toml"]
+levels = ["levels/base.toml"]
 )";
 
 std::filesystem::path MakeFolder() {
@@ -83,8 +85,12 @@ ContentFixture::ContentFixture() : m_Folder(MakeFolder()) {
     }
     Write("worlds.toml", "worlds = [\"worlds/world.toml\"]\n");
     Write("worlds/world.toml", World);
-    Write("levels/fuzz.toml", BaseLevel);
-    Write("levels/fuzz_tiles.csv", BaseTiles);
+    Write("levels/base.toml", BaseLevel("levels/base_tiles.csv"));
+    Write("levels/base_tiles.csv", BaseTiles);
+    Write("levels/list.toml", BaseLevel("levels/fuzz_tiles.csv"));
+    // The world holds one level of seven: the records are loaded all the same.
+    m_Records = ContentLoader::Load(m_Folder).catalogue;
+    if (!m_Records || m_Records->Levels().size() != 1) std::abort();
 }
 
 ContentFixture::~ContentFixture() {
@@ -94,18 +100,18 @@ ContentFixture::~ContentFixture() {
 
 void ContentFixture::LoadWithLevel(std::string_view levelText) const {
     Write("levels/fuzz.toml", levelText);
-    Load();
+    Load("levels/fuzz.toml");
 }
 
 void ContentFixture::LoadWithTileList(std::string_view tileListText) const {
     Write("levels/fuzz_tiles.csv", tileListText);
-    Load();
+    Load("levels/list.toml");
 }
 
-void ContentFixture::Load() const {
-    const ContentLoadResult result = ContentLoader::Load(m_Folder);
-    // Whatever the text, the loader either builds the records or says why.
-    if (!result.catalogue && result.problems.empty()) std::abort();
+void ContentFixture::Load(const std::string& levelFile) const {
+    const LevelLoadResult result = ContentLoader::LoadLevel(*m_Records, m_Folder, levelFile);
+    // Whatever the text, the loader either builds the level or says why.
+    if (!result.level && result.problems.empty()) std::abort();
 }
 
 void ContentFixture::Write(const std::filesystem::path& name, std::string_view text) const {

@@ -64,27 +64,13 @@ BoardDrawing::Origin StringOrigin(const TomlReader& reader, const toml::node& no
     return origin;
 }
 
-class Loading {
+// What the reading of every content file shares: the data folder, the records
+// that names are looked up in, and the problems found.
+class Reading {
 public:
-    Loading(std::filesystem::path folder, const ContentLoader::Options& options)
-        : m_Folder(std::move(folder)), m_Options(options), m_Catalogue(std::make_unique<Catalogue>()) {}
+    Reading(std::filesystem::path folder, const Catalogue& records) : m_Folder(std::move(folder)), m_Records(records) {}
 
-    ContentLoadResult Run() {
-        LoadHexes();
-        LoadTiles();
-        if (Exists("weathers.toml")) LoadWeathers();
-        LoadQuests();
-        if (Exists("joints.toml")) LoadJoints();
-        if (Exists("rails.toml")) LoadRails();
-        if (Exists("scenes.toml")) LoadScenes();
-        CheckMenuScene();
-        if (Exists("cameras.toml")) LoadCameras();
-        LoadWorlds();
-        CheckTemplates();
-        return {std::move(m_Catalogue), std::move(m_Problems)};
-    }
-
-private:
+protected:
     // ---- files and paths ----
 
     // A file that cannot even be looked at (a symbolic link loop) counts as
@@ -136,6 +122,319 @@ private:
         return text.str();
     }
 
+    // ---- names of records ----
+
+    const HexagonData* Hex(TomlReader& reader, const toml::node& node) {
+        if (!node.is_string()) {
+            reader.Error(node, "a hex type is named by a string");
+            return nullptr;
+        }
+        const std::string& name = node.as_string()->get();
+        const HexagonData* hex = m_Records.FindHex(name);
+        if (!hex) reader.Error(node, "unknown hex type " + Quoted(name) + KnownHexes());
+        return hex;
+    }
+
+    const HexagonData* Hex(TomlReader& reader, const toml::table& table, std::string_view key, bool required,
+                           std::string_view what) {
+        const toml::node* node = TomlReader::Node(table, key);
+        if (!node) {
+            if (required) reader.Error(table, std::string(what) + " needs " + Quoted(key) + " (a hex type)");
+            return nullptr;
+        }
+        return Hex(reader, *node);
+    }
+
+    std::vector<const HexagonData*> HexList(TomlReader& reader, const toml::table& table, std::string_view key) {
+        std::vector<const HexagonData*> hexes;
+        const toml::node* node = TomlReader::Node(table, key);
+        if (!node) return hexes;
+        const toml::array* array = node->as_array();
+        if (!array) {
+            reader.Error(*node, Quoted(key) + " must be an array of hex types");
+            return hexes;
+        }
+        for (const toml::node& item : *array)
+            if (const HexagonData* hex = Hex(reader, item)) hexes.push_back(hex);
+        return hexes;
+    }
+
+    std::string KnownHexes() const {
+        std::string names;
+        for (const HexagonData& hex : m_Records.hexes) names += (names.empty() ? "" : ", ") + hex.hexName;
+        return names.empty() ? std::string() : " (expected one of: " + names + ")";
+    }
+
+    template <class E>
+    E Enum(TomlReader& reader, const toml::table& table, std::string_view key, E fallback,
+           std::initializer_list<Named<E>> values) {
+        const toml::node* node = TomlReader::Node(table, key);
+        if (!node) return fallback;
+        std::string expected;
+        for (const auto& v : values) expected += (expected.empty() ? "" : ", ") + std::string(v.name);
+        if (node->is_string()) {
+            for (const auto& v : values)
+                if (SameWord(v.name, node->as_string()->get())) return v.value;
+        }
+        reader.Error(*node, Quoted(key) + " must be one of: " + expected);
+        return fallback;
+    }
+
+    std::filesystem::path m_Folder;
+    const Catalogue& m_Records;
+    std::vector<ContentProblem> m_Problems;
+};
+
+// One level file and the tile list it names, against records already loaded.
+class LevelReading : private Reading {
+public:
+    using Reading::Reading;
+
+    LevelLoadResult Run(const std::string& file) {
+        LevelLoadResult result;
+        if (auto reader = Open(file)) {
+            LevelData& level = result.level.emplace(std::filesystem::path(file).stem().string());
+            Read(*reader, level);
+            std::vector<const toml::table*> paths = LoadLevelQuests(*reader, reader->Root(), level);
+            LoadTileList(*reader, reader->Root(), level);
+            result.board = LoadBoard(*reader, reader->Root());
+            if (result.board) CheckPathEnds(*reader, paths, *result.board);
+        }
+        result.problems = std::move(m_Problems);
+        return result;
+    }
+
+private:
+    void Read(TomlReader& reader, LevelData& level) {
+        const toml::table& root = reader.Root();
+        reader.CheckKeys(root,
+                         {"scene", "scene_name", "mode", "undo_disabled", "rotation_disabled", "tile_selection_amount",
+                          "tile_selection_type", "tiles", "weather", "quests", "board", "tutorial"});
+        level.sceneInfo.scene = reader.String(root, "scene", level.RecordName());
+        level.sceneInfo.sceneName = reader.String(root, "scene_name");
+        if (SceneNameTaken(level.sceneInfo.SceneName()))
+            reader.Error(TomlReader::Node(root, "scene") ? TomlReader::Node(root, "scene")->source() : root.source(),
+                         "another level already uses the scene name " + Quoted(level.sceneInfo.SceneName()));
+        level.mode = Enum<GameModes>(
+            reader, root, "mode", GameModes::DefaultCSV,
+            {{"DefaultCSV", GameModes::DefaultCSV}, {"Puzzle", GameModes::Puzzle}, {"Tutorial", GameModes::Tutorial}});
+        level.undoDisabled = reader.Bool(root, "undo_disabled", false);
+        level.rotationDisabled = reader.Bool(root, "rotation_disabled", false);
+        if (auto amount = reader.Integer(root, "tile_selection_amount")) {
+            if (*amount < 1 || *amount > 3)
+                reader.Error(*TomlReader::Node(root, "tile_selection_amount"),
+                             "\"tile_selection_amount\" is the number of tiles offered at once: 1, 2 or 3");
+            else
+                level.tileSelectionAmount = static_cast<TileAvailable>(*amount);
+        }
+        level.tileSelectionType =
+            Enum<TileSelectionType>(reader, root, "tile_selection_type", TileSelectionType::DEFAULT,
+                                    {{"REFRESH", TileSelectionType::REFRESH},
+                                     {"SEQUENCE", TileSelectionType::SEQUENCE},
+                                     {"DEFAULT", TileSelectionType::DEFAULT}});
+        LoadLevelWeather(reader, root, level);
+        LoadTutorialHints(reader, root, level);
+    }
+
+    bool SceneNameTaken(const std::string& name) const {
+        return std::any_of(m_Records.Levels().begin(), m_Records.Levels().end(),
+                           [&name](const LevelData& other) { return other.sceneInfo.SceneName() == name; });
+    }
+
+    void LoadLevelWeather(TomlReader& reader, const toml::table& root, LevelData& level) {
+        const toml::node* node = TomlReader::Node(root, "weather");
+        if (!node) return;
+        const toml::table* weather = node->as_table();
+        if (!weather) {
+            reader.Error(*node, "\"weather\" must be a table: { name = \"Rain\", countdown = 4 }");
+            return;
+        }
+        reader.CheckKeys(*weather, {"name", "countdown"});
+        if (auto name = reader.RequiredString(*weather, "name")) {
+            level.weather.data = m_Records.FindWeather(*name);
+            if (!level.weather.data)
+                reader.Error(*TomlReader::Node(*weather, "name"), "unknown weather " + Quoted(*name));
+        }
+        if (!TomlReader::Node(*weather, "countdown")) {
+            reader.Error(*weather,
+                         "a weather needs \"countdown\": the number of placements between two changes (1 or more)");
+        } else if (auto countdown = reader.Integer(*weather, "countdown", 1, kMaxInt32)) {
+            level.weather.countDown = *countdown;
+        }
+    }
+
+    // Tutorial hints show only in tutorial levels; unknown actions are reported and left out.
+    void LoadTutorialHints(TomlReader& reader, const toml::table& root, LevelData& level) {
+        level.tutorialHints = reader.StringArray(root, "tutorial");
+        const toml::node* node = TomlReader::Node(root, "tutorial");
+        if (!node || !node->is_array()) return;
+        if (level.mode != GameModes::Tutorial && !level.tutorialHints.empty())
+            reader.Error(*node, "\"tutorial\" hints are shown only in levels of mode \"Tutorial\"");
+        for (const toml::node& entry : *node->as_array())
+            if (const auto* name = entry.as_string(); name && !UI_Tutorial::TypeNamed(name->get()))
+                reader.Error(entry, "unknown tutorial action " + Quoted(name->get()) +
+                                        ": QUEST, TILE, ROTATION, PLACEMENT, UNDO or TOUCH");
+        std::erase_if(level.tutorialHints, [](const std::string& name) { return !UI_Tutorial::TypeNamed(name); });
+    }
+
+    // The entries of the level's pathfinder quests.
+    std::vector<const toml::table*> LoadLevelQuests(TomlReader& reader, const toml::table& root, LevelData& level) {
+        std::vector<const toml::table*> paths;
+        auto entries = reader.Tables(root, "quests", "quest");
+        for (const toml::table* entry : entries) {
+            reader.CheckKeys(*entry, {"quest", "size", "hidden"});
+            auto name = reader.RequiredString(*entry, "quest");
+            if (!name) continue;
+            const QuestData* record = m_Records.FindQuest(*name);
+            if (!record) {
+                reader.Error(*TomlReader::Node(*entry, "quest"),
+                             "unknown quest " + Quoted(*name) + " (quests are defined in quests.toml)");
+                continue;
+            }
+            auto* placement = dynamic_cast<const QuestData_Placement*>(record);
+            const bool path = dynamic_cast<const QuestData_Pathfinder*>(record) != nullptr;
+            if (path) paths.push_back(entry);
+            bool needsSize = !path && !(placement && placement->fillAll);
+            std::optional<std::int32_t> size;
+            if (TomlReader::Node(*entry, "size"))
+                size = reader.Integer(*entry, "size", needsSize ? 1 : 0, kMaxInt32);
+            else if (needsSize)
+                reader.Error(*entry,
+                             "quest " + Quoted(*name) + " needs \"size\": the number of hexes it asks for (1 or more)");
+            level.quests.emplace_back(record, size.value_or(0), reader.Bool(*entry, "hidden", false));
+        }
+        // The level icon and the saved rank count three stars.
+        if (level.quests.size() != 3) {
+            const toml::node* at = TomlReader::Node(root, "quests");
+            reader.Error(at ? at->source() : root.source(),
+                         "a level has exactly three quests; this one has " + std::to_string(level.quests.size()));
+        }
+        return paths;
+    }
+
+    // A path is walked from a start cell to an end cell.
+    void CheckPathEnds(TomlReader& reader, const std::vector<const toml::table*>& paths, const LevelBoard& board) {
+        auto has = [&board](PathfinderTypes type) {
+            return std::any_of(board.cells.begin(), board.cells.end(),
+                               [type](const BoardCell& cell) { return cell.pathfinderType == type; });
+        };
+        const bool start = has(PathfinderTypes::Start), end = has(PathfinderTypes::End);
+        if (start && end) return;
+        const std::string missing = !start && !end ? "a start and an end cell"
+                                    : !start       ? "a start cell"
+                                                   : "an end cell";
+        for (const toml::table* entry : paths)
+            reader.Error(*entry, "pathfinder quest " + Quoted(reader.String(*entry, "quest")) + " needs a board with " +
+                                     missing + " (a legend entry such as S = { pathfinder = \"start\" })");
+    }
+
+    void LoadTileList(TomlReader& reader, const toml::table& root, LevelData& level) {
+        const toml::node* node = TomlReader::Node(root, "tiles");
+        if (!node) {
+            reader.Error(root, "a level needs \"tiles\": the file of its tile list, e.g. \"levels/w0_l0.tiles\"");
+            return;
+        }
+        auto path = ContentPath(reader, *node);
+        if (!path) return;
+        auto text = ReadText(*path);
+        if (!text) return;
+        level.levelTilesCsv = *text;
+        bool weighted = level.mode == GameModes::DefaultCSV ||
+                        (level.mode == GameModes::Tutorial && level.tileSelectionType == TileSelectionType::DEFAULT);
+        TileListCheck::Check(*text, Display(*path), m_Records, weighted, m_Problems);
+    }
+
+    std::optional<LevelBoard> LoadBoard(TomlReader& reader, const toml::table& root) {
+        const toml::node* node = TomlReader::Node(root, "board");
+        const toml::table* board = node ? node->as_table() : nullptr;
+        if (!board) {
+            reader.Error(node ? node->source() : root.source(),
+                         "a level needs a [board] with its \"cells\" drawn as text");
+            return std::nullopt;
+        }
+        reader.CheckKeys(*board, {"layout", "cells", "legend"});
+        bool flat = Enum<bool>(reader, *board, "layout", false, {{"pointy", false}, {"flat", true}});
+        BoardLegend legend{{'.', {}}, {'#', {true, PathfinderTypes::None, nullptr}}};
+        if (const toml::node* entries = TomlReader::Node(*board, "legend")) ReadLegend(reader, *entries, legend);
+        const toml::node* cells = TomlReader::Node(*board, "cells");
+        if (!cells || !cells->is_string()) {
+            reader.Error(cells ? cells->source() : board->source(),
+                         "\"cells\" must be the board drawn as text, in a multi-line string between ''' marks");
+            return std::nullopt;
+        }
+        return BoardDrawing::Read(cells->as_string()->get(), flat, legend, StringOrigin(reader, *cells), m_Problems);
+    }
+
+    void ReadLegend(TomlReader& reader, const toml::node& node, BoardLegend& legend) {
+        const toml::table* table = node.as_table();
+        if (!table) {
+            reader.Error(node, "\"legend\" must be a table of characters, e.g. F = \"Forest\"");
+            return;
+        }
+        for (const auto& [key, value] : *table) {
+            std::string_view symbol = key.str();
+            if (symbol.size() != 1 || symbol[0] == ' ' || symbol[0] == '\t') {
+                reader.Error(key.source(), "a legend key is one visible character, not " + Quoted(symbol));
+                continue;
+            }
+            if (auto entry = LegendEntry(reader, value)) legend[symbol[0]] = *entry;
+        }
+    }
+
+    std::optional<BoardLegendEntry> LegendEntry(TomlReader& reader, const toml::node& value) {
+        BoardLegendEntry entry;
+        if (value.is_string()) {
+            const std::string& word = value.as_string()->get();
+            if (SameWord(word, "empty")) return entry;
+            if (SameWord(word, "obstacle")) {
+                entry.isObstacle = true;
+                return entry;
+            }
+            entry.hex = Hex(reader, value);
+            if (!entry.hex) return std::nullopt;
+            return entry;
+        }
+        const toml::table* table = value.as_table();
+        if (!table) {
+            reader.Error(value, "a legend entry is \"empty\", \"obstacle\", a hex type, or a table "
+                                "{ hex = ..., obstacle = ..., pathfinder = \"start\" or \"end\" }");
+            return std::nullopt;
+        }
+        reader.CheckKeys(*table, {"hex", "obstacle", "pathfinder"});
+        entry.hex = Hex(reader, *table, "hex", false, "");
+        entry.isObstacle = reader.Bool(*table, "obstacle", false);
+        entry.pathfinderType = Enum<PathfinderTypes>(
+            reader, *table, "pathfinder", PathfinderTypes::None,
+            {{"none", PathfinderTypes::None}, {"start", PathfinderTypes::Start}, {"end", PathfinderTypes::End}});
+        return entry;
+    }
+};
+
+class Loading : private Reading {
+public:
+    Loading(std::filesystem::path folder, const ContentLoader::Options& options)
+        : Loading(std::move(folder), options, std::make_unique<Catalogue>()) {}
+
+    ContentLoadResult Run() {
+        LoadHexes();
+        LoadTiles();
+        if (Exists("weathers.toml")) LoadWeathers();
+        LoadQuests();
+        if (Exists("joints.toml")) LoadJoints();
+        if (Exists("rails.toml")) LoadRails();
+        if (Exists("scenes.toml")) LoadScenes();
+        CheckMenuScene();
+        if (Exists("cameras.toml")) LoadCameras();
+        LoadWorlds();
+        CheckTemplates();
+        return {std::move(m_Catalogue), std::move(m_Problems)};
+    }
+
+private:
+    // The reading looks names up in the catalogue as it fills.
+    Loading(std::filesystem::path folder, const ContentLoader::Options& options, std::unique_ptr<Catalogue> catalogue)
+        : Reading(std::move(folder), *catalogue), m_Options(options), m_Catalogue(std::move(catalogue)) {}
+
     // ---- shared value readers ----
 
     // A name that must be unique among the entries of one kind.
@@ -179,62 +478,6 @@ private:
             m_TemplateUses.push_back(reader.At(item.source(), refs.back().name));
         }
         return refs;
-    }
-
-    const HexagonData* Hex(TomlReader& reader, const toml::node& node) {
-        if (!node.is_string()) {
-            reader.Error(node, "a hex type is named by a string");
-            return nullptr;
-        }
-        const std::string& name = node.as_string()->get();
-        const HexagonData* hex = m_Catalogue->FindHex(name);
-        if (!hex) reader.Error(node, "unknown hex type " + Quoted(name) + KnownHexes());
-        return hex;
-    }
-
-    const HexagonData* Hex(TomlReader& reader, const toml::table& table, std::string_view key, bool required,
-                           std::string_view what) {
-        const toml::node* node = TomlReader::Node(table, key);
-        if (!node) {
-            if (required) reader.Error(table, std::string(what) + " needs " + Quoted(key) + " (a hex type)");
-            return nullptr;
-        }
-        return Hex(reader, *node);
-    }
-
-    std::vector<const HexagonData*> HexList(TomlReader& reader, const toml::table& table, std::string_view key) {
-        std::vector<const HexagonData*> hexes;
-        const toml::node* node = TomlReader::Node(table, key);
-        if (!node) return hexes;
-        const toml::array* array = node->as_array();
-        if (!array) {
-            reader.Error(*node, Quoted(key) + " must be an array of hex types");
-            return hexes;
-        }
-        for (const toml::node& item : *array)
-            if (const HexagonData* hex = Hex(reader, item)) hexes.push_back(hex);
-        return hexes;
-    }
-
-    std::string KnownHexes() const {
-        std::string names;
-        for (const HexagonData& hex : m_Catalogue->hexes) names += (names.empty() ? "" : ", ") + hex.hexName;
-        return names.empty() ? std::string() : " (expected one of: " + names + ")";
-    }
-
-    template <class E>
-    E Enum(TomlReader& reader, const toml::table& table, std::string_view key, E fallback,
-           std::initializer_list<Named<E>> values) {
-        const toml::node* node = TomlReader::Node(table, key);
-        if (!node) return fallback;
-        std::string expected;
-        for (const auto& v : values) expected += (expected.empty() ? "" : ", ") + std::string(v.name);
-        if (node->is_string()) {
-            for (const auto& v : values)
-                if (SameWord(v.name, node->as_string()->get())) return v.value;
-        }
-        reader.Error(*node, Quoted(key) + " must be one of: " + expected);
-        return fallback;
     }
 
     // ---- hexes.toml ----
@@ -739,212 +982,13 @@ private:
             worldReader.Error(mention, "level " + Quoted(stem) + " is listed twice (a level belongs to one world)");
             return nullptr;
         }
-        auto reader = Open(file);
-        if (!reader) return nullptr;
-        const toml::table& root = reader->Root();
-        reader->CheckKeys(root,
-                          {"scene", "scene_name", "mode", "undo_disabled", "rotation_disabled", "tile_selection_amount",
-                           "tile_selection_type", "tiles", "weather", "quests", "board", "tutorial"});
-        LevelData& level = m_Catalogue->levels.emplace_back(stem);
-        level.sceneInfo.scene = reader->String(root, "scene", stem);
-        level.sceneInfo.sceneName = reader->String(root, "scene_name");
-        if (!m_SceneNames.insert(level.sceneInfo.SceneName()).second)
-            reader->Error(TomlReader::Node(root, "scene") ? TomlReader::Node(root, "scene")->source() : root.source(),
-                          "another level already uses the scene name " + Quoted(level.sceneInfo.SceneName()));
-        level.mode = Enum<GameModes>(
-            *reader, root, "mode", GameModes::DefaultCSV,
-            {{"DefaultCSV", GameModes::DefaultCSV}, {"Puzzle", GameModes::Puzzle}, {"Tutorial", GameModes::Tutorial}});
-        level.undoDisabled = reader->Bool(root, "undo_disabled", false);
-        level.rotationDisabled = reader->Bool(root, "rotation_disabled", false);
-        if (auto amount = reader->Integer(root, "tile_selection_amount")) {
-            if (*amount < 1 || *amount > 3)
-                reader->Error(*TomlReader::Node(root, "tile_selection_amount"),
-                              "\"tile_selection_amount\" is the number of tiles offered at once: 1, 2 or 3");
-            else
-                level.tileSelectionAmount = static_cast<TileAvailable>(*amount);
-        }
-        level.tileSelectionType =
-            Enum<TileSelectionType>(*reader, root, "tile_selection_type", TileSelectionType::DEFAULT,
-                                    {{"REFRESH", TileSelectionType::REFRESH},
-                                     {"SEQUENCE", TileSelectionType::SEQUENCE},
-                                     {"DEFAULT", TileSelectionType::DEFAULT}});
-        LoadLevelWeather(*reader, root, level);
-        LoadTutorialHints(*reader, root, level);
-        std::vector<const toml::table*> paths = LoadLevelQuests(*reader, root, level);
-        LoadTileList(*reader, root, level);
-        if (const LevelBoard* board = LoadBoard(*reader, root, level)) CheckPathEnds(*reader, paths, *board);
+        LevelLoadResult read = ContentLoader::LoadLevel(*m_Catalogue, m_Folder, file);
+        m_Problems.insert(m_Problems.end(), std::make_move_iterator(read.problems.begin()),
+                          std::make_move_iterator(read.problems.end()));
+        if (!read.level) return nullptr;
+        LevelData& level = m_Catalogue->levels.emplace_back(std::move(*read.level));
+        if (read.board) m_Catalogue->boardOfLevel[&level] = &m_Catalogue->boards.emplace_back(std::move(*read.board));
         return &level;
-    }
-
-    void LoadLevelWeather(TomlReader& reader, const toml::table& root, LevelData& level) {
-        const toml::node* node = TomlReader::Node(root, "weather");
-        if (!node) return;
-        const toml::table* weather = node->as_table();
-        if (!weather) {
-            reader.Error(*node, "\"weather\" must be a table: { name = \"Rain\", countdown = 4 }");
-            return;
-        }
-        reader.CheckKeys(*weather, {"name", "countdown"});
-        if (auto name = reader.RequiredString(*weather, "name")) {
-            level.weather.data = m_Catalogue->FindWeather(*name);
-            if (!level.weather.data)
-                reader.Error(*TomlReader::Node(*weather, "name"), "unknown weather " + Quoted(*name));
-        }
-        if (!TomlReader::Node(*weather, "countdown")) {
-            reader.Error(*weather,
-                         "a weather needs \"countdown\": the number of placements between two changes (1 or more)");
-        } else if (auto countdown = reader.Integer(*weather, "countdown", 1, kMaxInt32)) {
-            level.weather.countDown = *countdown;
-        }
-    }
-
-    // Tutorial hints show only in tutorial levels; unknown actions are reported and left out.
-    void LoadTutorialHints(TomlReader& reader, const toml::table& root, LevelData& level) {
-        level.tutorialHints = reader.StringArray(root, "tutorial");
-        const toml::node* node = TomlReader::Node(root, "tutorial");
-        if (!node || !node->is_array()) return;
-        if (level.mode != GameModes::Tutorial && !level.tutorialHints.empty())
-            reader.Error(*node, "\"tutorial\" hints are shown only in levels of mode \"Tutorial\"");
-        for (const toml::node& entry : *node->as_array())
-            if (const auto* name = entry.as_string(); name && !UI_Tutorial::TypeNamed(name->get()))
-                reader.Error(entry, "unknown tutorial action " + Quoted(name->get()) +
-                                        ": QUEST, TILE, ROTATION, PLACEMENT, UNDO or TOUCH");
-        std::erase_if(level.tutorialHints, [](const std::string& name) { return !UI_Tutorial::TypeNamed(name); });
-    }
-
-    // The entries of the level's pathfinder quests.
-    std::vector<const toml::table*> LoadLevelQuests(TomlReader& reader, const toml::table& root, LevelData& level) {
-        std::vector<const toml::table*> paths;
-        auto entries = reader.Tables(root, "quests", "quest");
-        for (const toml::table* entry : entries) {
-            reader.CheckKeys(*entry, {"quest", "size", "hidden"});
-            auto name = reader.RequiredString(*entry, "quest");
-            if (!name) continue;
-            const QuestData* record = m_Catalogue->FindQuest(*name);
-            if (!record) {
-                reader.Error(*TomlReader::Node(*entry, "quest"),
-                             "unknown quest " + Quoted(*name) + " (quests are defined in quests.toml)");
-                continue;
-            }
-            auto* placement = dynamic_cast<const QuestData_Placement*>(record);
-            const bool path = dynamic_cast<const QuestData_Pathfinder*>(record) != nullptr;
-            if (path) paths.push_back(entry);
-            bool needsSize = !path && !(placement && placement->fillAll);
-            std::optional<std::int32_t> size;
-            if (TomlReader::Node(*entry, "size"))
-                size = reader.Integer(*entry, "size", needsSize ? 1 : 0, kMaxInt32);
-            else if (needsSize)
-                reader.Error(*entry,
-                             "quest " + Quoted(*name) + " needs \"size\": the number of hexes it asks for (1 or more)");
-            level.quests.emplace_back(record, size.value_or(0), reader.Bool(*entry, "hidden", false));
-        }
-        // The level icon and the saved rank count three stars.
-        if (level.quests.size() != 3) {
-            const toml::node* at = TomlReader::Node(root, "quests");
-            reader.Error(at ? at->source() : root.source(),
-                         "a level has exactly three quests; this one has " + std::to_string(level.quests.size()));
-        }
-        return paths;
-    }
-
-    // A path is walked from a start cell to an end cell.
-    void CheckPathEnds(TomlReader& reader, const std::vector<const toml::table*>& paths, const LevelBoard& board) {
-        auto has = [&board](PathfinderTypes type) {
-            return std::any_of(board.cells.begin(), board.cells.end(),
-                               [type](const BoardCell& cell) { return cell.pathfinderType == type; });
-        };
-        const bool start = has(PathfinderTypes::Start), end = has(PathfinderTypes::End);
-        if (start && end) return;
-        const std::string missing = !start && !end ? "a start and an end cell"
-                                    : !start       ? "a start cell"
-                                                   : "an end cell";
-        for (const toml::table* entry : paths)
-            reader.Error(*entry, "pathfinder quest " + Quoted(reader.String(*entry, "quest")) + " needs a board with " +
-                                     missing + " (a legend entry such as S = { pathfinder = \"start\" })");
-    }
-
-    void LoadTileList(TomlReader& reader, const toml::table& root, LevelData& level) {
-        const toml::node* node = TomlReader::Node(root, "tiles");
-        if (!node) {
-            reader.Error(root, "a level needs \"tiles\": the file of its tile list, e.g. \"levels/w0_l0.tiles\"");
-            return;
-        }
-        auto path = ContentPath(reader, *node);
-        if (!path) return;
-        auto text = ReadText(*path);
-        if (!text) return;
-        level.levelTilesCsv = *text;
-        bool weighted = level.mode == GameModes::DefaultCSV ||
-                        (level.mode == GameModes::Tutorial && level.tileSelectionType == TileSelectionType::DEFAULT);
-        TileListCheck::Check(*text, Display(*path), *m_Catalogue, weighted, m_Problems);
-    }
-
-    const LevelBoard* LoadBoard(TomlReader& reader, const toml::table& root, const LevelData& level) {
-        const toml::node* node = TomlReader::Node(root, "board");
-        const toml::table* board = node ? node->as_table() : nullptr;
-        if (!board) {
-            reader.Error(node ? node->source() : root.source(),
-                         "a level needs a [board] with its \"cells\" drawn as text");
-            return nullptr;
-        }
-        reader.CheckKeys(*board, {"layout", "cells", "legend"});
-        bool flat = Enum<bool>(reader, *board, "layout", false, {{"pointy", false}, {"flat", true}});
-        BoardLegend legend{{'.', {}}, {'#', {true, PathfinderTypes::None, nullptr}}};
-        if (const toml::node* entries = TomlReader::Node(*board, "legend")) ReadLegend(reader, *entries, legend);
-        const toml::node* cells = TomlReader::Node(*board, "cells");
-        if (!cells || !cells->is_string()) {
-            reader.Error(cells ? cells->source() : board->source(),
-                         "\"cells\" must be the board drawn as text, in a multi-line string between ''' marks");
-            return nullptr;
-        }
-        LevelBoard& drawn = m_Catalogue->boards.emplace_back(
-            BoardDrawing::Read(cells->as_string()->get(), flat, legend, StringOrigin(reader, *cells), m_Problems));
-        m_Catalogue->boardOfLevel[&level] = &drawn;
-        return &drawn;
-    }
-
-    void ReadLegend(TomlReader& reader, const toml::node& node, BoardLegend& legend) {
-        const toml::table* table = node.as_table();
-        if (!table) {
-            reader.Error(node, "\"legend\" must be a table of characters, e.g. F = \"Forest\"");
-            return;
-        }
-        for (const auto& [key, value] : *table) {
-            std::string_view symbol = key.str();
-            if (symbol.size() != 1 || symbol[0] == ' ' || symbol[0] == '\t') {
-                reader.Error(key.source(), "a legend key is one visible character, not " + Quoted(symbol));
-                continue;
-            }
-            if (auto entry = LegendEntry(reader, value)) legend[symbol[0]] = *entry;
-        }
-    }
-
-    std::optional<BoardLegendEntry> LegendEntry(TomlReader& reader, const toml::node& value) {
-        BoardLegendEntry entry;
-        if (value.is_string()) {
-            const std::string& word = value.as_string()->get();
-            if (SameWord(word, "empty")) return entry;
-            if (SameWord(word, "obstacle")) {
-                entry.isObstacle = true;
-                return entry;
-            }
-            entry.hex = Hex(reader, value);
-            if (!entry.hex) return std::nullopt;
-            return entry;
-        }
-        const toml::table* table = value.as_table();
-        if (!table) {
-            reader.Error(value, "a legend entry is \"empty\", \"obstacle\", a hex type, or a table "
-                                "{ hex = ..., obstacle = ..., pathfinder = \"start\" or \"end\" }");
-            return std::nullopt;
-        }
-        reader.CheckKeys(*table, {"hex", "obstacle", "pathfinder"});
-        entry.hex = Hex(reader, *table, "hex", false, "");
-        entry.isObstacle = reader.Bool(*table, "obstacle", false);
-        entry.pathfinderType = Enum<PathfinderTypes>(
-            reader, *table, "pathfinder", PathfinderTypes::None,
-            {{"none", PathfinderTypes::None}, {"start", PathfinderTypes::Start}, {"end", PathfinderTypes::End}});
-        return entry;
     }
 
     // ---- rails.toml ----
@@ -993,20 +1037,22 @@ private:
         }
     }
 
-    std::filesystem::path m_Folder;
     ContentLoader::Options m_Options;
     std::unique_ptr<Catalogue> m_Catalogue;
-    std::vector<ContentProblem> m_Problems;
     // Where each template name was given (the message holds the name).
     std::vector<ContentProblem> m_TemplateUses;
     std::set<std::string> m_LevelNames;
-    std::set<std::string> m_SceneNames;
 };
 
 } // namespace
 
 ContentLoadResult ContentLoader::Load(const std::filesystem::path& dataFolder, const Options& options) {
     return Loading(dataFolder, options).Run();
+}
+
+LevelLoadResult ContentLoader::LoadLevel(const Catalogue& records, const std::filesystem::path& dataFolder,
+                                         const std::string& file) {
+    return LevelReading(dataFolder, records).Run(file);
 }
 
 } // namespace quillmere

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "content/Catalogue.h"
@@ -18,6 +20,14 @@ struct ContentLoadResult {
     std::vector<ContentProblem> problems;
 
     bool Ok() const { return problems.empty(); }
+};
+
+// One level file read against the records it names. The level is absent when
+// the file is not TOML at all; otherwise it is built as far as it can be.
+struct LevelLoadResult {
+    std::optional<LevelData> level;
+    std::optional<LevelBoard> board;
+    std::vector<ContentProblem> problems;
 };
 
 // Loads the content records from a data folder:
@@ -45,6 +55,13 @@ public:
 
     static ContentLoadResult Load(const std::filesystem::path& dataFolder, const Options& options);
     static ContentLoadResult Load(const std::filesystem::path& dataFolder) { return Load(dataFolder, Options{}); }
+
+    // Reads one level file of the data folder and the tile list it names, as
+    // the loader reads every level of a world: against the hex types,
+    // quests and weathers of `records`, and the levels already in it, whose
+    // scene names the level must not reuse. `records` is left as it is.
+    static LevelLoadResult LoadLevel(const Catalogue& records, const std::filesystem::path& dataFolder,
+                                     const std::string& file);
 };
 
 } // namespace quillmere

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -186,6 +188,8 @@ std::vector<BadFile> BadFiles() {
          "hexes.toml", 5, 41, "\"spawn\" must be a finite number"},
         {"nan camera position", "cameras.toml", "[[camera]]\nname = \"InGame\"\nposition = [0.0, nan, -8.0]\n",
          "cameras.toml", 3, 12, "\"position\" must be an array of three finite numbers"},
+        {"scene name of another level", "levels/l3.toml", "scene = \"l1\"\n" + ContentFolder::DefaultFiles().at(level),
+         "levels/l3.toml", 1, 9, "another level already uses the scene name \"l1\""},
         {"unknown quest", "levels/l3.toml", Replaced(level, "\"Pond\"", "\"Puddle\""), "levels/l3.toml", 5, 15,
          "unknown quest \"Puddle\""},
         {"quest without size", "levels/l3.toml", Replaced(level, "\"Pond\", size = 2", "\"Pond\""), "levels/l3.toml", 5,
@@ -254,6 +258,16 @@ std::vector<BadFile> BadFiles() {
     };
 }
 
+void ExpectReported(const std::vector<ContentProblem>& problems, const std::filesystem::path& file,
+                    const BadFile& bad) {
+    bool found = false;
+    for (const ContentProblem& problem : problems)
+        found = found || (problem.file == file.generic_string() && problem.line == bad.line &&
+                          problem.column == bad.column && problem.message.find(bad.expected) != std::string::npos);
+    EXPECT_TRUE(found) << "expected " << file.generic_string() << ":" << bad.line << ":" << bad.column << ": "
+                       << bad.expected << "\ngot:" << Listed(problems);
+}
+
 class BadContent : public ::testing::TestWithParam<BadFile> {};
 
 TEST_P(BadContent, IsReportedWithFileLineAndColumn) {
@@ -262,13 +276,7 @@ TEST_P(BadContent, IsReportedWithFileLineAndColumn) {
     folder.Write(bad.file, bad.text);
     engine::LogCapture log;
     ContentLoadResult result = ContentLoader::Load(folder.Root());
-    std::string file = (folder.Root() / bad.reportedFile).generic_string();
-    bool found = false;
-    for (const ContentProblem& problem : result.problems)
-        found = found || (problem.file == file && problem.line == bad.line && problem.column == bad.column &&
-                          problem.message.find(bad.expected) != std::string::npos);
-    EXPECT_TRUE(found) << "expected " << bad.reportedFile << ":" << bad.line << ":" << bad.column << ": "
-                       << bad.expected << "\ngot:" << Listed(result.problems);
+    ExpectReported(result.problems, folder.Root() / bad.reportedFile, bad);
     if (bad.logged) {
         EXPECT_TRUE(log.Contains(engine::LogLevel::Error, bad.logged));
     }
@@ -277,6 +285,61 @@ TEST_P(BadContent, IsReportedWithFileLineAndColumn) {
 
 INSTANTIATE_TEST_SUITE_P(Table, BadContent, ::testing::ValuesIn(BadFiles()),
                          [](const ::testing::TestParamInfo<BadFile>& info) { return TestName(info.param.label); });
+
+std::vector<BadFile> BadLevelFiles() {
+    const std::vector<BadFile> all = BadFiles();
+    std::vector<BadFile> levels;
+    std::copy_if(all.begin(), all.end(), std::back_inserter(levels),
+                 [](const BadFile& bad) { return std::string_view(bad.file).starts_with("levels/"); });
+    return levels;
+}
+
+class BadLevel : public ::testing::TestWithParam<BadFile> {};
+
+// A level read alone against loaded records is reported as the whole load
+// reports it, and leaves the records as they were.
+TEST_P(BadLevel, ReadAloneIsReportedAsInTheWholeLoad) {
+    const BadFile& bad = GetParam();
+    ContentFolder folder;
+    ContentLoadResult records = ContentLoader::Load(folder.Root());
+    ASSERT_TRUE(records.Ok()) << Listed(records.problems);
+    // An eighth level, beside the seven of the records, whose scene name is its own.
+    const bool tileList = std::string_view(bad.file).ends_with(".csv");
+    folder.Write("levels/l7.toml", tileList ? ContentFolder::Level(" . .\n. . .\n") : bad.text);
+    if (tileList) folder.Write(bad.file, bad.text);
+    engine::LogCapture log;
+    LevelLoadResult level = ContentLoader::LoadLevel(*records.catalogue, folder.Root(), "levels/l7.toml");
+    ExpectReported(level.problems, folder.Root() / (tileList ? bad.reportedFile : "levels/l7.toml"), bad);
+    ASSERT_TRUE(level.level.has_value());
+    EXPECT_EQ(level.level->RecordName(), "l7");
+    EXPECT_EQ(records.catalogue->Levels().size(), 7u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BadLevel, ::testing::ValuesIn(BadLevelFiles()),
+                         [](const ::testing::TestParamInfo<BadFile>& info) { return TestName(info.param.label); });
+
+TEST(Content, ALevelReadAloneBringsItsBoardAndTileList) {
+    ContentFolder folder;
+    ContentLoadResult records = ContentLoader::Load(folder.Root());
+    folder.Write("levels/l7.toml", ContentFolder::Level(" . .\n. . . #\n"));
+    LevelLoadResult level = ContentLoader::LoadLevel(*records.catalogue, folder.Root(), "levels/l7.toml");
+    EXPECT_TRUE(level.problems.empty()) << Listed(level.problems);
+    ASSERT_TRUE(level.level && level.board);
+    EXPECT_EQ(level.level->Quests().size(), 3u);
+    EXPECT_EQ(level.level->LevelTilesCsv(), "Single,Grass,50\nPair,Grass,Water,100\n");
+    EXPECT_EQ(level.board->ObstacleCount(), 1);
+    EXPECT_EQ(level.board->file, (folder.Root() / "levels/l7.toml").generic_string());
+}
+
+TEST(Content, ALevelThatIsNotTomlIsReportedAndNotBuilt) {
+    ContentFolder folder;
+    ContentLoadResult records = ContentLoader::Load(folder.Root());
+    folder.Write("levels/l7.toml", "[board\n");
+    LevelLoadResult level = ContentLoader::LoadLevel(*records.catalogue, folder.Root(), "levels/l7.toml");
+    EXPECT_FALSE(level.level.has_value());
+    ASSERT_EQ(level.problems.size(), 1u) << Listed(level.problems);
+    EXPECT_NE(level.problems[0].message.find("not valid TOML"), std::string::npos);
+}
 
 // Files that only the content check reads beside the records.
 std::vector<BadFile> BadFilesOfTheCheck() {
