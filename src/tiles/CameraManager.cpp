@@ -27,10 +27,15 @@ float CameraManager::RelativeRotation() const {
 
 void CameraManager::OnHorizontalDragInput(glm::vec2 delta) {
     const TilePlacement* placement = TilePlacement::Instance();
-    if (!canRotate || (placement && placement->PlacementState() != PlacementStates::None)) return;
+    if (placement && placement->PlacementState() != PlacementStates::None) return;
+    OnStickInput(delta.x);
+}
+
+void CameraManager::OnStickInput(float deltaX) {
+    if (!canRotate) return;
     rotationDecayTime = 0.0f;
     rotating = true;
-    rotationVelocity = rotationRate * delta.x;
+    rotationVelocity = rotationRate * deltaX;
 }
 
 void CameraManager::LateUpdate() {

@@ -49,6 +49,9 @@ public:
     void UpdateCamera(bool updateWithMain);
 
     void OnHorizontalDragInput(glm::vec2 delta);
+    // A controller's right stick: turns as a drag of that many viewport units
+    // does, during a placement too, since the stick never moves the tile.
+    void OnStickInput(float deltaX);
 
     void Awake() override;
     void LateUpdate() override;

@@ -178,7 +178,7 @@ void UI_Game::ReadKeys() {
     if (input.GetKeyDown(KeyCode::Z) && tray && tray->UndoAvailable()) OnUndoClick();
     const float turn = input.RightStick().x;
     if (CameraManager* camera = CameraManager::Instance(); camera && turn != 0.0f)
-        camera->OnHorizontalDragInput({turn * kStickTurnRate * engine::Time::DeltaTime(), 0.0f});
+        camera->OnStickInput(turn * kStickTurnRate * engine::Time::DeltaTime());
 }
 
 } // namespace quillmere

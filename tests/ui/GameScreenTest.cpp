@@ -313,6 +313,23 @@ TEST_F(GameScreenTest, HoldingATrayTilePicksItEvenAfterTheFingerMovedAndACancelB
     EXPECT_NEAR(PivotZ(pair), 0.0f, 1e-3f);
 }
 
+TEST_F(GameScreenTest, DuringAPlacementTheRightStickStillTurnsTheView) {
+    Open();
+    Offer({"Single"});
+    Frames(30);
+    const glm::vec2 at = Centre(TrayTiles()[0]->GetGameObject());
+    Press(at);
+    Frames(12);
+    ASSERT_EQ(placement->PlacementState(), PlacementStates::Placing);
+    const float before = camera->RelativeRotation();
+    Fingers().FeedRightStick({1.0f, 0.0f});
+    Frames(10);
+    EXPECT_GT(std::abs(camera->RelativeRotation() - before), 1.0f) << "the stick turns the view around a carried tile";
+    Fingers().FeedRightStick({0.0f, 0.0f});
+    Lift(at);
+    Frames(2);
+}
+
 TEST_F(GameScreenTest, DesktopKeysOpenTheMenuUndoWhenOfferedAndTurnTheTile) {
     Open();
     Offer({"Single"});
