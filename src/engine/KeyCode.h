@@ -22,6 +22,8 @@ enum class KeyCode {
     Tab,
     LeftShift,
     RightShift,
+    PageUp,
+    PageDown,
     PadA,
     PadB,
     PadX,

@@ -72,8 +72,13 @@ void UI_MainMenu::Update() {
     if (!selection || activePage.Get() != selection || !selection->InputEnabled()) return;
     // Only as the arrows themselves would: not while they are hidden.
     auto shown = [](const engine::Ref<engine::GameObject>& arrow) { return arrow && arrow->ActiveInHierarchy(); };
-    if (input.GetKeyDown(engine::KeyCode::LeftArrow) && shown(selection->prevWorldButton)) selection->OnPrevClick();
-    if (input.GetKeyDown(engine::KeyCode::RightArrow) && shown(selection->nextWorldButton)) selection->OnNextArrow();
+    // The arrows move the focus over the map, as on every screen; the world
+    // turns with Page Up and Page Down, or a controller's shoulders.
+    using engine::KeyCode;
+    const bool previous = input.GetKeyDown(KeyCode::PageUp) || input.GetKeyDown(KeyCode::PadLeftShoulder);
+    const bool next = input.GetKeyDown(KeyCode::PageDown) || input.GetKeyDown(KeyCode::PadRightShoulder);
+    if (previous && shown(selection->prevWorldButton)) selection->OnPrevClick();
+    if (next && shown(selection->nextWorldButton)) selection->OnNextArrow();
 }
 
 void UI_MainMenu::InitMenu() {

@@ -208,7 +208,7 @@ TEST_F(MainMenuTest, WithoutABrowserTheLinksShowTheirAddressOnThePage) {
     EXPECT_NE(settings.linkMessage->text.find(kWebsite), std::string::npos);
 }
 
-TEST_F(MainMenuTest, TheDesktopsKeysBrowseTheWorldsAndLeadBackToTheTitle) {
+TEST_F(MainMenuTest, PageKeysOrTheShouldersBrowseTheWorldsAndEscapeLeadsBackToTheTitle) {
     StartGame();
     MPlayerPrefs::SetIsFirstLaunch(1);
     OpenMenu();
@@ -219,18 +219,24 @@ TEST_F(MainMenuTest, TheDesktopsKeysBrowseTheWorldsAndLeadBackToTheTitle) {
         Fingers().FeedKey(code, false);
         Frames(40);
     };
-    key(engine::KeyCode::RightArrow);
+    key(engine::KeyCode::PageDown);
     EXPECT_EQ(game->CurrentWorldIndex(), 0) << "the title screen does not browse";
     menu->OnLevelSelectionClick();
     Frames(40);
+    // The arrows only move the focus over the map.
     key(engine::KeyCode::RightArrow);
+    key(engine::KeyCode::RightArrow);
+    EXPECT_EQ(game->CurrentWorldIndex(), 0);
+    key(engine::KeyCode::PageDown);
     EXPECT_EQ(game->CurrentWorldIndex(), 1);
-    key(engine::KeyCode::RightArrow);
-    key(engine::KeyCode::RightArrow);
-    key(engine::KeyCode::RightArrow);
+    key(engine::KeyCode::PadRightShoulder);
+    key(engine::KeyCode::PageDown);
+    key(engine::KeyCode::PageDown);
     EXPECT_NEAR(StripX(), -3.0f * selection->ScrollStep(), 0.01f) << "the coming-soon page is the end of the strip";
-    key(engine::KeyCode::LeftArrow);
+    key(engine::KeyCode::PageUp);
     EXPECT_EQ(game->CurrentWorldIndex(), 2);
+    key(engine::KeyCode::PadLeftShoulder);
+    EXPECT_EQ(game->CurrentWorldIndex(), 1);
     EXPECT_TRUE(selection->topPanel->GetGameObject().ActiveSelf());
     key(engine::KeyCode::Escape);
     EXPECT_FALSE(selection->GetGameObject().ActiveSelf());

@@ -52,6 +52,10 @@ KeyCode ToKey(SDL_Keycode key) {
         return KeyCode::LeftShift;
     case SDLK_RSHIFT:
         return KeyCode::RightShift;
+    case SDLK_PAGEUP:
+        return KeyCode::PageUp;
+    case SDLK_PAGEDOWN:
+        return KeyCode::PageDown;
     default:
         return KeyCode::None;
     }
