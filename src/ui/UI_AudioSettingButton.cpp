@@ -32,14 +32,24 @@ void UI_AudioSettingButton::ShowState() {
     if (engine::Image* image = Image()) image->SetSprite(Silenced() ? silencedSprite : defaultSprite);
 }
 
-// The switch acts on the press itself; the tap logic follows as for any button.
-void UI_AudioSettingButton::OnPointerDown(const engine::PointerEventData& eventData) {
+void UI_AudioSettingButton::Switch() {
     if (type == SoundTypes::SFX) MPlayerPrefs::SetSFXVolume(Toggled(MPlayerPrefs::SFXVolume()));
     if (type == SoundTypes::BGM) MPlayerPrefs::SetBGMVolume(Toggled(MPlayerPrefs::BGMVolume()));
     ShowState();
     const float volume = type == SoundTypes::BGM ? MPlayerPrefs::BGMVolume() : MPlayerPrefs::SFXVolume();
     if (EventsManager::VolumeSet) EventsManager::VolumeSet.Raise(type, volume);
+}
+
+// The switch acts on the press itself; the tap logic follows as for any button.
+void UI_AudioSettingButton::OnPointerDown(const engine::PointerEventData& eventData) {
+    Switch();
     UI_Button::OnPointerDown(eventData);
+}
+
+void UI_AudioSettingButton::Activate() {
+    if (!Interactable()) return;
+    Switch();
+    UI_Button::Activate();
 }
 
 } // namespace quillmere

@@ -20,8 +20,11 @@ public:
 
     void Start() override;
     void OnPointerDown(const engine::PointerEventData& eventData) override;
+    // A press of the keyboard's focus switches as a finger's does.
+    void Activate() override;
 
 private:
+    void Switch();
     void ShowState();
 };
 

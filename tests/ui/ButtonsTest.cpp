@@ -282,6 +282,18 @@ TEST_F(AudioSettingButtonTest, TheMusicSwitchTurnsAnyVolumeOffAndThenFullyOn) {
     EXPECT_EQ(MPlayerPrefs::SFXVolume(), 1.0f);
 }
 
+TEST_F(AudioSettingButtonTest, APressOfTheFocusSwitchesAsATapDoes) {
+    MPlayerPrefs::SetSFXVolume(1.0f);
+    UI_AudioSettingButton& effects = MakeSwitch(SoundTypes::SFX);
+    effects.Activate();
+    EXPECT_EQ(MPlayerPrefs::SFXVolume(), 0.0f);
+    EXPECT_EQ(Shown(effects), "MusicOff");
+    EXPECT_EQ(clicks.count, 1);
+    effects.SetInteractability(false);
+    effects.Activate();
+    EXPECT_EQ(MPlayerPrefs::SFXVolume(), 0.0f) << "a switch that takes no taps takes no presses";
+}
+
 TEST_F(AudioSettingButtonTest, TheEffectsSwitchShowsTheStoredStateOnItsFirstFrame) {
     MPlayerPrefs::SetSFXVolume(0.0f);
     UI_AudioSettingButton& effects = MakeSwitch(SoundTypes::SFX);
