@@ -78,7 +78,20 @@ KeyCode InputScript::KeyNamed(const std::string& name) {
                                                             {"DownArrow", KeyCode::DownArrow},
                                                             {"Space", KeyCode::Space},
                                                             {"Enter", KeyCode::Enter},
-                                                            {"Backspace", KeyCode::Backspace}};
+                                                            {"Backspace", KeyCode::Backspace},
+                                                            {"Tab", KeyCode::Tab},
+                                                            {"LeftShift", KeyCode::LeftShift},
+                                                            {"PageUp", KeyCode::PageUp},
+                                                            {"PageDown", KeyCode::PageDown},
+                                                            {"PadA", KeyCode::PadA},
+                                                            {"PadB", KeyCode::PadB},
+                                                            {"PadStart", KeyCode::PadStart},
+                                                            {"PadLeftShoulder", KeyCode::PadLeftShoulder},
+                                                            {"PadRightShoulder", KeyCode::PadRightShoulder},
+                                                            {"PadUp", KeyCode::PadUp},
+                                                            {"PadDown", KeyCode::PadDown},
+                                                            {"PadLeft", KeyCode::PadLeft},
+                                                            {"PadRight", KeyCode::PadRight}};
     for (const auto& [text, key] : names)
         if (name == text) return key;
     return KeyCode::None;

@@ -23,6 +23,8 @@ namespace engine::sdl {
 //     1.0  tap   10% 90%      down now, up one frame later
 //     1.5  key   R            pressed now, released one frame later
 //     2.0  keydown Escape     and keyup, for longer holds
+//     2.5  key   PadA         a controller's buttons (PadA, PadB, PadStart, PadUp,
+//                             PadLeftShoulder ...) are keys too
 //
 // Steps are fed to the engine's input at the first frame that starts at or
 // after their time, in the order written.

@@ -28,6 +28,18 @@ TEST(InputScript, LinesEndingInACarriageReturnReadAsTheirLineFeedTwins) {
     }
 }
 
+TEST(InputScript, TheFocusKeysAndAControllersButtonsHaveNames) {
+    engine::sdl::InputScript script;
+    std::string error;
+    ASSERT_TRUE(
+        script.Parse("0.1 key Tab\n0.2 key PageDown\n0.3 key PadA\n0.4 key PadLeftShoulder\n", "keys.txt", error))
+        << error;
+    const engine::KeyCode wanted[] = {engine::KeyCode::Tab, engine::KeyCode::PageDown, engine::KeyCode::PadA,
+                                      engine::KeyCode::PadLeftShoulder};
+    ASSERT_EQ(script.Steps().size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(script.Steps()[i].key, wanted[i]) << i;
+}
+
 TEST(InputScript, AStepThatCouldNeverBeDueIsRefusedWithItsPlace) {
     struct Case {
         std::string text;
