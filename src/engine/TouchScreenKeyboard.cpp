@@ -32,7 +32,10 @@ std::size_t CharacterCount(std::string_view text) {
 } // namespace
 
 std::shared_ptr<TouchScreenKeyboard> TouchScreenKeyboard::Open(std::string text, KeyboardType type) {
-    return std::shared_ptr<TouchScreenKeyboard>(new TouchScreenKeyboard(std::move(text), type));
+    std::shared_ptr<TouchScreenKeyboard> keyboard(new TouchScreenKeyboard(std::move(text), type));
+    // The key that opened it (Enter or Space on a focused field) is not typed into it.
+    if (Runtime::HasCurrent()) keyboard->m_ReadFrame = Time::FrameCount();
+    return keyboard;
 }
 
 TouchScreenKeyboard::Status TouchScreenKeyboard::GetStatus() {
@@ -48,9 +51,10 @@ void TouchScreenKeyboard::ReadFrame() {
     const Input& input = Runtime::Current().Get<Input>();
     if (input.GetKeyDown(KeyCode::Backspace)) Erase();
     Type(input.InputString());
-    if (input.GetKeyDown(KeyCode::Enter))
+    // A controller's A and B, so a player with no keyboard is never held in it.
+    if (input.GetKeyDown(KeyCode::Enter) || input.GetKeyDown(KeyCode::PadA))
         Confirm();
-    else if (input.GetKeyDown(KeyCode::Escape))
+    else if (input.GetKeyDown(KeyCode::Escape) || input.GetKeyDown(KeyCode::PadB))
         Cancel();
 }
 

@@ -8,7 +8,8 @@ namespace engine {
 
 // The on-screen keyboard. Without one (the desktop) the physical keyboard
 // stands in: the frame's typed text is added up to the character limit,
-// Backspace takes the last character away, Enter confirms and Escape cancels.
+// Backspace takes the last character away, Enter confirms and Escape cancels
+// (a game controller's A and B as well).
 // A keyboard reads the frame's keys the first time its status is asked in
 // that frame, so whoever waits for it drives it.
 class TouchScreenKeyboard {

@@ -13,10 +13,14 @@
 #include "engine/RectTransform.h"
 #include "engine/Runtime.h"
 #include "engine/Screen.h"
+#include "engine/Time.h"
 #include "tiles/TilePlacement.h"
 #include "ui/Btn_Tile.h"
 #include "ui/InterfaceBuilder.h"
 #include "ui/UI_Button.h"
+#include "ui/UI_Game.h"
+#include "ui/UI_LevelSelection.h"
+#include "ui/UI_Screenshot.h"
 
 namespace quillmere {
 
@@ -29,18 +33,6 @@ constexpr float kRingMargin = 14.0f;
 
 bool AnyDown(const engine::Input& input, std::initializer_list<KeyCode> keys) {
     return std::any_of(keys.begin(), keys.end(), [&](KeyCode key) { return input.GetKeyDown(key); });
-}
-
-// The moves asked for this frame, in screen pixels (up positive). Keys that
-// were pressed one after the other may show in the same frame when the game
-// reads them late; each still moves, up or down before sideways.
-std::vector<glm::vec2> Directions(const engine::Input& input) {
-    std::vector<glm::vec2> moves;
-    if (AnyDown(input, {KeyCode::UpArrow, KeyCode::PadUp, KeyCode::StickUp})) moves.emplace_back(0.0f, 1.0f);
-    if (AnyDown(input, {KeyCode::DownArrow, KeyCode::PadDown, KeyCode::StickDown})) moves.emplace_back(0.0f, -1.0f);
-    if (AnyDown(input, {KeyCode::LeftArrow, KeyCode::PadLeft, KeyCode::StickLeft})) moves.emplace_back(-1.0f, 0.0f);
-    if (AnyDown(input, {KeyCode::RightArrow, KeyCode::PadRight, KeyCode::StickRight})) moves.emplace_back(1.0f, 0.0f);
-    return moves;
 }
 
 bool Confirmed(const engine::Input& input) {
@@ -75,12 +67,18 @@ glm::vec2 ScreenCentre() {
     return {static_cast<float>(screen.Width()) * 0.5f, static_cast<float>(screen.Height()) * 0.5f};
 }
 
-// The button a tap at its centre would reach: shown, not covered.
+// The button a tap at its centre would reach: on the screen, shown, not
+// covered. A panel slid off the screen keeps its buttons out of reach.
 bool Reachable(const UI_Button& button) {
     const auto* rect = button.GetGameObject().GetComponent<engine::RectTransform>();
     if (!rect || !button.Interactable()) return false;
     const engine::Rect area = rect->ScreenRect();
     if (area.width < 1.0f || area.height < 1.0f) return false;
+    const engine::Screen& screen = engine::Screen::Current();
+    const glm::vec2 centre = area.Center();
+    if (centre.x < 0.0f || centre.y < 0.0f || centre.x > static_cast<float>(screen.Width()) ||
+        centre.y > static_cast<float>(screen.Height()))
+        return false;
     for (engine::GameObject* hit = engine::EventSystem::Current().Raycast(area.Center()); hit;) {
         if (hit == &button.GetGameObject()) return true;
         if (hit->GetComponent<UI_Button>()) return false;
@@ -98,8 +96,18 @@ UI_Focus& UI_Focus::Build(engine::GameObject& canvas) {
     engine::Image& image = B::Picture(element, B::kAccent, "UI_Focus");
     image.raycastTarget = false;
     element.SetActive(false);
+    // A strip along the foot of the screen; taps go through it.
+    engine::Image& strip =
+        B::Picture(canvas, "pnl_Hints", {{0.5f, 0.0f}, {0.0f, 34.0f}, {1080.0f, 68.0f}}, B::kInk.WithAlpha(0.78f));
+    strip.raycastTarget = false;
+    engine::Text& words = B::Label(strip.GetGameObject(), "txt_Hints", {{0.5f, 0.5f}, {0.0f, 0.0f}, {1040.0f, 60.0f}},
+                                   "", 28.0f, engine::Alignment::MiddleCenter, B::kPanelSolid);
+    words.raycastTarget = false;
+    strip.GetGameObject().SetActive(false);
     UI_Focus& focus = canvas.AddComponent<UI_Focus>();
     focus.ring = &image;
+    focus.pnl_Hints = &strip.GetGameObject();
+    focus.txt_Hints = &words;
     return focus;
 }
 
@@ -116,15 +124,38 @@ bool UI_Focus::PointerUsed(const engine::Input& input) {
 
 void UI_Focus::LateUpdate() {
     const engine::Input& input = engine::Input::Current();
+    const std::vector<glm::vec2> moves = m_Moves.Read(input, engine::Time::UnscaledDeltaTime());
+    const bool acted = NoteDevice(input) || !moves.empty();
     if (PointerUsed(input)) {
         m_Shown = false;
         m_Carrying = false;
+    } else if (acted && Typing()) {
+        // The keys are the message's.
     } else if (m_Carrying) {
-        Carry(input);
+        Carry(input, moves);
     } else {
-        MoveFocus(input);
+        MoveFocus(input, moves);
     }
     PlaceRing();
+    ShowHints(acted);
+}
+
+// Which kind of keys the player uses: the last key pressed tells.
+bool UI_Focus::NoteDevice(const engine::Input& input) {
+    for (int code = static_cast<int>(KeyCode::None) + 1; code < static_cast<int>(KeyCode::Count); ++code) {
+        const auto key = static_cast<KeyCode>(code);
+        if (!input.GetKeyDown(key)) continue;
+        m_Controller = key >= KeyCode::PadA;
+        return true;
+    }
+    if (input.RightStick() != glm::vec2(0.0f)) m_Controller = true;
+    return false;
+}
+
+bool UI_Focus::Typing() const {
+    for (UI_Screenshot* postcard : engine::Runtime::Current().FindObjectsOfType<UI_Screenshot>())
+        if (postcard->Typing()) return true;
+    return false;
 }
 
 std::vector<UI_Button*> UI_Focus::Candidates() const {
@@ -160,8 +191,7 @@ UI_Button* UI_Focus::Default(const std::vector<UI_Button*>& candidates) const {
     return best;
 }
 
-void UI_Focus::MoveFocus(const engine::Input& input) {
-    const std::vector<glm::vec2> moves = Directions(input);
+void UI_Focus::MoveFocus(const engine::Input& input, const std::vector<glm::vec2>& moves) {
     const bool tab = input.GetKeyDown(KeyCode::Tab);
     const bool confirm = Confirmed(input);
     if (moves.empty() && !tab && !confirm) return;
@@ -221,7 +251,7 @@ GridSlot* UI_Focus::StartCell() const {
     return best;
 }
 
-void UI_Focus::Carry(const engine::Input& input) {
+void UI_Focus::Carry(const engine::Input& input, const std::vector<glm::vec2>& moves) {
     TilePlacement* placement = TilePlacement::Instance();
     if (!placement || placement->PlacementState() != PlacementStates::Placing) {
         m_Carrying = false;
@@ -236,7 +266,6 @@ void UI_Focus::Carry(const engine::Input& input) {
         if (placement->PlaceIfFits()) m_Carrying = false;
         return;
     }
-    const std::vector<glm::vec2> moves = Directions(input);
     const engine::Camera* camera = engine::Camera::Main();
     if (moves.empty() || !camera || !m_Cell) return;
     const engine::Screen& screen = engine::Screen::Current();
@@ -274,6 +303,37 @@ void UI_Focus::PlaceRing() {
     const engine::Rect area = target->ScreenRect();
     rect->SetAnchors(area.Min() / size, area.Max() / size);
     rect->SetOffsets(glm::vec2(-kRingMargin), glm::vec2(kRingMargin));
+}
+
+// What the screen offers is looked at again after a key acted, and now and
+// then while the hints show: pages change after their animations.
+void UI_Focus::ShowHints(bool acted) {
+    engine::GameObject* strip = pnl_Hints.Get();
+    if (!strip) return;
+    const bool shown = m_Shown && (m_Carrying || m_Focused);
+    if (strip->ActiveSelf() != shown) strip->SetActive(shown);
+    if (!shown) return;
+    engine::Text* words = txt_Hints.Get();
+    m_HintsAge += engine::Time::UnscaledDeltaTime();
+    if (!words || (!acted && m_HintsAge < kHintsRefresh && !words->text.empty())) return;
+    m_HintsAge = 0.0f;
+    words->text = FocusHints::Words(HintContext(), m_Controller);
+}
+
+FocusHints::Context UI_Focus::HintContext() const {
+    using Context = FocusHints::Context;
+    if (m_Carrying) return Context::Carrying;
+    engine::Runtime& runtime = engine::Runtime::Current();
+    if (UI_Screenshot* postcard = runtime.FindObjectOfType<UI_Screenshot>())
+        return postcard->Typing() ? Context::Typing : Context::Buttons;
+    if (UI_Game* game = runtime.FindObjectOfType<UI_Game>()) {
+        if (game->LevelEnded()) return Context::Ended;
+        if (game->MenuOpened()) return Context::Buttons;
+        return dynamic_cast<Btn_Tile*>(m_Focused.Get()) ? Context::Tray : Context::Level;
+    }
+    for (UI_LevelSelection* map : runtime.FindObjectsOfType<UI_LevelSelection>())
+        if (map->InputEnabled()) return Context::Map;
+    return Context::Buttons;
 }
 
 } // namespace quillmere

@@ -13,12 +13,14 @@
 #include "core/PlayServiceManager.h"
 #include "engine/Folders.h"
 #include "engine/FontFiles.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/Screen.h"
 #include "engine/ScreenCapture.h"
 #include "engine/ShareSheet.h"
 #include "engine/SpriteRegistry.h"
+#include "engine/Time.h"
 #include "tiles/CameraManager.h"
 
 namespace quillmere {
@@ -84,6 +86,16 @@ void UI_Screenshot::OnEndCameraRendering() {
     m_CaptureHandler = 0;
 }
 
+bool UI_Screenshot::Typing() const {
+    return m_KeyboardWaits > 0 || m_TypingEndedFrame == engine::Time::FrameCount();
+}
+
+void UI_Screenshot::Update() {
+    const engine::Input& input = engine::Input::Current();
+    if (!Typing() && (input.GetKeyDown(engine::KeyCode::Escape) || input.GetKeyDown(engine::KeyCode::PadB)))
+        GetGameObject().SetActive(false);
+}
+
 void UI_Screenshot::OnShowKeyboard() {
     if (m_KeyboardWaits == 0) m_ConfirmedMessage = postcardMessage ? postcardMessage->text : std::string();
     keyboard = engine::TouchScreenKeyboard::Open("", engine::TouchScreenKeyboard::KeyboardType::ASCIICapable);
@@ -100,6 +112,7 @@ engine::Routine UI_Screenshot::WaitForKeyboard() {
         co_await engine::NextFrame{};
     }
     --m_KeyboardWaits;
+    m_TypingEndedFrame = engine::Time::FrameCount();
     if (keyboard && keyboard->GetStatus() == engine::TouchScreenKeyboard::Status::Done)
         m_ConfirmedMessage = keyboard->Text();
     if (postcardMessage) postcardMessage->text = m_ConfirmedMessage;

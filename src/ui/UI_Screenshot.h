@@ -52,6 +52,9 @@ public:
     UI_Screenshot();
     ~UI_Screenshot() override;
 
+    // Escape or a controller's B closes the page, as its close button does,
+    // unless they cancel the message being typed.
+    void Update() override;
     void OnDisable() override;
     void OnDestroy() override;
 
@@ -61,6 +64,9 @@ public:
     void OnShareButtonClick();
 
     bool CaptureWaiting() const { return m_CaptureHandler != 0; }
+    // The keyboard is open for the message, or closed by this frame's key:
+    // keys are the message's now.
+    bool Typing() const;
 
 private:
     void OnEndCameraRendering();
@@ -75,6 +81,7 @@ private:
     std::string m_ConfirmedMessage;
     // Routines waiting for the keyboard.
     int m_KeyboardWaits = 0;
+    int m_TypingEndedFrame = -1;
     std::unique_ptr<art::TextPainter> m_Painter;
 };
 

@@ -61,6 +61,29 @@ TEST_F(FocusTest, TheFirstKeyShowsTheFocusAndTheNextMoveAndPress) {
     EXPECT_EQ(clicked, "btn_Right");
 }
 
+TEST_F(FocusTest, AHeldDirectionMovesAtOnceAndAgainAfterAPause) {
+    UI_Button& farLeft = Button("btn_FarLeft", {100.0f, 900.0f});
+    UI_Button& farRight = Button("btn_FarRight", {1000.0f, 900.0f});
+    Key(KeyCode::Enter);
+    ASSERT_EQ(focus->Focused(), right);
+    Fingers().FeedKey(KeyCode::PadLeft, true);
+    Frames(1);
+    EXPECT_EQ(focus->Focused(), left) << "a press moves at once";
+    Frames(20);
+    EXPECT_EQ(focus->Focused(), left) << "a held direction waits before it moves again";
+    Frames(10);
+    EXPECT_EQ(focus->Focused(), &farLeft);
+    Fingers().FeedKey(KeyCode::PadLeft, false);
+    Frames(1);
+    // Held long enough for the press, the pause and two repeats.
+    Fingers().FeedKey(KeyCode::RightArrow, true);
+    Frames(1 + 27 + 8);
+    EXPECT_EQ(focus->Focused(), &farRight);
+    Fingers().FeedKey(KeyCode::RightArrow, false);
+    Frames(40);
+    EXPECT_EQ(focus->Focused(), &farRight);
+}
+
 TEST_F(FocusTest, TabWalksTheButtonsInReadingOrderAndShiftTabBack) {
     Key(KeyCode::Tab);
     ASSERT_EQ(focus->Focused(), right);
@@ -88,7 +111,24 @@ TEST_F(FocusTest, TheMouseOrAFingerHidesTheFocusAndAPointerAloneNeverShowsIt) {
     EXPECT_FALSE(RingShown()) << "moving the mouse hides the focus";
 }
 
-TEST_F(FocusTest, ACoveredOrDisabledButtonTakesNoFocus) {
+TEST_F(FocusTest, TheHintsNameTheKeysOfWhatWasUsedLastAndHideWithTheFocus) {
+    auto hints = [this] { return focus->pnl_Hints->ActiveSelf() ? focus->txt_Hints->text : std::string(); };
+    Press(glm::vec2(300.0f, 900.0f));
+    Frames(1);
+    Lift(glm::vec2(300.0f, 900.0f));
+    Frames(2);
+    EXPECT_EQ(hints(), "") << "a finger never brings the hints";
+    Key(KeyCode::Tab);
+    EXPECT_EQ(hints(), "Arrows  move      Enter  press      Esc  back");
+    Key(KeyCode::PadLeft);
+    EXPECT_EQ(hints(), "Stick  move      A  press      B  back");
+    Fingers().FeedMousePosition({10.0f, 10.0f});
+    Frames(1);
+    EXPECT_EQ(hints(), "") << "the mouse hides them";
+}
+
+TEST_F(FocusTest, ACoveredDisabledOrOffScreenButtonTakesNoFocus) {
+    Button("btn_Below", {300.0f, -200.0f});
     right->SetInteractability(false);
     // A panel over the top button, as a page opened over another.
     MakeElement(*canvas, "pnl_Over", {300.0f, 1600.0f}, {400.0f, 400.0f});
@@ -96,6 +136,7 @@ TEST_F(FocusTest, ACoveredOrDisabledButtonTakesNoFocus) {
     EXPECT_EQ(focus->Focused(), left);
     Key(KeyCode::RightArrow);
     Key(KeyCode::UpArrow);
+    Key(KeyCode::DownArrow);
     EXPECT_EQ(focus->Focused(), left);
 }
 

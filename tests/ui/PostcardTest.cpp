@@ -21,6 +21,7 @@
 #include "tiles/CameraManager.h"
 #include "ui/GameScreenLayout.h"
 #include "ui/UI_Button.h"
+#include "ui/UI_Focus.h"
 #include "ui/UI_Screenshot.h"
 
 namespace quillmere {
@@ -275,6 +276,76 @@ TEST_F(PostcardTest, TheMessageShowsWithACaretWhileTypedAndACancelBringsBackTheL
     Frames(1);
     EXPECT_EQ(postcard->postcardMessage->text, "Hi");
 }
+
+// The page played with the keys or a controller: the focus opens the
+// message field, the keys then type (the ones that move or press the focus
+// among them) until the message is kept or dropped, and going back closes
+// the page.
+struct FocusKeys {
+    engine::KeyCode press;
+    engine::KeyCode keep;
+    engine::KeyCode back;
+};
+
+class PostcardFocusTest : public PostcardTest, public ::testing::WithParamInterface<FocusKeys> {
+protected:
+    void Open() {
+        // Past the level's fade-in, as the end page opens it.
+        Frames(45);
+        postcard->Wake();
+        Frames(1);
+    }
+    void Key(engine::KeyCode key, const std::string& typed = {}) {
+        Fingers().FeedKey(key, true);
+        Fingers().FeedText(typed);
+        Frames(1);
+        Fingers().FeedKey(key, false);
+        Frames(2);
+    }
+    std::string Focused() {
+        const UI_Focus* focus = runtime.FindObjectOfType<UI_Focus>();
+        return focus && focus->Focused() ? focus->Focused()->GetGameObject().Name() : "";
+    }
+};
+
+TEST_P(PostcardFocusTest, TheFocusOpensTheMessageTheKeysTypeItAndBackClosesThePage) {
+    const FocusKeys keys = GetParam();
+    Open();
+    Key(keys.press);
+    ASSERT_EQ(Focused(), "btn_Message");
+    Key(keys.press, keys.press == engine::KeyCode::Space ? " " : "");
+    ASSERT_TRUE(postcard->Typing()) << "the press opens the keyboard and does not close it again";
+    EXPECT_EQ(postcard->postcardMessage->text, "|") << "nor is it typed into the message";
+    Key(engine::KeyCode::Space, "a b");
+    Key(engine::KeyCode::DownArrow);
+    EXPECT_EQ(Focused(), "btn_Message") << "typing never moves the focus";
+    Key(keys.keep);
+    Frames(3);
+    EXPECT_FALSE(postcard->Typing()) << "the key that keeps the message does not open the keyboard again";
+    EXPECT_EQ(postcard->postcardMessage->text, "a b");
+    Key(keys.back);
+    EXPECT_FALSE(postcard->GetGameObject().ActiveSelf());
+}
+
+TEST_P(PostcardFocusTest, GoingBackWhileTypingDropsTheMessageAndKeepsThePage) {
+    const FocusKeys keys = GetParam();
+    Open();
+    Key(keys.press);
+    Key(keys.press);
+    Key(engine::KeyCode::Space, "hi");
+    Key(keys.back);
+    EXPECT_FALSE(postcard->Typing());
+    EXPECT_EQ(postcard->postcardMessage->text, "");
+    EXPECT_TRUE(postcard->GetGameObject().ActiveSelf()) << "the first back only leaves the keyboard";
+    Key(keys.back);
+    EXPECT_FALSE(postcard->GetGameObject().ActiveSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KeysAndController, PostcardFocusTest,
+    ::testing::Values(FocusKeys{engine::KeyCode::Enter, engine::KeyCode::Enter, engine::KeyCode::Escape},
+                      FocusKeys{engine::KeyCode::Space, engine::KeyCode::Enter, engine::KeyCode::Escape},
+                      FocusKeys{engine::KeyCode::PadA, engine::KeyCode::PadA, engine::KeyCode::PadB}));
 
 } // namespace
 } // namespace quillmere
