@@ -1,5 +1,6 @@
 #include "ui/UI_HoldableButton.h"
 
+#include "engine/Input.h"
 #include "engine/Time.h"
 
 namespace quillmere {
@@ -10,23 +11,36 @@ void UI_HoldableButton::Start() {
 
 void UI_HoldableButton::Update() {
     if (!holding) return;
+    if (m_HeldByKey && !PressKeyHeld()) {
+        CancelHold();
+        return;
+    }
     holdTime += engine::Time::DeltaTime();
     SetFills(holdTime / holdDuration);
     if (holdTime < holdDuration) return;
     SetFills(0.0f);
-    onHoldComplete.Invoke();
     holding = false;
+    m_HeldByKey = false;
+    onHoldComplete.Invoke();
+}
+
+bool UI_HoldableButton::PressKeyHeld() const {
+    const engine::Input& input = engine::Input::Current();
+    return input.GetKey(engine::KeyCode::Enter) || input.GetKey(engine::KeyCode::Space) ||
+           input.GetKey(engine::KeyCode::PadA);
 }
 
 // Interactability does not gate a hold.
 void UI_HoldableButton::OnPointerDown(const engine::PointerEventData& /*eventData*/) {
     holding = true;
     holdTime = 0.0f;
+    m_HeldByKey = false;
 }
 
 void UI_HoldableButton::Activate() {
     holding = true;
     holdTime = 0.0f;
+    m_HeldByKey = true;
 }
 
 void UI_HoldableButton::OnPointerUp(const engine::PointerEventData& /*eventData*/) {
@@ -39,6 +53,7 @@ void UI_HoldableButton::OnPointerExit(const engine::PointerEventData& /*eventDat
 
 void UI_HoldableButton::CancelHold() {
     holding = false;
+    m_HeldByKey = false;
     SetFills(0.0f);
 }
 

@@ -26,12 +26,16 @@ public:
     void OnPointerDown(const engine::PointerEventData& eventData) override;
     void OnPointerUp(const engine::PointerEventData& eventData) override;
     void OnPointerExit(const engine::PointerEventData& eventData) override;
-    // A key starts the hold, which then runs to its end by itself.
+    // The focus's press (Enter, Space or a controller's A) starts the hold,
+    // which lasts while that key is held, as a finger's does while it rests.
     void Activate() override;
 
 private:
+    bool PressKeyHeld() const;
     void CancelHold();
     void SetFills(float amount);
+
+    bool m_HeldByKey = false;
 };
 
 } // namespace quillmere

@@ -193,6 +193,28 @@ TEST_F(HoldableButtonTest, LiftingOrSlidingOffCancelsTheHold) {
     EXPECT_EQ(taps, 0);
 }
 
+// A quick press must never do what asks for a hold (resetting progress).
+TEST_F(HoldableButtonTest, TheFocusHoldsOnlyWhileItsKeyIsHeld) {
+    Fingers().FeedKey(engine::KeyCode::Enter, true);
+    Frames(1);
+    holdable->Activate();
+    Fingers().FeedKey(engine::KeyCode::Enter, false);
+    Frames(200);
+    EXPECT_EQ(completed, 0) << "a press and release only starts the hold";
+    EXPECT_FLOAT_EQ(fill->FillAmount(), 0.0f);
+
+    Fingers().FeedKey(engine::KeyCode::PadA, true);
+    Frames(1);
+    holdable->Activate();
+    Frames(48);
+    EXPECT_FLOAT_EQ(fill->FillAmount(), 0.5f);
+    Frames(48);
+    EXPECT_EQ(completed, 1);
+    Fingers().FeedKey(engine::KeyCode::PadA, false);
+    Frames(2);
+    EXPECT_EQ(completed, 1);
+}
+
 TEST_F(HoldableButtonTest, AHoldIsNotGatedByInteractability) {
     holdable->SetInteractability(false);
     Press(kCentre);
