@@ -8,10 +8,10 @@ std::string FocusHints::Words(Context context, bool controller) {
         switch (context) {
         case Context::Buttons:
             return "Stick  move      A  press      B  back";
-        case Context::Ended:
+        case Context::Root:
             return "Stick  move      A  press";
         case Context::Map:
-            return "Stick  move      A  play      LB RB  world      B  back";
+            return "Stick  move      A  press      LB RB  world      B  back";
         case Context::Level:
             return "Stick  move      A  press      Right stick  view      Start  menu";
         case Context::Tray:
@@ -25,10 +25,10 @@ std::string FocusHints::Words(Context context, bool controller) {
     switch (context) {
     case Context::Buttons:
         return "Arrows  move      Enter  press      Esc  back";
-    case Context::Ended:
+    case Context::Root:
         return "Arrows  move      Enter  press";
     case Context::Map:
-        return "Arrows  move      Enter  play      PgUp PgDn  world      Esc  back";
+        return "Arrows  move      Enter  press      PgUp PgDn  world      Esc  back";
     case Context::Level:
         return "Arrows  move      Enter  press      Z  undo      Esc  menu";
     case Context::Tray:

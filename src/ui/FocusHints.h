@@ -11,8 +11,8 @@ public:
     enum class Context {
         // Buttons to press, and a page to go back from.
         Buttons,
-        // Buttons to press with nowhere to go back to: the level's end.
-        Ended,
+        // Buttons to press with nowhere to go back to: the title, the level's end.
+        Root,
         // The world map, whose world turns with keys of its own.
         Map,
         // The level's buttons, with its menu to open.

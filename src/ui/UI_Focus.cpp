@@ -20,6 +20,7 @@
 #include "ui/UI_Button.h"
 #include "ui/UI_Game.h"
 #include "ui/UI_LevelSelection.h"
+#include "ui/UI_MainMenu.h"
 #include "ui/UI_Screenshot.h"
 
 namespace quillmere {
@@ -30,6 +31,8 @@ using engine::KeyCode;
 
 // Canvas units the ring stands out around the focused button.
 constexpr float kRingMargin = 14.0f;
+// Canvas units the ring keeps inside the screen's edges.
+constexpr float kRingInset = 8.0f;
 
 bool AnyDown(const engine::Input& input, std::initializer_list<KeyCode> keys) {
     return std::any_of(keys.begin(), keys.end(), [&](KeyCode key) { return input.GetKeyDown(key); });
@@ -98,10 +101,10 @@ UI_Focus& UI_Focus::Build(engine::GameObject& canvas) {
     element.SetActive(false);
     // A strip along the foot of the screen; taps go through it.
     engine::Image& strip =
-        B::Picture(canvas, "pnl_Hints", {{0.5f, 0.0f}, {0.0f, 34.0f}, {1080.0f, 68.0f}}, B::kInk.WithAlpha(0.78f));
+        B::Picture(canvas, "pnl_Hints", {{0.5f, 0.0f}, {0.0f, 40.0f}, {1080.0f, 80.0f}}, B::kInk.WithAlpha(0.78f));
     strip.raycastTarget = false;
-    engine::Text& words = B::Label(strip.GetGameObject(), "txt_Hints", {{0.5f, 0.5f}, {0.0f, 0.0f}, {1040.0f, 60.0f}},
-                                   "", 28.0f, engine::Alignment::MiddleCenter, B::kPanelSolid);
+    engine::Text& words = B::Label(strip.GetGameObject(), "txt_Hints", {{0.5f, 0.5f}, {0.0f, 0.0f}, {1040.0f, 72.0f}},
+                                   "", 34.0f, engine::Alignment::MiddleCenter, B::kPanelSolid);
     words.raycastTarget = false;
     strip.GetGameObject().SetActive(false);
     UI_Focus& focus = canvas.AddComponent<UI_Focus>();
@@ -301,8 +304,22 @@ void UI_Focus::PlaceRing() {
     const engine::Screen& screen = engine::Screen::Current();
     const glm::vec2 size = glm::max(glm::vec2(screen.Width(), screen.Height()), glm::vec2(1.0f));
     const engine::Rect area = target->ScreenRect();
-    rect->SetAnchors(area.Min() / size, area.Max() / size);
-    rect->SetOffsets(glm::vec2(-kRingMargin), glm::vec2(kRingMargin));
+    glm::vec2 low = area.Min() / size, high = area.Max() / size;
+    glm::vec2 lowOffset(-kRingMargin), highOffset(kRingMargin);
+    // Never past the screen's edges, so a button as large as the screen (the
+    // title's) shows its ring too, just inside them.
+    for (int axis = 0; axis < 2; ++axis) {
+        if (low[axis] <= 0.0f) {
+            low[axis] = 0.0f;
+            lowOffset[axis] = kRingInset;
+        }
+        if (high[axis] >= 1.0f) {
+            high[axis] = 1.0f;
+            highOffset[axis] = -kRingInset;
+        }
+    }
+    rect->SetAnchors(low, high);
+    rect->SetOffsets(lowOffset, highOffset);
 }
 
 // What the screen offers is looked at again after a key acted, and now and
@@ -327,12 +344,13 @@ FocusHints::Context UI_Focus::HintContext() const {
     if (UI_Screenshot* postcard = runtime.FindObjectOfType<UI_Screenshot>())
         return postcard->Typing() ? Context::Typing : Context::Buttons;
     if (UI_Game* game = runtime.FindObjectOfType<UI_Game>()) {
-        if (game->LevelEnded()) return Context::Ended;
+        if (game->LevelEnded()) return Context::Root;
         if (game->MenuOpened()) return Context::Buttons;
         return dynamic_cast<Btn_Tile*>(m_Focused.Get()) ? Context::Tray : Context::Level;
     }
     for (UI_LevelSelection* map : runtime.FindObjectsOfType<UI_LevelSelection>())
         if (map->InputEnabled()) return Context::Map;
+    if (UI_MainMenu* menu = runtime.FindObjectOfType<UI_MainMenu>(); menu && !menu->activePage) return Context::Root;
     return Context::Buttons;
 }
 

@@ -84,6 +84,21 @@ TEST_F(FocusTest, AHeldDirectionMovesAtOnceAndAgainAfterAPause) {
     EXPECT_EQ(focus->Focused(), &farRight);
 }
 
+// The title screen is one button as large as the screen.
+TEST_F(FocusTest, TheRingOfAButtonAsLargeAsTheScreenStaysOnTheScreen) {
+    UI_Button& whole =
+        MakeElement(*canvas, "btn_Whole", {540.0f, 960.0f}, {1080.0f, 1920.0f}).AddComponent<UI_Button>();
+    Key(KeyCode::Tab);
+    ASSERT_EQ(focus->Focused(), &whole);
+    ASSERT_TRUE(RingShown());
+    const engine::Rect ring = focus->ring->GetGameObject().GetComponent<engine::RectTransform>()->ScreenRect();
+    EXPECT_GE(ring.x, 0.0f);
+    EXPECT_GE(ring.y, 0.0f);
+    EXPECT_LE(ring.Max().x, 1080.0f);
+    EXPECT_LE(ring.Max().y, 1920.0f);
+    EXPECT_GT(ring.width, 1000.0f);
+}
+
 TEST_F(FocusTest, TabWalksTheButtonsInReadingOrderAndShiftTabBack) {
     Key(KeyCode::Tab);
     ASSERT_EQ(focus->Focused(), right);
