@@ -115,6 +115,47 @@ TEST_F(PointerFreeEndToEndTest, KeysAlonePlaceATileAndFinishTheLevel) {
     EXPECT_EQ(CloseGame(child), 0);
 }
 
+// After the level, the end page's postcard with keys alone: the message is
+// typed (Space among its letters), kept with Enter and shared, which keeps
+// the postcard as a picture in the home's pictures folder.
+TEST_F(PointerFreeEndToEndTest, KeysAloneWriteAndShareAPostcard) {
+    const fs::path trace = folder / "trace.jsonl";
+    Start({QUILLMERE_BINARY, "play", "--world", "0", "--level", "3", "--size", "540x960", "--trace", trace.string()});
+    const std::string window = FindGameWindow();
+    ASSERT_FALSE(window.empty()) << ReadAll(folder / "log.txt");
+    ASSERT_EQ(std::system(("xdotool windowfocus --sync " + window).c_str()), 0);
+    ASSERT_TRUE(WaitFor(trace, "\"TileRefreshed\"", 60s)) << ReadAll(folder / "log.txt");
+    // Past the level's fade-in, the first key shows the focus on the tray.
+    std::this_thread::sleep_for(2s);
+    Keys("Return");
+    std::this_thread::sleep_for(500ms);
+    Keys("Up Up Up Up Up Up Right Right Right Right Right Right");
+    ASSERT_TRUE(PressUntil("Return Return", "\"LevelCompleted\"", 6, trace));
+    // The postcard button lies below everything else of the end page, once it has slid in.
+    std::this_thread::sleep_for(4s);
+    Keys("Down Down Down Down Down Right");
+    ASSERT_TRUE(PressUntil("Return", "\"SFX_Share\"", 4, trace)) << "the postcard did not open with the keys";
+    std::this_thread::sleep_for(1s);
+    // The first key shows the focus on the message field, the next opens it.
+    Keys("Return Return");
+    std::this_thread::sleep_for(500ms);
+    ASSERT_EQ(std::system("xdotool type --delay 120 'a b'"), 0);
+    Keys("Return");
+    std::this_thread::sleep_for(500ms);
+    Keys("Down Return");
+    const fs::path kept = folder / "home" / "pictures" / "Quillmere";
+    const auto end = std::chrono::steady_clock::now() + 30s;
+    bool found = false;
+    while (!found && std::chrono::steady_clock::now() < end) {
+        std::error_code ignored;
+        found = fs::is_directory(kept, ignored) && !fs::is_empty(kept, ignored);
+        if (!found) std::this_thread::sleep_for(200ms);
+    }
+    EXPECT_TRUE(found) << "no postcard was shared with the keys\n" << ReadAll(folder / "log.txt");
+    Keys("Escape");
+    EXPECT_EQ(CloseGame(child), 0);
+}
+
 TEST_F(PointerFreeEndToEndTest, AGameControllerPlacesATileAndFinishesTheLevel) {
     const fs::path trace = folder / "trace.jsonl";
     Pad("# the test's presses follow");
@@ -124,6 +165,11 @@ TEST_F(PointerFreeEndToEndTest, AGameControllerPlacesATileAndFinishesTheLevel) {
     ASSERT_TRUE(WaitFor(trace, "\"TileRefreshed\"", 60s)) << ReadAll(folder / "log.txt");
 
     ASSERT_TRUE(PadUntil("A", "\"TileSelected\"", 12, trace)) << "no tile was picked with the controller";
+    // The right stick turns the view around the carried tile.
+    ASSERT_EQ(ReadAll(trace).find("\"CameraRotation\""), std::string::npos) << "the view turned by itself";
+    Pad("stick right 1 0");
+    EXPECT_TRUE(WaitFor(trace, "\"CameraRotation\"", 30s)) << "the right stick did not turn the view";
+    Pad("stick right 0 0");
     // The shoulders turn the carried tile.
     Pad("press RightShoulder");
     ASSERT_TRUE(WaitFor(trace, "\"RotateTileInput\"", 30s)) << "the shoulder did not turn the tile";
