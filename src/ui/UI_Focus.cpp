@@ -95,11 +95,8 @@ bool Reachable(const UI_Button& button) {
 
 UI_Focus& UI_Focus::Build(engine::GameObject& canvas) {
     using B = InterfaceBuilder;
-    engine::GameObject& element = B::Element(canvas, "img_Focus", {});
-    engine::Image& image = B::Picture(element, B::kAccent, "UI_Focus");
-    image.raycastTarget = false;
-    element.SetActive(false);
-    // A strip along the foot of the screen; taps go through it.
+    // A strip along the foot of the screen; taps go through it, and the ring
+    // (made after it) is drawn over it.
     engine::Image& strip =
         B::Picture(canvas, "pnl_Hints", {{0.5f, 0.0f}, {0.0f, 40.0f}, {1080.0f, 80.0f}}, B::kInk.WithAlpha(0.78f));
     strip.raycastTarget = false;
@@ -107,6 +104,10 @@ UI_Focus& UI_Focus::Build(engine::GameObject& canvas) {
                                    "", 34.0f, engine::Alignment::MiddleCenter, B::kPanelSolid);
     words.raycastTarget = false;
     strip.GetGameObject().SetActive(false);
+    engine::GameObject& element = B::Element(canvas, "img_Focus", {});
+    engine::Image& image = B::Picture(element, B::kAccent, "UI_Focus");
+    image.raycastTarget = false;
+    element.SetActive(false);
     UI_Focus& focus = canvas.AddComponent<UI_Focus>();
     focus.ring = &image;
     focus.pnl_Hints = &strip.GetGameObject();
