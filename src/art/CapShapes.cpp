@@ -505,8 +505,8 @@ void CapShapes::DecorateSealane(MeshBuilder& b, int look) {
     b.ResetTransform();
     b.Disc(6, 0.62f, kGround + 0.002f, Palette::Mix(Palette::laneWater, Palette::waterDeep, 0.35f));
     // Red to port and green to starboard, across the lane from each other.
-    FrontierShapes::ChannelMarker(b, Spot(look == 0 ? 90 : 150, 0.56f), false);
-    FrontierShapes::ChannelMarker(b, Spot(look == 0 ? 270 : 330, 0.56f), true);
+    FrontierShapes::ChannelMarker(b, Spot(look == 0 ? 90 : 150, 0.5f, 0.0f, 1.5f), false);
+    FrontierShapes::ChannelMarker(b, Spot(look == 0 ? 270 : 330, 0.5f, 0.0f, 1.5f), true);
     NatureShapes::Wave(b, Spot(look == 0 ? 200 : 40, 0.42f, 90), 0.2f);
 }
 

@@ -117,7 +117,7 @@ Strip StripOf(JointShapes::Family family) {
         return {P::basaltDark, P::lavaGlow, 0.44f, 0.32f, 0.24f, 0.19f};
     // A buoyed channel: deep water with the pale wake of the boats down its middle.
     case F::Lane:
-        return {P::Shade(P::laneWater, 0.7f), P::laneWake, 0.36f, 0.08f, 0.2f, 0.1f};
+        return {P::Shade(P::laneWater, 0.6f), P::laneWake, 0.4f, 0.14f, 0.22f, 0.12f};
     // A row of vines running on into the next vineyard: worked soil, green down its middle.
     case F::Vine:
         return {P::vineSoilDark, P::vineLeaves, 0.2f, 0.08f, 0.12f, 0.06f};
