@@ -34,39 +34,34 @@ std::vector<char32_t> BakedCodepoints() {
 
 // One glyph's distance field, as stb_truetype made it.
 struct BakedField {
-    int index = 0;
-    int advance = 0;
     int width = 0;
     int height = 0;
-    int x0 = 0;
-    int y0 = 0;
     std::vector<unsigned char> pixels;
 };
 
-// Makes every glyph's distance field, on as many threads as the machine has
-// to spare: baking is most of the interface's start-up. The font is only
-// read, so the threads share it; each field lands in its own slot, so the
-// atlas comes out the same whatever the order they finish in.
-std::vector<BakedField> BakeFields(const stbtt_fontinfo& font, const std::vector<char32_t>& codepoints, float scale,
-                                   int padding, float distanceScale) {
-    std::vector<BakedField> fields(codepoints.size());
+// Makes the glyphs' distance fields, on as many threads as the machine has
+// to spare: a screen full of new words asks for many at once. The font is
+// only read, so the threads share it; each field lands in its own slot, so
+// the atlas comes out the same whatever the order they finish in.
+std::vector<BakedField> BakeFields(const stbtt_fontinfo& font, const std::vector<int>& glyphs, float scale, int padding,
+                                   float distanceScale) {
+    std::vector<BakedField> fields(glyphs.size());
     std::atomic<std::size_t> next{0};
     auto work = [&] {
-        for (std::size_t i = next++; i < codepoints.size(); i = next++) {
+        for (std::size_t i = next++; i < glyphs.size(); i = next++) {
             BakedField& field = fields[i];
-            field.index = stbtt_FindGlyphIndex(&font, static_cast<int>(codepoints[i]));
-            if (field.index == 0 && codepoints[i] != U' ') continue;
-            int bearing = 0;
-            stbtt_GetGlyphHMetrics(&font, field.index, &field.advance, &bearing);
-            unsigned char* sdf = stbtt_GetGlyphSDF(&font, scale, field.index, padding, 128, distanceScale, &field.width,
-                                                   &field.height, &field.x0, &field.y0);
+            int x0 = 0, y0 = 0;
+            unsigned char* sdf = stbtt_GetGlyphSDF(&font, scale, glyphs[i], padding, 128, distanceScale, &field.width,
+                                                   &field.height, &x0, &y0);
             if (!sdf) continue;
             field.pixels.assign(sdf,
                                 sdf + static_cast<std::size_t>(field.width) * static_cast<std::size_t>(field.height));
             stbtt_FreeSDF(sdf, nullptr);
         }
     };
-    const unsigned helpers = std::min(3u, std::max(1u, std::thread::hardware_concurrency()) - 1u);
+    // A few glyphs are quicker baked than a thread is started.
+    const unsigned helpers =
+        glyphs.size() < 16 ? 0u : std::min(3u, std::max(1u, std::thread::hardware_concurrency()) - 1u);
     std::vector<std::thread> threads;
     for (unsigned t = 0; t < helpers; ++t) threads.emplace_back(work);
     work();
@@ -109,50 +104,80 @@ bool GlyphAtlas::Build(const std::filesystem::path& fontFile, float bakePixelHei
     m_LineGap = static_cast<float>(lineGap) * m_Scale;
     m_Spread = std::round(bakePixelHeight / 8.0f);
 
-    m_Pixels.assign(static_cast<std::size_t>(m_Size.x * m_Size.y), 0);
     m_Glyphs.clear();
+    m_Slots.clear();
+    m_Wanted.clear();
+    m_BakedCount = 0;
     m_Cursor = {1, 1};
     m_RowHeight = 0;
     const int padding = static_cast<int>(m_Spread);
-    const float distanceScale = 127.0f / m_Spread;
-    // Where each glyph landed, in pixels: its texture coordinates wait for the atlas's final height.
-    std::vector<std::pair<char32_t, glm::ivec4>> placed;
-    const std::vector<char32_t> codepoints = BakedCodepoints();
-    std::vector<BakedField> fields = BakeFields(m_Font->info, codepoints, m_Scale, padding, distanceScale);
-    for (std::size_t i = 0; i < codepoints.size(); ++i) {
-        const BakedField& field = fields[i];
-        if (field.index == 0 && codepoints[i] != U' ') continue;
+    // Each field's size and origin follow from the glyph's box, as
+    // stb_truetype makes them, so every glyph is placed before any is baked.
+    for (const char32_t codepoint : BakedCodepoints()) {
+        const int index = stbtt_FindGlyphIndex(&m_Font->info, static_cast<int>(codepoint));
+        if (index == 0 && codepoint != U' ') continue;
+        int advance = 0, bearing = 0;
+        stbtt_GetGlyphHMetrics(&m_Font->info, index, &advance, &bearing);
         Glyph glyph;
-        glyph.advance = static_cast<float>(field.advance) * m_Scale;
+        glyph.advance = static_cast<float>(advance) * m_Scale;
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        stbtt_GetGlyphBitmapBoxSubpixel(&m_Font->info, index, m_Scale, m_Scale, 0.0f, 0.0f, &x0, &y0, &x1, &y1);
+        const glm::ivec2 size{x1 - x0 + 2 * padding, y1 - y0 + 2 * padding};
         glm::ivec2 at{0};
-        if (!field.pixels.empty() && Place({field.width, field.height}, at)) {
-            for (int y = 0; y < field.height; ++y)
-                std::copy_n(field.pixels.begin() + y * field.width, field.width,
-                            m_Pixels.begin() + (at.y + y) * m_Size.x + at.x);
-            glyph.offset = {static_cast<float>(field.x0), static_cast<float>(field.y0)};
-            glyph.size = {static_cast<float>(field.width), static_cast<float>(field.height)};
-            placed.emplace_back(codepoints[i], glm::ivec4(at, field.width, field.height));
+        if (x0 != x1 && y0 != y1 && Place(size, at)) {
+            glyph.offset = {static_cast<float>(x0 - padding), static_cast<float>(y0 - padding)};
+            glyph.size = glm::vec2(size);
+            m_Slots.emplace(codepoint, Slot{index, glm::ivec4(at, size), false});
         }
-        m_Glyphs.emplace(codepoints[i], glyph);
+        m_Glyphs.emplace(codepoint, glyph);
     }
     // The glyphs fill about half the rows: the empty ones below are cut off.
     m_Size.y = std::min(m_Size.y, m_Cursor.y + m_RowHeight + 1);
-    m_Pixels.resize(static_cast<std::size_t>(m_Size.x * m_Size.y));
-    m_Pixels.shrink_to_fit();
-    for (const auto& [codepoint, rect] : placed) {
+    m_Pixels.assign(static_cast<std::size_t>(m_Size.x * m_Size.y), 0);
+    for (const auto& [codepoint, slot] : m_Slots) {
         Glyph& glyph = m_Glyphs[codepoint];
-        glyph.uvMin = glm::vec2(rect.x, rect.y) / glm::vec2(m_Size);
-        glyph.uvMax = glm::vec2(rect.x + rect.z, rect.y + rect.w) / glm::vec2(m_Size);
+        glyph.uvMin = glm::vec2(slot.rect.x, slot.rect.y) / glm::vec2(m_Size);
+        glyph.uvMax = glm::vec2(slot.rect.x + slot.rect.z, slot.rect.y + slot.rect.w) / glm::vec2(m_Size);
     }
     auto question = m_Glyphs.find(U'?');
     m_Missing = question != m_Glyphs.end() ? question->second : Glyph{};
+    m_MissingCodepoint = question != m_Glyphs.end() ? U'?' : 0;
     Log::Info("glyph atlas: " + std::to_string(m_Glyphs.size()) + " glyphs of " + fontFile.filename().string());
     return !m_Glyphs.empty();
 }
 
-void GlyphAtlas::ReleasePixels() {
-    m_Pixels.clear();
-    m_Pixels.shrink_to_fit();
+void GlyphAtlas::Want(char32_t codepoint) const {
+    auto slot = m_Slots.find(codepoint);
+    if (slot == m_Slots.end() || slot->second.baked) return;
+    if (std::find(m_Wanted.begin(), m_Wanted.end(), codepoint) == m_Wanted.end()) m_Wanted.push_back(codepoint);
+}
+
+std::optional<glm::ivec2> GlyphAtlas::BakeWanted() {
+    if (m_Wanted.empty() || !m_Font) return std::nullopt;
+    const std::vector<char32_t> wanted = std::exchange(m_Wanted, {});
+    std::vector<int> glyphs;
+    for (const char32_t codepoint : wanted) glyphs.push_back(m_Slots.at(codepoint).index);
+    const std::vector<BakedField> fields =
+        BakeFields(m_Font->info, glyphs, m_Scale, static_cast<int>(m_Spread), 127.0f / m_Spread);
+    glm::ivec2 rows{m_Size.y, 0};
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        Slot& slot = m_Slots.at(wanted[i]);
+        slot.baked = true;
+        ++m_BakedCount;
+        const BakedField& field = fields[i];
+        // The box said how large the field would be; a field of another size is left blank, never overrun.
+        if (field.width != slot.rect.z || field.height != slot.rect.w) {
+            Log::Error("glyph " + std::to_string(static_cast<std::uint32_t>(wanted[i])) +
+                       " was baked at another size than it was placed at");
+            continue;
+        }
+        for (int y = 0; y < field.height; ++y)
+            std::copy_n(field.pixels.begin() + y * field.width, field.width,
+                        m_Pixels.begin() + (slot.rect.y + y) * m_Size.x + slot.rect.x);
+        rows = {std::min(rows.x, slot.rect.y), std::max(rows.y, slot.rect.y + slot.rect.w)};
+    }
+    if (rows.x >= rows.y) return std::nullopt;
+    return rows;
 }
 
 bool GlyphAtlas::Place(glm::ivec2 size, glm::ivec2& at) {
@@ -169,7 +194,12 @@ bool GlyphAtlas::Place(glm::ivec2 size, glm::ivec2& at) {
 
 const Glyph& GlyphAtlas::Find(char32_t codepoint) const {
     auto found = m_Glyphs.find(codepoint);
-    return found != m_Glyphs.end() ? found->second : m_Missing;
+    if (found == m_Glyphs.end()) {
+        Want(m_MissingCodepoint);
+        return m_Missing;
+    }
+    Want(codepoint);
+    return found->second;
 }
 
 float GlyphAtlas::Kerning(char32_t left, char32_t right) const {

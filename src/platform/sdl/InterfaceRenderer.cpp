@@ -61,10 +61,9 @@ bool InterfaceRenderer::Initialise() {
     if (!m_Program.Build("interface", Shaders::InterfaceVertex, Shaders::InterfaceFragment)) return false;
     const auto font = GlyphAtlas::FindFont();
     if (font.empty() || !m_Atlas.Build(font)) Log::Warning("no font found under /usr/share/fonts: texts stay blank");
+    // Blank until the texts drawn ask for their glyphs.
     m_AtlasTexture =
         TextureStore::Create(m_Atlas.Size(), m_Atlas.Pixels().empty() ? nullptr : m_Atlas.Pixels().data(), true);
-    // The texture holds the glyphs from here on.
-    m_Atlas.ReleasePixels();
     glGenVertexArrays(1, &m_Array);
     glGenBuffers(1, &m_Buffer);
     glBindVertexArray(m_Array);
@@ -111,6 +110,18 @@ void InterfaceRenderer::Build(Runtime& runtime, const TextureStore& textures) {
     Canvas::ForceUpdateCanvases();
     for (Canvas* canvas : Canvas::RootCanvasesInOrder()) Walk(canvas->GetGameObject(), runtime, textures);
     LayOutItems();
+    UploadNewGlyphs();
+}
+
+void InterfaceRenderer::UploadNewGlyphs() {
+    const std::optional<glm::ivec2> rows = m_Atlas.BakeWanted();
+    if (!rows) return;
+    const int width = m_Atlas.Size().x;
+    glBindTexture(GL_TEXTURE_2D, m_AtlasTexture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows->x, width, rows->y - rows->x, GL_RED, GL_UNSIGNED_BYTE,
+                    m_Atlas.Pixels().data() + static_cast<std::size_t>(rows->x) * static_cast<std::size_t>(width));
+    glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 std::uint64_t InterfaceRenderer::Fingerprint() const {

@@ -80,6 +80,8 @@ private:
     void Quad(const Frame& frame, Rect area, Rect uv, Color c, unsigned texture, float mode = 0.0f, float edge = 0.0f);
     void Use(unsigned texture);
     void LayOutItems();
+    // Bakes the glyphs the texts just laid out asked for and puts them in the atlas's texture.
+    void UploadNewGlyphs();
     void SubmitWithin(const PixelRect& area);
 
     GlProgram m_Program;
