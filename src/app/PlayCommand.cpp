@@ -8,6 +8,7 @@
 #include "app/CommandRegistry.h"
 #include "app/FrameHeartbeat.h"
 #include "app/RenderCommandSupport.h"
+#include "art/PictureLibrary.h"
 #include "art/SoundLibrary.h"
 #include "content/EventTrace.h"
 #include "engine/Device.h"
@@ -19,6 +20,7 @@
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/VirtualPad.h"
+#include "ui/MenuArt.h"
 
 namespace quillmere {
 
@@ -52,6 +54,12 @@ int RunPlay(std::span<const std::string> args) {
         request.menu = true;
 
     engine::Runtime runtime;
+    if (request.menu) {
+        // The title's large picture is painted while the sound output and the
+        // window open, which keep the program waiting most of that time.
+        MenuArt::Register(runtime);
+        runtime.Get<art::PictureLibrary>().PaintAhead(MenuArt::DioramaSprite);
+    }
     runtime.Provide<engine::Device>(std::make_shared<engine::sdl::DesktopDevice>());
     runtime.Provide<engine::ShareSheet>(std::make_shared<engine::sdl::DesktopShareSheet>());
     auto audio = std::make_shared<engine::sdl::SdlAudioDevice>();

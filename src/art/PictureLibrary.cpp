@@ -8,12 +8,12 @@ namespace quillmere::art {
 
 void PictureLibrary::Add(engine::SpriteRegistry& sprites, const std::string& name, glm::ivec2 size, Painter paint,
                          glm::vec4 border) {
-    Put(sprites, name, Entry{size, std::move(paint), nullptr, 0}, border);
+    Put(sprites, name, Entry{size, std::move(paint), nullptr, 0, {}}, border);
 }
 
 void PictureLibrary::Add(engine::SpriteRegistry& sprites, const std::string& name, Image picture) {
     const glm::ivec2 size = picture.Size();
-    Put(sprites, name, Entry{size, nullptr, std::make_unique<Image>(std::move(picture)), 0}, glm::vec4(0.0f));
+    Put(sprites, name, Entry{size, nullptr, std::make_unique<Image>(std::move(picture)), 0, {}}, glm::vec4(0.0f));
 }
 
 void PictureLibrary::Put(engine::SpriteRegistry& sprites, const std::string& name, Entry entry, glm::vec4 border) {
@@ -41,15 +41,29 @@ void PictureLibrary::Alias(engine::SpriteRegistry& sprites, const std::string& a
     sprites.AddSprite(std::move(copy));
 }
 
-Image PictureLibrary::PaintNow(const Entry& entry) {
-    Image picture = entry.paint ? entry.paint(entry.size) : Image();
+bool PictureLibrary::PaintAhead(const std::string& name) {
+    auto found = m_ByName.find(name);
+    if (found == m_ByName.end()) return false;
+    Entry& entry = found->second;
+    if (entry.picture || entry.ahead.valid() || !entry.paint) return false;
+    entry.ahead =
+        std::async(std::launch::async, [paint = entry.paint, size = entry.size] { return PaintNow(paint, size); });
+    return true;
+}
+
+Image PictureLibrary::PaintNow(const Painter& paint, glm::ivec2 size) {
+    Image picture = paint ? paint(size) : Image();
     // A painter that ignored the size would upload past its pixels.
-    if (picture.Size() != entry.size) return Image(entry.size.x, entry.size.y);
+    if (picture.Size() != size) return Image(size.x, size.y);
     return picture;
 }
 
+Image PictureLibrary::TakeOrPaint(Entry& entry) {
+    return entry.ahead.valid() ? entry.ahead.get() : PaintNow(entry.paint, entry.size);
+}
+
 const Image* PictureLibrary::Painted(Entry& entry) {
-    if (!entry.picture) entry.picture = std::make_unique<Image>(PaintNow(entry));
+    if (!entry.picture) entry.picture = std::make_unique<Image>(TakeOrPaint(entry));
     return entry.picture.get();
 }
 
@@ -58,8 +72,8 @@ std::optional<Image> PictureLibrary::Paint(int textureId) {
     if (name == m_NameOfTexture.end()) return std::nullopt;
     auto found = m_ByName.find(name->second);
     if (found == m_ByName.end()) return std::nullopt;
-    const Entry& entry = found->second;
-    return entry.picture ? *entry.picture : PaintNow(entry);
+    Entry& entry = found->second;
+    return entry.picture ? *entry.picture : TakeOrPaint(entry);
 }
 
 const Image* PictureLibrary::PictureOf(int textureId) {

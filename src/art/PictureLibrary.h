@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -34,6 +35,12 @@ public:
     void Add(engine::SpriteRegistry& sprites, const std::string& name, Image picture);
     // Another sprite name for a picture already added.
     void Alias(engine::SpriteRegistry& sprites, const std::string& alias, const std::string& name);
+    // Starts painting a picture on a thread of its own, for a screen that is
+    // about to show it while the program is busy elsewhere (opening its
+    // window); whoever asks for it first then waits for that painting rather
+    // than painting it again. Only for a painter that reads nothing the
+    // program changes meanwhile. False when there is no such picture to paint.
+    bool PaintAhead(const std::string& name);
     bool Has(const std::string& name) const { return m_ByName.count(name) != 0; }
     std::size_t Count() const { return m_ByName.size(); }
 
@@ -55,10 +62,13 @@ private:
         Painter paint;
         std::unique_ptr<Image> picture;
         int texture = 0;
+        // Being painted ahead; taken by the first who asks.
+        std::future<Image> ahead;
     };
     void Put(engine::SpriteRegistry& sprites, const std::string& name, Entry entry, glm::vec4 border);
     const Image* Painted(Entry& entry);
-    static Image PaintNow(const Entry& entry);
+    static Image PaintNow(const Painter& paint, glm::ivec2 size);
+    static Image TakeOrPaint(Entry& entry);
 
     std::map<std::string, Entry> m_ByName;
     std::map<int, std::string> m_NameOfTexture;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -81,6 +82,43 @@ TEST(PictureLibrary, PaintingForARendererKeepsNoCopyAndHandsOverOneAlreadyKept) 
     ASSERT_TRUE(odd.has_value());
     EXPECT_EQ(odd->Size(), glm::ivec2(4, 4));
     EXPECT_FALSE(pictures.Paint(id + 1000).has_value());
+}
+
+// A picture painted ahead on another thread is painted once, and is the
+// picture that painting it when first drawn would have made.
+TEST(PictureLibrary, APicturePaintedAheadIsPaintedOnceAndTheSameAsOnePaintedWhenAsked) {
+    engine::SpriteRegistry sprites;
+    PictureLibrary pictures;
+    std::atomic<int> painted{0};
+    const auto paint = [&painted](glm::ivec2 size) {
+        ++painted;
+        Image image(size.x, size.y, engine::Color::White());
+        for (int x = 0; x < size.x; ++x)
+            image.Set(x, x % size.y, engine::Color{0.1f * static_cast<float>(x), 0.5f, 0.2f, 0.7f});
+        return image;
+    };
+    pictures.Add(sprites, "Ahead", {9, 5}, paint);
+    pictures.Add(sprites, "Kept", {9, 5}, paint);
+    pictures.Add(sprites, "Asked", {9, 5}, paint);
+    EXPECT_FALSE(pictures.PaintAhead("Unknown"));
+    ASSERT_TRUE(pictures.PaintAhead("Ahead"));
+    ASSERT_TRUE(pictures.PaintAhead("Kept"));
+    // Already on its way: not painted twice.
+    EXPECT_FALSE(pictures.PaintAhead("Ahead"));
+
+    const std::optional<Image> asked = pictures.Paint(sprites.FindSprite("Asked")->texture->id);
+    const std::optional<Image> ahead = pictures.Paint(sprites.FindSprite("Ahead")->texture->id);
+    const Image* kept = pictures.PictureOf("Kept");
+    ASSERT_TRUE(asked && ahead && kept);
+    EXPECT_EQ(painted, 3);
+    EXPECT_EQ(ahead->Size(), asked->Size());
+    EXPECT_EQ(ahead->Pixels(), asked->Pixels());
+    EXPECT_EQ(kept->Pixels(), asked->Pixels());
+    // Once handed over, a picture is painted afresh as any other.
+    EXPECT_TRUE(pictures.Paint(sprites.FindSprite("Ahead")->texture->id).has_value());
+    EXPECT_EQ(painted, 4);
+    EXPECT_EQ(pictures.PictureOf("Kept"), kept);
+    EXPECT_EQ(painted, 4);
 }
 
 TEST(PictureLibrary, APhotographIsKeptAsItIsAndReplacingItRetiresItsTextureOnce) {
