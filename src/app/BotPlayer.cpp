@@ -5,14 +5,12 @@
 
 #include "app/BotEstimate.h"
 #include "app/BotSearch.h"
+#include "app/BotStage.h"
 #include "board/GridManager.h"
 #include "board/GridModel.h"
 #include "board/GridSlot.h"
 #include "content/Catalogue.h"
-#include "content/GameTemplates.h"
-#include "content/LevelLook.h"
 #include "content/LevelModelBuilder.h"
-#include "content/LevelScene.h"
 #include "content/MenuScene.h"
 #include "core/EventsManager.h"
 #include "core/LevelData.h"
@@ -101,7 +99,7 @@ BotPlayer::BotPlayer(const Catalogue& catalogue, std::filesystem::path contentFo
     : m_Catalogue(catalogue), m_ContentFolder(std::move(contentFolder)) {}
 
 template <class Run>
-BotResult BotPlayer::InLevel(int world, int level, std::uint32_t seed, Run&& run) {
+BotResult BotPlayer::InLevel(int world, int level, std::uint32_t seed, BotStage& stage, Run&& run) {
     BotResult result;
     result.world = world;
     result.level = level;
@@ -112,13 +110,8 @@ BotResult BotPlayer::InLevel(int world, int level, std::uint32_t seed, Run&& run
     engine::LogCapture log;
     engine::Runtime runtime;
     runtime.GetRandom().SetSeed(seed);
-    const Catalogue& catalogue = m_Catalogue;
-    // The game's pieces, pawns and carts, so the level runs as it is played.
-    GameTemplates::Register(runtime, catalogue);
-    LevelScene::RegisterAll(runtime, catalogue, [&catalogue](engine::Runtime& rt, const LevelData& data) {
-        LevelLook::Dress(rt, data, catalogue);
-    });
-    if (MenuScene::Register(runtime, catalogue, m_ContentFolder) && Enter(runtime, world, level)) {
+    const bool entered = stage.Dress(runtime, m_Catalogue, m_ContentFolder) && Enter(runtime, world, level);
+    if (entered) {
         EventsManager::TilePlaced.Add(this, &BotPlayer::OnTilePlaced);
         EventsManager::LevelCompleted.Add(this, &BotPlayer::OnLevelCompleted);
         run(runtime, *GameManager::Instance()->CurrentLevel(), result);
@@ -127,6 +120,7 @@ BotResult BotPlayer::InLevel(int world, int level, std::uint32_t seed, Run&& run
     } else {
         result.disagreement = "the level could not be entered";
     }
+    stage.Leave(runtime, entered);
     return result;
 }
 
@@ -138,21 +132,29 @@ BotResult BotPlayer::Play(int world, int level, std::uint32_t seed, BotPlanner::
 }
 
 BotResult BotPlayer::PlayWith(int world, int level, std::uint32_t seed, const Planner& plan) {
-    return InLevel(world, level, seed, [&](engine::Runtime& runtime, const LevelData& data, BotResult& result) {
-        std::optional<LevelModel> model = ModelOf(data);
-        if (!model) {
-            result.disagreement = "the level has no drawn board";
-            return;
-        }
-        LevelModel planned = *model;
-        result.moves = plan(planned, data);
-        if (!PlayThrough(runtime, data, result.moves, *model, result)) return;
-        result.disagreement = Compare(*model, result);
-    });
+    BotStage headless;
+    return InLevel(world, level, seed, headless,
+                   [&](engine::Runtime& runtime, const LevelData& data, BotResult& result) {
+                       std::optional<LevelModel> model = ModelOf(data);
+                       if (!model) {
+                           result.disagreement = "the level has no drawn board";
+                           return;
+                       }
+                       LevelModel planned = *model;
+                       result.moves = plan(planned, data);
+                       if (!PlayThrough(runtime, data, result.moves, *model, result)) return;
+                       result.disagreement = Compare(*model, result);
+                   });
 }
 
 BotResult BotPlayer::Replay(int world, int level, std::uint32_t seed, const std::vector<BotStep>& moves) {
-    return InLevel(world, level, seed, [&](engine::Runtime& runtime, const LevelData& data, BotResult& result) {
+    BotStage headless;
+    return Replay(world, level, seed, moves, headless);
+}
+
+BotResult BotPlayer::Replay(int world, int level, std::uint32_t seed, const std::vector<BotStep>& moves,
+                            BotStage& stage) {
+    return InLevel(world, level, seed, stage, [&](engine::Runtime& runtime, const LevelData& data, BotResult& result) {
         result.moves = moves;
         std::optional<LevelModel> model = ModelOf(data);
         if (!model) {

@@ -17,6 +17,7 @@ class Runtime;
 
 namespace quillmere {
 
+class BotStage;
 class Catalogue;
 class GridSlot;
 class LevelData;
@@ -45,13 +46,15 @@ public:
     BotResult PlayWith(int world, int level, std::uint32_t seed, const Planner& plan);
     // Plays the moves through the game and reports as the bot does.
     BotResult Replay(int world, int level, std::uint32_t seed, const std::vector<BotStep>& moves);
+    // The same on a stage of the caller's (a window, say).
+    BotResult Replay(int world, int level, std::uint32_t seed, const std::vector<BotStep>& moves, BotStage& stage);
     // A whole run planned on the model alone, which is left as the run ends.
     static std::vector<BotStep> Plan(LevelModel& model, const LevelData& level, BotPlanner::Strategy strategy,
                                      std::uint32_t seed, std::chrono::milliseconds budget);
 
 private:
     template <class Run>
-    BotResult InLevel(int world, int level, std::uint32_t seed, Run&& run);
+    BotResult InLevel(int world, int level, std::uint32_t seed, BotStage& stage, Run&& run);
     bool Enter(engine::Runtime& runtime, int world, int level);
     std::optional<LevelModel> ModelOf(const LevelData& level) const;
     // The moves through the game's services, each also made on the model,

@@ -50,7 +50,12 @@ const Catalogue* GameSceneLoader::Content(engine::Runtime& runtime, std::string&
         return nullptr;
     }
     content.catalogue = std::shared_ptr<Catalogue>(std::move(result.catalogue));
-    Catalogue& catalogue = *content.catalogue;
+    Register(runtime, *content.catalogue, folder);
+    return content.catalogue.get();
+}
+
+bool GameSceneLoader::Register(engine::Runtime& runtime, const Catalogue& catalogue,
+                               const std::filesystem::path& folder) {
     LinksLoadResult links = LinksConfig::Load(folder);
     for (const ContentProblem& problem : links.problems) engine::Log::Error(problem.ToString());
     GameTemplates::Register(runtime, catalogue);
@@ -62,10 +67,9 @@ const Catalogue* GameSceneLoader::Content(engine::Runtime& runtime, std::string&
         InterfaceTemplates::DressLevel(rt);
     });
     const MainMenuLayout::Addresses addresses{links.links.website, links.links.social};
-    MenuScene::Register(runtime, catalogue, folder, [&catalogue, addresses](engine::Runtime& rt) {
+    return MenuScene::Register(runtime, catalogue, folder, [&catalogue, addresses](engine::Runtime& rt) {
         MainMenuLayout::Build(rt, catalogue.Worlds(), addresses);
     });
-    return content.catalogue.get();
 }
 
 bool GameSceneLoader::Load(engine::Runtime& runtime, const SceneRequest& request, std::string& error) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "app/RenderScenes.h"
@@ -20,6 +21,10 @@ public:
     static bool Load(engine::Runtime& runtime, const SceneRequest& request, std::string& error);
     // The runtime's catalogue, loaded on first use; null with the reason in `error`.
     static const Catalogue* Content(engine::Runtime& runtime, std::string& error);
+    // The game's look, interface, sounds and scenes for the catalogue, which
+    // must outlive the runtime's scenes; `folder` holds its links. False when
+    // the menu scene cannot be registered.
+    static bool Register(engine::Runtime& runtime, const Catalogue& catalogue, const std::filesystem::path& folder);
 };
 
 } // namespace quillmere

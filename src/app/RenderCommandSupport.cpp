@@ -80,6 +80,25 @@ std::unique_ptr<engine::sdl::DesktopApp> RenderCommandSupport::Open(engine::Runt
                                                                     const std::string& command, glm::ivec2 size,
                                                                     bool vsync, const SceneRequest& request,
                                                                     std::string& shown, bool fullscreen) {
+    auto app = OpenWindow(runtime, command, size, vsync, fullscreen);
+    if (!app) return nullptr;
+    std::string error;
+    if (!RenderScenes::Load(runtime, request, shown, error)) {
+        std::cerr << "quillmere " << command << ": " << error << '\n';
+        return nullptr;
+    }
+    if (shown == "render demo") {
+        const auto& sprites = runtime.Get<engine::SpriteRegistry>();
+        for (const DemoPicture& picture : RenderDemoScene::Pictures())
+            if (auto texture = sprites.FindTexture(picture.texture))
+                app->Renderer().Textures().Upload(texture->id, picture.size, picture.rgba);
+    }
+    return app;
+}
+
+std::unique_ptr<engine::sdl::DesktopApp> RenderCommandSupport::OpenWindow(engine::Runtime& runtime,
+                                                                          const std::string& command, glm::ivec2 size,
+                                                                          bool vsync, bool fullscreen) {
     engine::sdl::WindowOptions options;
     options.width = size.x;
     options.height = size.y;
@@ -108,17 +127,6 @@ std::unique_ptr<engine::sdl::DesktopApp> RenderCommandSupport::Open(engine::Runt
     });
     // The scene is built against the window's real size.
     app->Poll();
-    std::string error;
-    if (!RenderScenes::Load(runtime, request, shown, error)) {
-        std::cerr << "quillmere " << command << ": " << error << '\n';
-        return nullptr;
-    }
-    if (shown == "render demo") {
-        const auto& sprites = runtime.Get<engine::SpriteRegistry>();
-        for (const DemoPicture& picture : RenderDemoScene::Pictures())
-            if (auto texture = sprites.FindTexture(picture.texture))
-                app->Renderer().Textures().Upload(texture->id, picture.size, picture.rgba);
-    }
     return app;
 }
 

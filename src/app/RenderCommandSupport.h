@@ -35,6 +35,10 @@ public:
     static std::unique_ptr<engine::sdl::DesktopApp> Open(engine::Runtime& runtime, const std::string& command,
                                                          glm::ivec2 size, bool vsync, const SceneRequest& request,
                                                          std::string& shown, bool fullscreen = false);
+    // The window alone, its pictures painted on first use, with no scene in
+    // it yet; null after printing why not.
+    static std::unique_ptr<engine::sdl::DesktopApp> OpenWindow(engine::Runtime& runtime, const std::string& command,
+                                                               glm::ivec2 size, bool vsync, bool fullscreen = false);
 };
 
 } // namespace quillmere

@@ -145,6 +145,12 @@ TEST_F(ProgramTest, FilesAndFoldersTheCommandLineNamesAreCheckedFirst) {
          "bad-script.txt:2:1: expected a time in seconds"},
         {{"play", "--shot", missing + "/shot.png"}, "no folder " + missing + " to write it in"},
         {{"play", "--trace", missing + "/trace.jsonl"}, "no folder " + missing + " to write it in"},
+        {{"replay", "--world", "0", "--level", "0", "--moves", shot, "--screenshot", missing + "/shot.png"},
+         "no folder " + missing + " to write it in"},
+        {{"replay", "--world", "0", "--level", "0", "--moves", shot, "--screenshot", shot, "--size", "9x9"},
+         "--size must look like 540x960"},
+        {{"replay", "--world", "0", "--level", "0", "--moves", shot, "--size", "270x480"},
+         "--size goes with --screenshot"},
     };
     cases.insert(cases.end(), windowed.begin(), windowed.end());
 #endif

@@ -1,0 +1,55 @@
+#if QUILLMERE_HAS_SDL
+
+#include "app/ReplayWindow.h"
+
+#include "app/GameSceneLoader.h"
+#include "app/RenderCommandSupport.h"
+#include "engine/Runtime.h"
+#include "platform/sdl/DesktopApp.h"
+#include "platform/sdl/Screenshot.h"
+
+namespace quillmere {
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+} // namespace
+
+ReplayWindow::ReplayWindow(glm::ivec2 size, std::filesystem::path picture)
+    : m_Size(size), m_Picture(std::move(picture)) {}
+
+ReplayWindow::~ReplayWindow() = default;
+
+bool ReplayWindow::Dress(engine::Runtime& runtime, const Catalogue& catalogue,
+                         const std::filesystem::path& contentFolder) {
+    m_App = RenderCommandSupport::OpenWindow(runtime, "replay", m_Size, false);
+    m_Opened = m_App != nullptr;
+    if (!m_Opened) {
+        m_Problem = "no window could be opened";
+        return false;
+    }
+    return GameSceneLoader::Register(runtime, catalogue, contentFolder);
+}
+
+void ReplayWindow::Leave(engine::Runtime&, bool played) {
+    if (m_App && played) {
+        for (int frame = 0; frame < kSettleFrames; ++frame) {
+            if (!m_App->Frame(kFrame)) break;
+            if (frame + 1 < kSettleFrames) m_App->Present();
+        }
+        const engine::sdl::Picture picture = m_App->ReadBackLastFrame();
+        if (engine::sdl::Screenshot::WritePng(picture, m_Picture)) {
+            m_Written = picture.size;
+            m_Problem.clear();
+        } else {
+            m_Problem = "cannot write " + m_Picture.string();
+        }
+    }
+    // The window goes before the runtime it draws.
+    m_App.reset();
+}
+
+} // namespace quillmere
+
+#endif
