@@ -7,6 +7,7 @@
 
 #include "rules/BoardRules.h"
 #include "rules/LevelModel.h"
+#include "rules/QuestMeasure.h"
 
 namespace quillmere {
 
@@ -19,31 +20,12 @@ constexpr double kLostCellWeight = 0.08;
 // Hidden quests that do not count still steer a little: their terraforms change the board.
 constexpr double kHiddenWeight = 0.1;
 
-// The connected groups of the types on the board, each as the rules' region search finds it.
-std::vector<std::vector<int>> Groups(const BoardModel& board, const std::vector<HexType>& types) {
-    std::vector<std::vector<int>> groups;
-    std::vector<bool> seen(static_cast<std::size_t>(board.Size()), false);
-    for (int start = 0; start < board.Size(); ++start) {
-        if (seen[static_cast<std::size_t>(start)] || !BoardRules::IsOneOf(board.TypeAt(start), types)) continue;
-        std::vector<int> group;
-        BoardRules::Region(board, start, types, group);
-        for (int cell : group) seen[static_cast<std::size_t>(cell)] = true;
-        groups.push_back(std::move(group));
-    }
-    return groups;
-}
-
 // Share of the cells around the group (on the board, outside it) that hold one of the types.
 double SurroundedShare(const BoardModel& board, const std::vector<int>& group, const std::vector<HexType>& types) {
-    int around = 0, held = 0;
-    for (int cell : group) {
-        for (int next : board.Neighbours(cell)) {
-            if (next < 0 || std::find(group.begin(), group.end(), next) != group.end()) continue;
-            ++around;
-            if (BoardRules::IsOneOf(board.TypeAt(next), types)) ++held;
-        }
-    }
-    return around == 0 ? 1.0 : static_cast<double>(held) / around;
+    const std::vector<int> rim = BoardRules::Rim(board, group);
+    const auto held =
+        std::count_if(rim.begin(), rim.end(), [&](int cell) { return BoardRules::IsOneOf(board.TypeAt(cell), types); });
+    return rim.empty() ? 1.0 : static_cast<double>(held) / static_cast<double>(rim.size());
 }
 
 // A hint for a terraformer the rules do not yet credit: the best group's size,
@@ -51,7 +33,7 @@ double SurroundedShare(const BoardModel& board, const std::vector<int>& group, c
 double TerraformerHint(const QuestRule& quest, const BoardModel& board) {
     const double size = std::max(1, quest.size);
     double best = 0.0;
-    for (const std::vector<int>& group : Groups(board, quest.contiguous)) {
+    QuestMeasure::ForEachGroup(board, quest, [&](const std::vector<int>& group) {
         const double grown = std::min(1.0, static_cast<double>(group.size()) / size);
         double hint = 0.0;
         switch (quest.edge) {
@@ -69,17 +51,25 @@ double TerraformerHint(const QuestRule& quest, const BoardModel& board) {
             break;
         }
         best = std::max(best, std::min(0.95, hint));
-    }
+        return false;
+    });
     return best;
 }
 
+// Where the path search keeps a cell reached from a neighbouring one.
+std::size_t Reached(const BoardModel& board, int cell, int previous) {
+    const auto& around = board.Neighbours(cell);
+    const auto side = std::find(around.begin(), around.end(), previous) - around.begin();
+    return static_cast<std::size_t>(cell) * 6 + static_cast<std::size_t>(side);
+}
+
 // How many cells are still to be laid on the cheapest path of the type from
-// the start cell to the end cell that never turns by more than 60 degrees.
+// the start cell to the end cell, each step one the rules' path may take.
 int CellsToLay(const QuestRule& quest, const BoardModel& board, int start, int end) {
     const int unreachable = std::numeric_limits<int>::max();
     std::vector<int> cost(static_cast<std::size_t>(board.Size()) * 6, unreachable);
-    std::deque<std::pair<int, int>> open; // (cell, direction it was entered by)
-    auto enter = [&](int cell, int direction, int base) {
+    std::deque<std::pair<int, int>> open; // (cell, the cell it was reached from)
+    auto enter = [&](int cell, int previous, int base) {
         int step = 0;
         if (board.TypeAt(cell) == quest.type && !board.IsReplaceable(cell))
             step = 0;
@@ -87,42 +77,37 @@ int CellsToLay(const QuestRule& quest, const BoardModel& board, int start, int e
             step = 1;
         else
             return;
-        int& known = cost[static_cast<std::size_t>(cell) * 6 + static_cast<std::size_t>(direction)];
+        int& known = cost[Reached(board, cell, previous)];
         if (base + step >= known) return;
         known = base + step;
         if (step == 0)
-            open.emplace_front(cell, direction);
+            open.emplace_front(cell, previous);
         else
-            open.emplace_back(cell, direction);
+            open.emplace_back(cell, previous);
     };
-    for (int d = 0; d < 6; ++d) {
-        const int next = board.Neighbours(start)[static_cast<std::size_t>(d)];
-        if (next >= 0 && next != start) enter(next, d, 0);
-    }
+    for (int next : board.Neighbours(start))
+        if (next >= 0 && BoardRules::PathMayStep(board, -1, next)) enter(next, start, 0);
     int best = unreachable;
     while (!open.empty()) {
-        auto [cell, direction] = open.front();
+        auto [cell, previous] = open.front();
         open.pop_front();
-        const int here = cost[static_cast<std::size_t>(cell) * 6 + static_cast<std::size_t>(direction)];
+        const int here = cost[Reached(board, cell, previous)];
         if (cell == end) {
             best = std::min(best, here);
             continue;
         }
-        for (int turn = -1; turn <= 1; ++turn) {
-            const int d = (direction + turn + 6) % 6;
-            const int next = board.Neighbours(cell)[static_cast<std::size_t>(d)];
-            if (next >= 0 && next != start) enter(next, d, here);
-        }
+        for (int next : board.Neighbours(cell))
+            if (next >= 0 && BoardRules::PathMayStep(board, previous, next)) enter(next, cell, here);
     }
     return best;
 }
 
 double PathHint(const QuestRule& quest, const BoardModel& board) {
     int start = -1, end = -1;
-    for (int cell = 0; cell < board.Size(); ++cell) {
-        if (board.Mark(cell) == PathfinderTypes::Start && board.TypeAt(cell) == quest.type) start = cell;
+    QuestMeasure::PathEnds(board, quest, start, end);
+    // An end cell still to be laid is where the path must reach.
+    for (int cell = 0; end < 0 && cell < board.Size(); ++cell)
         if (board.Mark(cell) == PathfinderTypes::End) end = cell;
-    }
     if (start < 0 || end < 0) return 0.0;
     const int left = CellsToLay(quest, board, start, end);
     if (left == std::numeric_limits<int>::max()) return 0.0;

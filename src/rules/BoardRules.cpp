@@ -28,12 +28,10 @@ struct PathSearch {
     bool Step(int start, int previous) {
         path.push_back(start);
         if (start == end) return true;
-        const std::vector<int> candidates = NotEmptyNeighbours(board, start);
-        const std::vector<int> blocked = previous >= 0 ? NotEmptyNeighbours(board, previous) : std::vector<int>{};
-        for (int candidate : candidates) {
+        for (int candidate : NotEmptyNeighbours(board, start)) {
             if (!type || board.TypeAt(candidate) != type) continue;
-            if (board.Mark(candidate) == PathfinderTypes::Start) continue;
-            if (checked[static_cast<std::size_t>(candidate)] || Contains(blocked, candidate)) continue;
+            if (!BoardRules::PathMayStep(board, previous, candidate) || checked[static_cast<std::size_t>(candidate)])
+                continue;
             checked[static_cast<std::size_t>(candidate)] = true;
             if (Step(candidate, start)) return true;
         }
@@ -99,6 +97,13 @@ std::vector<int> BoardRules::Path(const BoardModel& board, int start, int end) {
     return search.path;
 }
 
+bool BoardRules::PathMayStep(const BoardModel& board, int previous, int next) {
+    if (board.Mark(next) == PathfinderTypes::Start || next == previous) return false;
+    if (previous < 0) return true;
+    const auto& around = board.Neighbours(previous);
+    return std::find(around.begin(), around.end(), next) == around.end();
+}
+
 bool BoardRules::OnEdge(const BoardModel& board, const std::vector<int>& group) {
     return std::any_of(group.begin(), group.end(),
                        [&](int cell) { return board.TypeAt(cell) && board.IsOnEdge(cell); });
@@ -113,14 +118,18 @@ bool BoardRules::EdgeHolds(EdgeTerraformerTypes edge, const BoardModel& board, c
 }
 
 bool BoardRules::Surrounded(const BoardModel& board, const std::vector<int>& group, const std::vector<HexType>& types) {
+    const std::vector<int> rim = Rim(board, group);
+    return std::all_of(rim.begin(), rim.end(), [&](int cell) { return IsOneOf(board.TypeAt(cell), types); });
+}
+
+std::vector<int> BoardRules::Rim(const BoardModel& board, const std::vector<int>& group) {
+    std::vector<int> rim;
     for (int cell : group) {
         if (!board.TypeAt(cell)) continue;
-        for (int next : board.Neighbours(cell)) {
-            if (next < 0 || Contains(group, next)) continue;
-            if (!IsOneOf(board.TypeAt(next), types)) return false;
-        }
+        for (int next : board.Neighbours(cell))
+            if (next >= 0 && !Contains(group, next)) rim.push_back(next);
     }
-    return true;
+    return rim;
 }
 
 bool BoardRules::IsLine(const BoardModel& board, const std::vector<int>& group, const std::vector<HexType>& types) {

@@ -38,6 +38,10 @@ public:
     // or empty: no cell entered twice, no start cell entered, no turn of 120
     // degrees or more, the first branch in neighbour order wins.
     static std::vector<int> Path(const BoardModel& board, int start, int end);
+    // Whether a path that reached a cell from `previous` (-1 at its start)
+    // may go on to the neighbouring `next`: not back, not into a start cell,
+    // and no turn of 120 degrees or more (`next` does not touch `previous`).
+    static bool PathMayStep(const BoardModel& board, int previous, int next);
 
     // Some hex of the group stands on the board's edge.
     static bool OnEdge(const BoardModel& board, const std::vector<int>& group);
@@ -46,6 +50,10 @@ public:
     // Every neighbouring cell of the group's hexes outside the group holds a
     // hex of one of the types; cells beyond the rim are not looked at.
     static bool Surrounded(const BoardModel& board, const std::vector<int>& group, const std::vector<HexType>& types);
+    // The cells Surrounded looks at: around each of the group's hexes, in the
+    // board's order, the neighbouring cells outside the group (a cell
+    // touching two of its hexes is listed twice).
+    static std::vector<int> Rim(const BoardModel& board, const std::vector<int>& group);
     // No cell of the group has three or more neighbours holding a group type.
     static bool IsLine(const BoardModel& board, const std::vector<int>& group, const std::vector<HexType>& types);
     // Cells of the group whose hex touches a hex of one of the types.

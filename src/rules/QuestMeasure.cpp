@@ -21,17 +21,22 @@ float QuestMeasure::Placement(const BoardModel& board, const QuestRule& quest) {
     return list ? Ratio(list->size(), quest.size) : 0.0f;
 }
 
-float QuestMeasure::Path(const BoardModel& board, const QuestRule& quest, std::vector<int>* path) {
+void QuestMeasure::PathEnds(const BoardModel& board, const QuestRule& quest, int& start, int& end) {
+    start = end = -1;
     const std::vector<int>* list = board.Indexed(quest.type);
-    if (!list) return 0.0f;
-    int start = -1, end = -1;
+    if (!list) return;
     for (int cell : *list) {
         if (board.Mark(cell) == PathfinderTypes::Start)
             start = cell;
         else if (board.Mark(cell) == PathfinderTypes::End)
             end = cell;
-        if (start >= 0 && end >= 0) break;
+        if (start >= 0 && end >= 0) return;
     }
+}
+
+float QuestMeasure::Path(const BoardModel& board, const QuestRule& quest, std::vector<int>* path) {
+    int start = -1, end = -1;
+    PathEnds(board, quest, start, end);
     // The search reads the end's type at every step, so both ends need a hex.
     if (start < 0 || end < 0 || !board.TypeAt(start) || !board.TypeAt(end)) return 0.0f;
     std::vector<int> found = BoardRules::Path(board, start, end);
@@ -42,22 +47,11 @@ float QuestMeasure::Path(const BoardModel& board, const QuestRule& quest, std::v
 
 float QuestMeasure::Terraformer(const BoardModel& board, const QuestRule& quest, std::vector<int>& completing) {
     float progress = 0.0f;
-    std::vector<int> candidates;
-    for (HexType type : quest.contiguous)
-        if (const std::vector<int>* list = board.Indexed(type))
-            candidates.insert(candidates.end(), list->begin(), list->end());
-    while (!candidates.empty()) {
-        // The first candidate always belongs to its group, so every round takes one away.
-        std::vector<int> group;
-        BoardRules::Region(board, candidates.front(), quest.contiguous, group);
-        if (MeasureGroup(board, quest, group, progress)) {
-            completing = std::move(group);
-            return progress;
-        }
-        for (int cell : group)
-            if (auto found = std::find(candidates.begin(), candidates.end(), cell); found != candidates.end())
-                candidates.erase(found);
-    }
+    ForEachGroup(board, quest, [&](std::vector<int>& group) {
+        if (!MeasureGroup(board, quest, group, progress)) return false;
+        completing = std::move(group);
+        return true;
+    });
     return progress;
 }
 
