@@ -258,7 +258,8 @@ bool BotPlayer::PlayThrough(engine::Runtime& runtime, const LevelData& level, co
     runtime.Step(kFrame);
     result.rank = game.CurrentRank();
     result.platinum = game.IsPlatinum();
-    result.opensNext = game.CurrentRank() != game.CurrentHiddenQuest() || game.CurrentHiddenQuest() >= 3;
+    // The rules' own reading of the rank: CompareInPlay holds the game's rank and hidden count to the model's.
+    result.opensNext = model.OpensNext();
     result.saved = game.ResultSaved();
     if (!result.saved) result.saveProblem = game.SaveProblem();
     return played;
@@ -276,6 +277,9 @@ std::string BotPlayer::CompareInPlay(const LevelModel& model, const LevelData& l
     if (flow.CurrentRank() != model.Rank())
         return "rank " + std::to_string(flow.CurrentRank()) + " in the game, " + std::to_string(model.Rank()) +
                " in the model";
+    if (flow.CurrentHiddenQuest() != model.HiddenCounted())
+        return std::to_string(flow.CurrentHiddenQuest()) + " hidden quests count in the game, " +
+               std::to_string(model.HiddenCounted()) + " in the model";
     if (m_Ended != model.IsOver())
         return std::string("the level ") + (m_Ended ? "ended" : "goes on") + " in the game, not in the model";
     const TileManager& supply = *TileManager::Instance();
