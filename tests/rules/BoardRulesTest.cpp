@@ -84,6 +84,18 @@ TEST_F(BoardRulesTest, ThePathTriesNeighboursInOrderAndNeverEntersAStartCell) {
     EXPECT_TRUE(BoardRules::Path(blocked, Cell(blocked, {0, 0, 0}), Cell(blocked, {4, -4, 0})).empty());
 }
 
+TEST_F(BoardRulesTest, APathStepsOnNeitherBackNorIntoAStartCellNorByTwoTurns) {
+    const BoardModel board = Board("  . . .\n . . . .\n. . . . .\n . . . .\n  S . .\n");
+    const int previous = Cell(board, {1, 0, -1});
+    // Reached (2,0,-2) from (1,0,-1): straight on, or one turn either way.
+    for (Coordinates next : {Coordinates{3, 0, -3}, Coordinates{2, 1, -3}, Coordinates{3, -1, -2}})
+        EXPECT_TRUE(BoardRules::PathMayStep(board, previous, Cell(board, next))) << next.ToString();
+    for (Coordinates next : {Coordinates{1, 1, -2}, Coordinates{2, -1, -1}, Coordinates{1, 0, -1}})
+        EXPECT_FALSE(BoardRules::PathMayStep(board, previous, Cell(board, next))) << next.ToString();
+    EXPECT_FALSE(BoardRules::PathMayStep(board, -1, Cell(board, {0, 0, 0}))) << "the start cell";
+    EXPECT_TRUE(BoardRules::PathMayStep(board, -1, Cell(board, {1, -1, 0})));
+}
+
 TEST_F(BoardRulesTest, TheGroupTestsReadTheLineTheRimAndTheSurround) {
     const BoardModel blob = Board(" f f\nf f\n");
     EXPECT_FALSE(BoardRules::IsLine(blob, Cells(blob, {{0, 0, 0}, {1, -1, 0}, {1, 0, -1}, {2, -1, -1}}), {&forest}));
@@ -95,6 +107,11 @@ TEST_F(BoardRulesTest, TheGroupTestsReadTheLineTheRimAndTheSurround) {
     EXPECT_FALSE(BoardRules::OnEdge(ring, centre));
     EXPECT_TRUE(BoardRules::Surrounded(ring, centre, {&water}));
     EXPECT_FALSE(BoardRules::Surrounded(ring, centre, {&grass}));
+    EXPECT_EQ(BoardRules::Rim(ring, centre).size(), 6u);
+    // Two hexes side by side: the two cells touching both are listed twice.
+    const std::vector<int> rim = BoardRules::Rim(ring, Cells(ring, {{2, 0, -2}, {1, 0, -1}}));
+    EXPECT_EQ(rim.size(), 10u);
+    EXPECT_EQ(std::count(rim.begin(), rim.end(), Cell(ring, {1, 1, -2})), 2);
     EXPECT_FALSE(BoardRules::Surrounded(ring, Cells(ring, {{1, 0, -1}}), {&water, &forest})) << "empty neighbours";
     EXPECT_EQ(BoardRules::AdjacentCount(ring, Cells(ring, {{2, 0, -2}, {1, 0, -1}}), {&forest}), 1);
     const std::vector<int> one = Cells(ring, {{0, 0, 0}});
