@@ -53,16 +53,6 @@ inline std::vector<std::string> GameEnvironment() {
     return env;
 }
 
-// Waits until the file holds the text; false after the time is up.
-inline bool WaitFor(const std::filesystem::path& file, const std::string& text, std::chrono::seconds limit) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < end) {
-        if (ReadAll(file).find(text) != std::string::npos) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return false;
-}
-
 // Starts the game with its home in the folder and the checkout's data, its
 // output in the folder's log.txt; false when it could not be started.
 inline bool SpawnGame(const std::filesystem::path& folder, const std::vector<std::string>& args, pid_t& child) {
@@ -82,12 +72,6 @@ inline bool SpawnGame(const std::filesystem::path& folder, const std::vector<std
     const bool started = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0;
     posix_spawn_file_actions_destroy(&actions);
     return started;
-}
-
-// The game's window, waited for up to a minute; empty when none appeared.
-inline std::string FindGameWindow() {
-    const std::string out = Output("timeout 60 xdotool search --sync --name '^Quillmere$' | head -n 1");
-    return out.substr(0, out.find('\n'));
 }
 
 // Asks the game to close, as the window manager would, and waits for it: its
