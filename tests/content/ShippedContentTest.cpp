@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -11,6 +12,7 @@
 #include "content/ContentLoader.h"
 #include "content/GameTemplates.h"
 #include "content/LevelBoard.h"
+#include "content/LevelModelBuilder.h"
 #include "core/EventsManager.h"
 #include "core/QuestData_Pathfinder.h"
 #include "core/QuestData_Terraformer_Transform.h"
@@ -97,6 +99,25 @@ TEST(ShippedContent, EveryHexTypeAndQuestIsUsedAndEveryTypeHasALookOfItsOwn) {
     }
     for (const auto& quest : catalogue.QuestRecords())
         EXPECT_TRUE(quests.count(quest.get())) << quest->QuestName() << " is asked for by no level";
+}
+
+// A quest the drawn board already meets before the first tile is a star
+// given for nothing: every quest of every level must ask for play.
+TEST(ShippedContent, NoQuestIsMetBeforeTheFirstTile) {
+    ContentLoadResult result = ContentLoader::Load(kData);
+    ASSERT_TRUE(result.catalogue);
+    const Catalogue& catalogue = *result.catalogue;
+    for (const WorldData* world : catalogue.Worlds().Worlds()) {
+        for (const LevelData* level : world->Levels()) {
+            std::optional<LevelModel> model = LevelModelBuilder::Build(catalogue, *level, 1);
+            ASSERT_TRUE(model) << level->SceneInfo().SceneName();
+            model->Start();
+            for (std::size_t quest = 0; quest < level->Quests().size(); ++quest)
+                EXPECT_LT(model->Progress(static_cast<int>(quest)), 1.0f)
+                    << level->SceneInfo().SceneName() << ": " << level->Quests()[quest].QuestName()
+                    << " is met before the first tile";
+        }
+    }
 }
 
 // Worlds 0 and 1 keep the game's first look; every later world brings its own
