@@ -1,13 +1,13 @@
 #include "content/EventTrace.h"
 
 #include <cmath>
-#include <cstdio>
 #include <sstream>
 
 #include "board/GridSlot.h"
 #include "board/Hexagon.h"
 #include "core/EventsManager.h"
 #include "core/HexagonData.h"
+#include "core/JsonWriter.h"
 #include "core/Quest.h"
 #include "core/TileData.h"
 #include "core/Weather.h"
@@ -91,7 +91,7 @@ void EventTrace::FollowAll(bool listen) {
 void EventTrace::Write(std::size_t index, std::initializer_list<std::string> args) {
     if (!m_Out) return;
     const int frame = engine::Runtime::HasCurrent() ? engine::Time::FrameCount() : 0;
-    m_Out << "{\"frame\":" << frame << ",\"event\":" << Quoted(std::string(EventsManager::EventNames()[index]))
+    m_Out << "{\"frame\":" << frame << ",\"event\":" << JsonWriter::Quote(EventsManager::EventNames()[index])
           << ",\"args\":[";
     bool first = true;
     for (const std::string& arg : args) {
@@ -101,23 +101,6 @@ void EventTrace::Write(std::size_t index, std::initializer_list<std::string> arg
     m_Out << "]}\n";
     m_Out.flush();
     ++m_Lines;
-}
-
-std::string EventTrace::Quoted(const std::string& text) {
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(static_cast<unsigned char>(c)));
-            out += escaped;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
 }
 
 std::string EventTrace::Describe(std::int32_t value) {
@@ -142,11 +125,11 @@ std::string EventTrace::Describe(glm::vec2 value) {
 std::string EventTrace::Describe(SoundTypes value) {
     switch (value) {
     case SoundTypes::BGM:
-        return Quoted("BGM");
+        return JsonWriter::Quote("BGM");
     case SoundTypes::SFX:
-        return Quoted("SFX");
+        return JsonWriter::Quote("SFX");
     default:
-        return Quoted("NONE");
+        return JsonWriter::Quote("NONE");
     }
 }
 
@@ -155,43 +138,44 @@ std::string EventTrace::Describe(const std::vector<Tile*>& tiles) {
 }
 
 std::string EventTrace::Describe(const std::vector<GridSlot*>& cells) {
-    return List(cells,
-                [](const GridSlot* cell) { return cell ? Quoted(cell->coords.ToString()) : std::string("null"); });
+    return List(cells, [](const GridSlot* cell) {
+        return cell ? JsonWriter::Quote(cell->coords.ToString()) : std::string("null");
+    });
 }
 
 std::string EventTrace::Describe(const Weather& weather) {
-    return Quoted(weather.data ? weather.data->Name() : "none");
+    return JsonWriter::Quote(weather.data ? weather.data->Name() : "none");
 }
 
 std::string EventTrace::Describe(const WorldData& world) {
-    return Quoted(world.RecordName());
+    return JsonWriter::Quote(world.RecordName());
 }
 
 std::string EventTrace::Describe(Btn_Quest& button) {
-    return Quoted(button.Quest() ? button.Quest()->QuestName() : "none");
+    return JsonWriter::Quote(button.Quest() ? button.Quest()->QuestName() : "none");
 }
 
 std::string EventTrace::Describe(const Quest& quest) {
-    return Quoted(quest.QuestData() ? quest.QuestName() : "none");
+    return JsonWriter::Quote(quest.QuestData() ? quest.QuestName() : "none");
 }
 
 std::string EventTrace::Describe(const Tile& tile) {
     std::string text = tile.TileData().TileName() + ":";
     for (std::size_t i = 0; i < tile.HexagonDatas().size(); ++i)
         text += (i ? "+" : "") + NameOf(tile.HexagonDatas()[i]);
-    return Quoted(text);
+    return JsonWriter::Quote(text);
 }
 
 std::string EventTrace::Describe(Hexagon& hex) {
-    return Quoted(NameOf(hex.Data()));
+    return JsonWriter::Quote(NameOf(hex.Data()));
 }
 
 std::string EventTrace::Describe(const HexagonData& type) {
-    return Quoted(type.HexName());
+    return JsonWriter::Quote(type.HexName());
 }
 
 std::string EventTrace::Describe(engine::GameObject* object) {
-    return object ? Quoted(object->Name()) : "null";
+    return object ? JsonWriter::Quote(object->Name()) : "null";
 }
 
 } // namespace quillmere

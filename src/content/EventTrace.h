@@ -56,7 +56,6 @@ public:
     static std::string Describe(Hexagon& hex);
     static std::string Describe(const HexagonData& type);
     static std::string Describe(engine::GameObject* object);
-    static std::string Quoted(const std::string& text);
 
 private:
     template <std::size_t Index, class... Args>

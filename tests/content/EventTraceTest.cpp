@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -87,6 +89,19 @@ TEST_F(EventTraceTest, EveryEventIsALineWithItsFrameNameAndReadableArguments) {
                           frame + "\"event\":\"DragInput\",\"args\":[[1.5,-2]]}",
                       }));
     EXPECT_EQ(EventsManager::HandlerCounts(), before) << "the trace stops listening when it goes";
+}
+
+// Names come from content files and typed messages: whatever they hold, the
+// line stays JSON that reads back to the same name.
+TEST(EventTraceNames, ReadBackAsTheyWereWhateverTheyHold) {
+    for (const std::string name :
+         {"plain", "a \"quoted\" name", "back\\slash", "tab\tand\nnewline", "bell\a", "del\x7f", "caf\xc3\xa9"}) {
+        HexagonData type(name);
+        type.hexName = name;
+        const std::string written = EventTrace::Describe(type);
+        EXPECT_EQ(nlohmann::json::parse(written), name) << written;
+        EXPECT_EQ(written.find_first_of("\n\t\a\x7f"), std::string::npos) << written;
+    }
 }
 
 } // namespace
