@@ -96,6 +96,21 @@ PlayerSaveData SamplePlayer() {
     return player;
 }
 
+// A player save up to the storage of its quest list: the list counts the
+// names given, its storage has the length given; the storage's items follow.
+void BeginQuestList(NrbfWriter& writer, std::int32_t count, std::int32_t length) {
+    writer.Header(1);
+    writer.Library(2, Library);
+    writer.Class(1, NrbfClassLayout::Of(Kind::PlayerSaveData), 2);
+    writer.MemberReference(3);
+    writer.Boolean(false);
+    writer.Class(3, NrbfClassLayout::Of(Kind::StringList), 2);
+    writer.MemberReference(4);
+    writer.Int32(count);
+    writer.Int32(0);
+    writer.StringArray(4, length);
+}
+
 SaveRecord Decoded(const Bytes& bytes) {
     const NrbfDecodeResult result = NrbfRecordDecoder().Decode(bytes);
     EXPECT_TRUE(result.record.has_value()) << result.error;
@@ -398,16 +413,7 @@ TEST(SaveCodecTest, SharedNamesCannotBlowUpTheRecord) {
     // One long name used by every slot of a large list.
     const std::int32_t slots = 1 << 16;
     NrbfWriter writer;
-    writer.Header(1);
-    writer.Library(2, Library);
-    writer.Class(1, NrbfClassLayout::Of(Kind::PlayerSaveData), 2);
-    writer.MemberReference(3);
-    writer.Boolean(false);
-    writer.Class(3, NrbfClassLayout::Of(Kind::StringList), 2);
-    writer.MemberReference(4);
-    writer.Int32(slots);
-    writer.Int32(0);
-    writer.StringArray(4, slots);
+    BeginQuestList(writer, slots, slots);
     writer.StringObject(5, std::string(1000, 'q'));
     for (std::int32_t slot = 1; slot < slots; ++slot) writer.MemberReference(5);
     writer.End();
@@ -417,16 +423,7 @@ TEST(SaveCodecTest, SharedNamesCannotBlowUpTheRecord) {
 TEST(SaveCodecTest, AHugeEmptyListStorageCostsNothing) {
     // The storage's length is only a number: nulls are not kept.
     NrbfWriter writer;
-    writer.Header(1);
-    writer.Library(2, Library);
-    writer.Class(1, NrbfClassLayout::Of(Kind::PlayerSaveData), 2);
-    writer.MemberReference(3);
-    writer.Boolean(false);
-    writer.Class(3, NrbfClassLayout::Of(Kind::StringList), 2);
-    writer.MemberReference(4);
-    writer.Int32(0);
-    writer.Int32(0);
-    writer.StringArray(4, 2147483647);
+    BeginQuestList(writer, 0, 2147483647);
     writer.Nulls(2147483647);
     writer.End();
     const auto player = std::get<PlayerSaveData>(Decoded(writer.Bytes()));
