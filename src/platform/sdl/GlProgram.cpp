@@ -94,6 +94,10 @@ void GlProgram::Set(const char* uniform, glm::vec3 value) {
 void GlProgram::Set(const char* uniform, glm::vec4 value) {
     glUniform4fv(Location(uniform), 1, glm::value_ptr(value));
 }
+void GlProgram::Set(const char* uniform, const glm::mat3& value) {
+    glUniformMatrix3fv(Location(uniform), 1, GL_FALSE, glm::value_ptr(value));
+}
+
 void GlProgram::Set(const char* uniform, const glm::mat4& value) {
     glUniformMatrix4fv(Location(uniform), 1, GL_FALSE, glm::value_ptr(value));
 }

@@ -68,8 +68,15 @@ bool GlRenderer::Initialise() {
     ok = m_Depth.Build("depth", Shaders::DepthVertex, Shaders::DepthFragment) && ok;
     ok = m_WorldQuad.Build("world quad", Shaders::WorldQuadVertex, Shaders::WorldQuadFragment) && ok;
     ok = m_Smooth.Build("smooth", Shaders::FullScreenVertex, Shaders::SmoothFragment) && ok;
-    ok = m_Composite.Build("composite", Shaders::FullScreenVertex, Shaders::CompositeFragment) && ok;
-    ok = m_Copy.Build("copy", Shaders::FullScreenVertex, Shaders::CopyFragment) && ok;
+    for (int variant = 0; variant < FinishVariants; ++variant) {
+        std::string source;
+        if (variant & FinishGrade) source += "#define GRADE\n";
+        if (variant & FinishInterface) source += "#define INTERFACE\n";
+        if (variant & FinishExact) source += "#define EXACT\n";
+        source += Shaders::FinishFragment;
+        ok = m_Finish[variant].Build("finish " + std::to_string(variant), Shaders::FullScreenVertex, source.c_str()) &&
+             ok;
+    }
     if (!ok) return false;
     m_Textures = std::make_unique<TextureStore>();
     m_Meshes = std::make_unique<MeshCache>();
@@ -229,8 +236,10 @@ void GlRenderer::Render(Runtime& runtime, glm::ivec2 drawableSize) {
     const bool direct = m_WindowKeeps == Keeps::Yes;
     if (direct) m_Final.Release();
     const bool finalResized = !direct && m_Final.Resize(drawableSize, false);
-    const bool wholePicture =
-        capturing || m_AlwaysRedraw || finalResized || final.Value() != m_FinalHash || (direct && !m_WindowMatches);
+    // Whether the scene's picture or its grading changed since the last frame.
+    const bool sceneMoved = final.Value() != m_FinalHash || !sceneChange.Empty();
+    const bool wholePicture = capturing || m_AlwaysRedraw || finalResized || final.Value() != m_FinalHash ||
+                              (direct && !m_WindowMatches) || (m_FromKeptInterface && !sceneMoved);
     PixelRegion change;
     if (wholePicture) {
         change.Add(PixelRect::Whole(drawableSize));
@@ -242,7 +251,17 @@ void GlRenderer::Render(Runtime& runtime, glm::ivec2 drawableSize) {
     m_Drew = !change.Empty();
     m_Calm =
         !redraw && !change.Covers(drawableSize) && change.Area() <= PixelRect::Whole(drawableSize).Area() / CalmShare;
+    // While whole pictures follow one another the interface is drawn once
+    // into a picture of its own and laid over the scene in the same pass
+    // that scales and grades it. A still picture, and a single whole one,
+    // have the interface drawn straight over the scene, as they always had:
+    // the first frame that stands still after such pictures draws the window
+    // whole again that way.
+    const bool keptInterface = m_Drew && change.Covers(drawableSize) && m_WholeLastFrame && sceneMoved && !capturing;
+    m_WholeLastFrame = m_Drew && change.Covers(drawableSize);
     if (m_Drew) {
+        // The kept interface picture is drawn again where the interface changed since it was last kept.
+        if (keptInterface) m_Interface->Keep(drawableSize, interfaceChange, !m_InterfaceKept);
         const unsigned picture = direct ? 0u : m_Final.Framebuffer();
         const auto bindPicture = [&] {
             glBindFramebuffer(GL_FRAMEBUFFER, picture);
@@ -250,9 +269,16 @@ void GlRenderer::Render(Runtime& runtime, glm::ivec2 drawableSize) {
         };
         bindPicture();
         glEnable(GL_SCISSOR_TEST);
-        for (const PixelRect& area : change.Rects()) {
-            Scissor(area);
-            Composite(*source, used, grade, picture, drawableSize, area);
+        if (keptInterface) {
+            for (const auto& [area, withInterface] : InterfaceRows(drawableSize)) {
+                Scissor(area);
+                Composite(*source, used, grade, picture, drawableSize, area, withInterface);
+            }
+        } else {
+            for (const PixelRect& area : change.Rects()) {
+                Scissor(area);
+                Composite(*source, used, grade, picture, drawableSize, area, false);
+            }
         }
         if (capturing) {
             glDisable(GL_SCISSOR_TEST);
@@ -262,7 +288,8 @@ void GlRenderer::Render(Runtime& runtime, glm::ivec2 drawableSize) {
             glEnable(GL_SCISSOR_TEST);
         }
         glDisable(GL_SCISSOR_TEST);
-        m_Interface->Submit(drawableSize, change.Covers(drawableSize) ? std::vector<PixelRect>{} : change.Rects());
+        if (!keptInterface)
+            m_Interface->Submit(drawableSize, change.Covers(drawableSize) ? std::vector<PixelRect>{} : change.Rects());
         if (direct)
             m_WindowMatches = true;
         else
@@ -270,7 +297,10 @@ void GlRenderer::Render(Runtime& runtime, glm::ivec2 drawableSize) {
         m_FinalHash = final.Value();
         ++m_Stats.finalRedraws;
         if (change.Covers(drawableSize)) ++m_Stats.wholePictures;
+        if (keptInterface) ++m_Stats.keptInterfaces;
+        m_FromKeptInterface = keptInterface || (m_FromKeptInterface && !change.Covers(drawableSize));
     }
+    m_InterfaceKept = keptInterface || (m_InterfaceKept && interfaceChange.Empty());
     RenderTarget::BindWindow(drawableSize);
     m_Meshes->Collect();
     // Reported once: a fault of the drawing would otherwise fill the log every frame.
@@ -278,6 +308,31 @@ void GlRenderer::Render(Runtime& runtime, glm::ivec2 drawableSize) {
         Log::Error("OpenGL reported error " + std::to_string(error) + " while drawing a frame");
         m_ReportedError = true;
     }
+}
+
+std::vector<std::pair<PixelRect, bool>> GlRenderer::InterfaceRows(glm::ivec2 drawableSize) const {
+    // The rows the interface reaches, joined where little lies between them.
+    constexpr int Gap = 32;
+    std::vector<glm::ivec2> rows;
+    for (const ChangedArea::Item& item : m_Interface->Items()) {
+        const PixelRect r = item.pixels.Clipped(drawableSize);
+        if (!r.Empty()) rows.push_back({r.min.y, r.max.y});
+    }
+    std::sort(rows.begin(), rows.end(), [](glm::ivec2 a, glm::ivec2 b) { return a.x < b.x; });
+    std::vector<std::pair<PixelRect, bool>> bands;
+    int y = 0;
+    const auto band = [&](int top, bool withInterface) {
+        if (top > y) bands.push_back({{{0, y}, {drawableSize.x, top}}, withInterface});
+        y = std::max(y, top);
+    };
+    for (std::size_t i = 0; i < rows.size();) {
+        glm::ivec2 run = rows[i];
+        for (++i; i < rows.size() && rows[i].x <= run.y + Gap; ++i) run.y = std::max(run.y, rows[i].y);
+        band(run.x, false);
+        band(run.y, true);
+    }
+    band(drawableSize.y, false);
+    return bands;
 }
 
 PixelRect GlRenderer::OnScreen(const View& view, const glm::vec3* points, int count) {
@@ -627,9 +682,10 @@ void GlRenderer::DrawOverlay(const View& view) {
 }
 
 void GlRenderer::Composite(const RenderTarget& source, glm::ivec2 used, const PostProcessProfile& grade,
-                           unsigned picture, glm::ivec2 drawableSize, const PixelRect& area) {
+                           unsigned picture, glm::ivec2 drawableSize, const PixelRect& area, bool withInterface) {
     const bool neutral = Neutral(grade);
-    if (neutral && source.Size() == drawableSize && used == drawableSize) {
+    const bool exact = source.Size() == drawableSize && used == drawableSize;
+    if (neutral && exact && !withInterface) {
         // A plain copy costs a third of a full-screen shader pass on a software renderer.
         if (picture == m_Final.Framebuffer() && picture != 0) {
             m_Final.CopyColour(source, area);
@@ -644,30 +700,40 @@ void GlRenderer::Composite(const RenderTarget& source, glm::ivec2 used, const Po
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
+    // Scaled up without grading, a pass that only samples costs a fifth less
+    // than a scaled blit on a software renderer.
+    GlProgram& program =
+        m_Finish[(neutral ? 0 : FinishGrade) | (withInterface ? FinishInterface : 0) | (exact ? FinishExact : 0)];
+    program.Use();
+    program.Set("uScene", 0);
+    SetPart(program, source, used);
     glBindTexture(GL_TEXTURE_2D, source.Colour());
-    glBindVertexArray(m_EmptyArray);
-    if (neutral) {
-        // Scaled up without grading: a pass that only samples costs a fifth
-        // less than a scaled blit on a software renderer.
-        m_Copy.Use();
-        m_Copy.Set("uScene", 0);
-        SetPart(m_Copy, source, used);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-        return;
+    if (withInterface) {
+        program.Set("uInterface", 1);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, m_Interface->Kept().Colour());
+        glActiveTexture(GL_TEXTURE0);
     }
-    m_Composite.Use();
-    m_Composite.Set("uScene", 0);
-    m_Composite.Set("uExact", source.Size() == drawableSize && used == drawableSize ? 1 : 0);
-    SetPart(m_Composite, source, used);
-    m_Composite.Set("uTint", Rgb(grade.tint));
-    m_Composite.Set("uSaturation", grade.saturation);
-    m_Composite.Set("uContrast", grade.contrast);
-    m_Composite.Set("uVignette", grade.vignetteIntensity);
-    m_Composite.Set("uVignetteSmoothness", 0.5f);
-    m_Composite.Set("uVignetteColor", glm::vec3(0.08f, 0.06f, 0.1f));
-    const float aspect = static_cast<float>(drawableSize.x) / static_cast<float>(std::max(drawableSize.y, 1));
-    m_Composite.Set("uAspect", aspect < 1.0f ? glm::vec2(1.0f, 1.0f / aspect) * std::sqrt(aspect)
+    if (!neutral) {
+        // Tint, then saturation about the luminance, then contrast about the middle grey, as one affine map.
+        const glm::vec3 luma(0.2126f, 0.7152f, 0.0722f);
+        glm::mat3 colour(0.0f);
+        for (int column = 0; column < 3; ++column)
+            for (int row = 0; row < 3; ++row)
+                colour[column][row] =
+                    grade.contrast *
+                    ((1.0f - grade.saturation) * luma[column] + (row == column ? grade.saturation : 0.0f)) *
+                    Rgb(grade.tint)[column];
+        program.Set("uGrade", colour);
+        program.Set("uGradeOffset", glm::vec3(0.5f * (1.0f - grade.contrast)));
+        program.Set("uVignette", grade.vignetteIntensity);
+        program.Set("uVignetteSmoothness", 0.5f);
+        program.Set("uVignetteColor", glm::vec3(0.08f, 0.06f, 0.1f));
+        const float aspect = static_cast<float>(drawableSize.x) / static_cast<float>(std::max(drawableSize.y, 1));
+        program.Set("uAspect", aspect < 1.0f ? glm::vec2(1.0f, 1.0f / aspect) * std::sqrt(aspect)
                                              : glm::vec2(aspect, 1.0f) / std::sqrt(aspect));
+    }
+    glBindVertexArray(m_EmptyArray);
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 

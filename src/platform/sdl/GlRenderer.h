@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -38,6 +40,8 @@ struct RenderStats {
     int finalRedraws = 0;
     // Those of them in which every pixel of the window's picture was drawn again.
     int wholePictures = 0;
+    // Those of them with the interface laid on from its kept picture.
+    int keptInterfaces = 0;
     int instances = 0;
     // The render scale the last frame's scene was drawn at.
     float sceneScale = 1.0f;
@@ -55,7 +59,9 @@ struct RenderStats {
 //      of that picture and its depth, again only when they or the picture
 //      under them changed;
 //   4. the picture scaled to the window with the post-processing volume's grading;
-//   5. the interface on top.
+//   5. the interface on top; while whole pictures follow one another (the
+//      view turning, the weather fading), from a picture of it kept while
+//      it does not change, laid on in the pass of step 4.
 // Steps 4 and 5 draw into the window, and only when something changed: a
 // frame without any change leaves the window showing what it showed.
 class GlRenderer {
@@ -89,6 +95,7 @@ public:
         m_ShadowHash = 0;
         m_LayerKept = false;
         m_FinalHash = 0;
+        m_InterfaceKept = false;
     }
     // The window's picture is drawn again on the next frame (it was uncovered, or is to be read back).
     void InvalidateWindow() {
@@ -119,6 +126,8 @@ private:
     // What the layer over the settled picture holds, each with the scene pixels it covers.
     std::vector<ChangedArea::Item> LayerItems(const View& view);
     static PixelRect OnScreen(const View& view, const glm::vec3* points, int count);
+    // The window in bands of whole rows, each with whether the interface reaches into it.
+    std::vector<std::pair<PixelRect, bool>> InterfaceRows(glm::ivec2 drawableSize) const;
     PixelRect OnScreen(const View& view, const std::shared_ptr<const Mesh>& mesh, const MeshInstance& instance);
     static void Scissor(const PixelRect& area);
     // Whether the window's back buffer still holds, after a swap, the picture it was given before it.
@@ -134,9 +143,10 @@ private:
     void SetLighting(const View& view, const RenderSettings& settings);
     void DrawBatch(const MeshBatch& batch, unsigned texture, bool depthOnly);
     void DrawOverlay(const View& view);
-    // Draws the scene's picture, graded, into the picture's framebuffer (0: the window).
+    // Draws the scene's picture, graded, into the picture's framebuffer (0:
+    // the window), with the kept interface picture over it when asked.
     void Composite(const RenderTarget& source, glm::ivec2 used, const PostProcessProfile& grade, unsigned picture,
-                   glm::ivec2 drawableSize, const PixelRect& area);
+                   glm::ivec2 drawableSize, const PixelRect& area, bool withInterface);
     unsigned MaterialTexture(Runtime& runtime, const std::string& name) const;
 
     std::unique_ptr<TextureStore> m_Textures;
@@ -147,8 +157,12 @@ private:
     GlProgram m_Depth;
     GlProgram m_WorldQuad;
     GlProgram m_Smooth;
-    GlProgram m_Composite;
-    GlProgram m_Copy;
+    // The passes that finish the window's picture, one per combination of these.
+    static constexpr int FinishGrade = 1;
+    static constexpr int FinishInterface = 2;
+    static constexpr int FinishExact = 4;
+    static constexpr int FinishVariants = 8;
+    GlProgram m_Finish[FinishVariants];
     RenderTarget m_Scene;
     RenderTarget m_Smoothed;
     RenderTarget m_Layered;
@@ -197,6 +211,12 @@ private:
     // the next frame, so the window shows the game that much sooner.
     bool m_RedrewLastFrame = true;
     bool m_Drew = false;
+    // Whether the last frame drew the whole window, and whether the window
+    // shows pixels laid on with the kept interface picture.
+    bool m_WholeLastFrame = false;
+    bool m_FromKeptInterface = false;
+    // Whether the interface's kept picture shows the interface as the last frame laid it out.
+    bool m_InterfaceKept = false;
     bool m_HasShadows = false;
     bool m_AlwaysRedraw = false;
     bool m_ReportedError = false;

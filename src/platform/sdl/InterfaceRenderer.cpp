@@ -185,6 +185,22 @@ void InterfaceRenderer::Submit(glm::ivec2 drawableSize, const std::vector<PixelR
     glDisable(GL_BLEND);
 }
 
+void InterfaceRenderer::Keep(glm::ivec2 drawableSize, const PixelRegion& change, bool whole) {
+    PixelRegion area = change.Clipped(drawableSize);
+    if (m_Kept.Resize(drawableSize, false) || whole) {
+        area = {};
+        area.Add(PixelRect::Whole(drawableSize));
+    }
+    if (area.Empty()) return;
+    m_Kept.Bind();
+    // Drawn with the window's blending over a clear picture, each pixel ends
+    // as the interface's colour premultiplied by its coverage, and its alpha
+    // as that coverage: laid over a scene, it gives what drawing over it would.
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    RenderTarget::ClearWithin(area, drawableSize, GL_COLOR_BUFFER_BIT);
+    Submit(drawableSize, area.Covers(drawableSize) ? std::vector<PixelRect>{} : area.Rects());
+}
+
 void InterfaceRenderer::SubmitWithin(const PixelRect& area) {
     // Only the runs of triangles that reach into the area: the others would
     // be set up, and clipped away, for nothing.

@@ -13,6 +13,7 @@
 #include "platform/sdl/ChangedArea.h"
 #include "platform/sdl/GlProgram.h"
 #include "platform/sdl/GlyphAtlas.h"
+#include "platform/sdl/RenderTarget.h"
 
 namespace engine {
 class Runtime;
@@ -49,6 +50,12 @@ public:
         Build(runtime, textures);
         Submit(drawableSize);
     }
+    // Draws what Build laid out into a picture of its own, as large as the
+    // window, cleared to nothing and with colours premultiplied by their
+    // alpha, to be laid over a scene in one pass: again where `change` says,
+    // or all of it when `whole` (or the window's size changed).
+    void Keep(glm::ivec2 drawableSize, const PixelRegion& change, bool whole);
+    const RenderTarget& Kept() const { return m_Kept; }
     // Changes whenever what Build laid out would draw differently.
     std::uint64_t Fingerprint() const;
     // Every triangle laid out, in drawing order, with its look and the window pixels it covers.
@@ -92,6 +99,7 @@ private:
     std::vector<float> m_Vertices;
     std::vector<Batch> m_Batches;
     std::vector<ChangedArea::Item> m_Items;
+    RenderTarget m_Kept;
 };
 
 } // namespace engine::sdl

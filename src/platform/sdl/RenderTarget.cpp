@@ -106,6 +106,20 @@ void RenderTarget::Bind() const {
     glViewport(0, 0, m_Size.x, m_Size.y);
 }
 
+void RenderTarget::ClearWithin(const PixelRegion& region, glm::ivec2 size, unsigned buffers) {
+    if (region.Covers(size)) {
+        glDisable(GL_SCISSOR_TEST);
+        glClear(buffers);
+        return;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    for (const PixelRect& r : region.Rects()) {
+        glScissor(r.min.x, r.min.y, r.max.x - r.min.x, r.max.y - r.min.y);
+        glClear(buffers);
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
 void RenderTarget::BindWindow(glm::ivec2 drawableSize) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, drawableSize.x, drawableSize.y);

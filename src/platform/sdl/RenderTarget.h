@@ -28,6 +28,9 @@ public:
     void Release();
     void Bind() const;
     static void BindWindow(glm::ivec2 drawableSize);
+    // Clears the buffers (GL's bits) of the bound framebuffer of that size:
+    // all of them when the region covers it, else the region's rectangles only.
+    static void ClearWithin(const PixelRegion& region, glm::ivec2 size, unsigned buffers);
 
     glm::ivec2 Size() const { return m_Size; }
     unsigned Colour() const { return m_Colour; }

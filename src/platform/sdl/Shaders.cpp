@@ -177,44 +177,49 @@ void main() {
 }
 )";
 
-// The scene's picture (the part of it the scene was drawn into) scaled to the window as it is.
-const char* const Shaders::CopyFragment = R"(
+// The window's picture in one pass: the scene's picture (the part of it the
+// scene was drawn into) scaled to the window, graded by the post-processing
+// (already blended by the volumes' weights) when GRADE is defined, under the
+// kept interface picture when INTERFACE is. With EXACT the scene's picture
+// is as large as the window and each pixel reads its own texel, unfiltered.
+// The variants are compiled apart: a software renderer pays for every
+// branch a shader has, taken or not.
+const char* const Shaders::FinishFragment = R"(
 in vec2 vUv;
 uniform sampler2D uScene;
 uniform vec2 uUvScale;
 uniform vec2 uUvMax;
-out vec4 fragColor;
-void main() {
-    fragColor = vec4(texture(uScene, min(vUv * uUvScale, uUvMax)).rgb, 1.0);
-}
-)";
-
-// The scaled-up scene graded by the post-processing (already blended by the volumes' weights).
-const char* const Shaders::CompositeFragment = R"(
-in vec2 vUv;
-uniform sampler2D uScene;
-uniform vec3 uTint;
-uniform float uSaturation;
-uniform float uContrast;
+#ifdef GRADE
+// Tint, saturation and contrast as one colour matrix and offset.
+uniform mat3 uGrade;
+uniform vec3 uGradeOffset;
 uniform float uVignette;
 uniform float uVignetteSmoothness;
 uniform vec3 uVignetteColor;
 uniform vec2 uAspect;
-uniform vec2 uUvScale;
-uniform vec2 uUvMax;
-// Set when the picture is as large as the window: each pixel reads its own texel, unfiltered.
-uniform int uExact;
+#endif
+#ifdef INTERFACE
+// Premultiplied by its own alpha, as drawn over a clear picture.
+uniform sampler2D uInterface;
+#endif
 out vec4 fragColor;
 void main() {
-    vec3 c = (uExact != 0 ? texelFetch(uScene, ivec2(gl_FragCoord.xy), 0).rgb
-                          : texture(uScene, min(vUv * uUvScale, uUvMax)).rgb) * uTint;
-    float luma = dot(c, vec3(0.2126, 0.7152, 0.0722));
-    c = mix(vec3(luma), c, uSaturation);
-    c = (c - 0.5) * uContrast + 0.5;
+#ifdef EXACT
+    vec3 c = texelFetch(uScene, ivec2(gl_FragCoord.xy), 0).rgb;
+#else
+    vec3 c = texture(uScene, min(vUv * uUvScale, uUvMax)).rgb;
+#endif
+#ifdef GRADE
+    c = uGrade * c + uGradeOffset;
     vec2 d = (vUv - 0.5) * uAspect;
     float edge = smoothstep(0.8 - uVignetteSmoothness * 0.6, 0.8, length(d) * 1.2);
-    c = mix(c, uVignetteColor, edge * uVignette);
-    fragColor = vec4(clamp(c, 0.0, 1.0), 1.0);
+    c = clamp(mix(c, uVignetteColor, edge * uVignette), 0.0, 1.0);
+#endif
+#ifdef INTERFACE
+    vec4 ui = texelFetch(uInterface, ivec2(gl_FragCoord.xy), 0);
+    c = ui.rgb + c * (1.0 - ui.a);
+#endif
+    fragColor = vec4(c, 1.0);
 }
 )";
 

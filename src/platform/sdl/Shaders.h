@@ -12,8 +12,7 @@ struct Shaders {
     static const char* const WorldQuadFragment;
     static const char* const FullScreenVertex;
     static const char* const SmoothFragment;
-    static const char* const CopyFragment;
-    static const char* const CompositeFragment;
+    static const char* const FinishFragment;
     static const char* const InterfaceVertex;
     static const char* const InterfaceFragment;
 };

@@ -3,6 +3,8 @@
 #include <epoxy/gl.h>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/sdl/RenderTarget.h"
+
 namespace engine::sdl {
 
 ShadowMap::ShadowMap(int resolution) : m_Resolution(resolution) {
@@ -85,16 +87,7 @@ void ShadowMap::BeginDraw(const PixelRegion& texels) const {
     glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
     glViewport(0, 0, m_Resolution, m_Resolution);
     glDepthMask(GL_TRUE);
-    if (texels.Covers(glm::ivec2(m_Resolution))) {
-        glClear(GL_DEPTH_BUFFER_BIT);
-        return;
-    }
-    glEnable(GL_SCISSOR_TEST);
-    for (const PixelRect& r : texels.Rects()) {
-        glScissor(r.min.x, r.min.y, r.max.x - r.min.x, r.max.y - r.min.y);
-        glClear(GL_DEPTH_BUFFER_BIT);
-    }
-    glDisable(GL_SCISSOR_TEST);
+    RenderTarget::ClearWithin(texels, glm::ivec2(m_Resolution), GL_DEPTH_BUFFER_BIT);
 }
 
 } // namespace engine::sdl

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -166,6 +167,64 @@ TEST_F(DesktopAppTest, AMovingSceneFollowsItsFrameTimeAndAStillOneIsSharp) {
         app->Renderer().FrameTook(5.0);
     }
     EXPECT_EQ(app->Renderer().Stats().sceneScale, 1.0f);
+}
+
+// While whole pictures follow one another (the view turning), the interface
+// comes from its kept picture, laid over the scene in the pass that scales
+// it; the picture looks as the interface drawn over the scene does, and the
+// first still frame after it draws the window as a still picture always was.
+TEST_F(DesktopAppTest, WhileTheViewTurnsTheInterfaceIsLaidOnFromItsKeptPicture) {
+    GameObject& veil = runtime.FindObjectsOfType<Canvas>().front()->GetGameObject().CreateChild("Veil");
+    auto& rect = veil.AddComponent<RectTransform>();
+    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 0.25f});
+    rect.SetOffsets({0.0f, 0.0f}, {0.0f, 0.0f});
+    veil.AddComponent<Image>().color = Color{0.0f, 0.0f, 1.0f, 0.5f};
+    for (int frame = 0; frame < 4; ++frame) {
+        ASSERT_TRUE(app->Frame(1.0f / 60.0f));
+        app->Present();
+    }
+    const Picture still = app->ReadBack();
+    const glm::ivec2 size = still.size;
+    const auto near = [&](const Picture& picture, int x, int y) {
+        const Rgba a = PixelAt(picture.rgba.data(), size, x, y), b = PixelAt(still.rgba.data(), size, x, y);
+        for (int c = 0; c < 3; ++c)
+            if (std::abs(a[c] - b[c]) > 1) return false;
+        return true;
+    };
+    ASSERT_EQ(PixelAt(still.rgba.data(), size, size.x / 2, size.y - 2), (Rgba{127, 0, 128, 255}));
+
+    // The scene shows only the camera's clear colour, so wherever the camera
+    // goes the picture must stay; slow frames scale the scene down as well.
+    Transform& eye = Camera::Main()->GetTransform();
+    const int keptBefore = app->Renderer().Stats().keptInterfaces;
+    for (int frame = 0; frame < 6; ++frame) {
+        eye.SetPosition({0.01f * static_cast<float>(frame + 1), 0.0f, 0.0f});
+        ASSERT_TRUE(app->Frame(1.0f / 60.0f));
+        const Picture moving = app->ReadBack();
+        app->Present();
+        app->Renderer().FrameTook(frame < 3 ? 5.0 : 40.0);
+        for (const glm::ivec2 at : {glm::ivec2(size.x / 2, 1), glm::ivec2(size.x / 2, size.y / 2 + 4),
+                                    glm::ivec2(size.x / 2, size.y - 2), glm::ivec2(1, size.y - 2)})
+            EXPECT_TRUE(near(moving, at.x, at.y)) << "frame " << frame << " at " << at.x << ", " << at.y;
+    }
+    EXPECT_GE(app->Renderer().Stats().keptInterfaces, keptBefore + 4);
+
+    // The sharp scene and its smoothing may still change the picture; then
+    // one frame draws the still picture, without the kept interface.
+    Picture last;
+    int drawn = 0;
+    bool lastKept = true;
+    for (; drawn < 6; ++drawn) {
+        const int kept = app->Renderer().Stats().keptInterfaces;
+        ASSERT_TRUE(app->Frame(1.0f / 60.0f));
+        if (!app->Renderer().Drew()) break;
+        lastKept = app->Renderer().Stats().keptInterfaces > kept;
+        last = app->ReadBack();
+        app->Present();
+    }
+    EXPECT_LE(drawn, 3);
+    EXPECT_FALSE(lastKept);
+    EXPECT_EQ(last.rgba, still.rgba) << "a still picture as it always was";
 }
 
 TEST(Screenshot, APictureWithoutPixelsIsNotWritten) {
