@@ -649,10 +649,24 @@ void GlRenderer::DrawLayer(Runtime& runtime, const View& view, const RenderSetti
             return glm::distance(a.centre, view.position) > glm::distance(b.centre, view.position);
         });
         SetLighting(view, settings);
+        // Neighbours in that order that share a mesh and its look go in one
+        // instanced draw, which keeps their order: a software renderer pays
+        // for every draw, and a board holds many alike.
+        MeshBatch run;
+        const auto flush = [&] {
+            if (!run.instances.empty()) DrawBatch(run, MaterialTexture(runtime, run.texture), false);
+            run.instances.clear();
+        };
         for (const TransparentMesh& item : transparent) {
-            const MeshBatch single{item.mesh, item.texture, item.mirrored, {item.instance}};
-            DrawBatch(single, MaterialTexture(runtime, item.texture), false);
+            if (item.mesh != run.mesh || item.texture != run.texture || item.mirrored != run.mirrored) {
+                flush();
+                run.mesh = item.mesh;
+                run.texture = item.texture;
+                run.mirrored = item.mirrored;
+            }
+            run.instances.push_back(item.instance);
         }
+        flush();
         glDisable(GL_CULL_FACE);
     }
     DrawOverlay(view);
