@@ -179,7 +179,10 @@ bool Hexagon::IsOnEdge() const {
 }
 
 void Hexagon::SetPlacementPreview(bool visible, bool placeable) {
-    GridSlot* cell = GetGridSlotUnderneath();
+    SetPlacementPreview(visible, placeable, GetGridSlotUnderneath());
+}
+
+void Hexagon::SetPlacementPreview(bool visible, bool placeable, const GridSlot* cell) {
     engine::SpriteRenderer* marker = placementPreview.Get();
     if (!marker) return;
     marker->color = placeable ? previewColorWhenPlaceable : previewColorWhenNotPlaceable;

@@ -80,6 +80,8 @@ public:
     // Shows the marker on the cell under the piece, coloured by whether the
     // tile fits; hidden when not visible or when no cell is underneath.
     void SetPlacementPreview(bool visible, bool placeable);
+    // The same on the cell the piece lands on (the rules' answer), hidden without one.
+    void SetPlacementPreview(bool visible, bool placeable, const GridSlot* cell);
 
     // Called when the piece's tile is placed, once the cell holds the piece:
     // it takes on the terraforms of the neighbour pieces of its own type.

@@ -1,6 +1,7 @@
 #include "tiles/TileController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "audio/AudioManager.h"
 #include "board/GridManager.h"
@@ -8,6 +9,8 @@
 #include "board/Hexagon.h"
 #include "core/EventsManager.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "tiles/ShapeFit.h"
 #include "tiles/Tile.h"
 #include "tween/PositionTweener.h"
 #include "tween/RotationTweener.h"
@@ -70,19 +73,54 @@ void TileController::SnapPosition(glm::vec3 pos) {
     glide->Play([this] { UpdatePlacementPreview(); });
 }
 
+const GridSlot* TileController::PivotCell() const {
+    // The driver sends a tile to a cell's centre, lifted over the hexes there.
+    constexpr float kOnCentre = 0.05f;
+    const GridManager* grid = GridManager::Instance();
+    if (!grid) return nullptr;
+    for (const GridSlot* cell : grid->Cells()) {
+        const glm::vec3 centre = cell->GetTransform().Position();
+        if (glm::distance(glm::vec2(centre.x, centre.z), glm::vec2(targetPos.x, targetPos.z)) < kOnCentre) return cell;
+    }
+    return nullptr;
+}
+
+int TileController::Turns() const {
+    const glm::vec3 forward = GetTransform().Forward();
+    const int turns = static_cast<int>(std::lround(glm::degrees(std::atan2(forward.x, forward.z)) / 60.0f));
+    return ((turns % 6) + 6) % 6;
+}
+
 bool TileController::CanPlace() {
     if (m_Rotating) return false;
     GetTransform().SetPosition(targetPos);
-    for (Hexagon* hex : Hexes()) {
-        GridSlot* cell = hex->GetGridSlotUnderneath();
-        if (!cell || !cell->IsAvailable()) return false;
+    if (!m_Tile) {
+        engine::Log::Error("Tile \"" + GetGameObject().Name() +
+                           "\" was asked whether it fits before it was given its tile");
+        return false;
     }
-    return true;
+    const GridSlot* pivot = PivotCell();
+    return pivot && ShapeFit::FitsAt(*GridManager::Instance(), m_Tile->TileData(), pivot->coords, Turns());
+}
+
+std::vector<GridSlot*> TileController::LandingCells() const {
+    if (!m_Tile) return {};
+    const std::vector<Coordinates> offsets = ShapeFit::Offsets(m_Tile->TileData());
+    std::vector<GridSlot*> cells(offsets.size(), nullptr);
+    const GridSlot* pivot = PivotCell();
+    if (!pivot) return cells;
+    const int turns = Turns();
+    for (std::size_t i = 0; i < offsets.size(); ++i)
+        cells[i] = GridManager::Instance()->SlotAt(pivot->coords + ShapeFit::Turn(offsets[i], turns));
+    return cells;
 }
 
 void TileController::UpdatePlacementPreview() {
-    bool placeable = CanPlace();
-    for (Hexagon* hex : Hexes()) hex->SetPlacementPreview(!m_IsPlaced, placeable);
+    const bool placeable = CanPlace();
+    const std::vector<GridSlot*> cells = LandingCells();
+    const std::vector<Hexagon*>& hexes = Hexes();
+    for (std::size_t i = 0; i < hexes.size(); ++i)
+        hexes[i]->SetPlacementPreview(!m_IsPlaced, placeable, i < cells.size() ? cells[i] : nullptr);
 }
 
 void TileController::LateUpdate() {
@@ -122,22 +160,27 @@ engine::Routine TileController::RotationUpdate() {
 }
 
 void TileController::Place() {
+    if (m_IsPlaced || !CanPlace()) {
+        engine::Log::Error("Tile \"" + GetGameObject().Name() + "\" was laid where it does not fit; it was not placed");
+        return;
+    }
     const std::vector<Hexagon*>& hexes = Hexes();
-    std::vector<GridSlot*> cells(hexes.size(), nullptr);
+    std::vector<GridSlot*> cells = LandingCells();
+    cells.resize(hexes.size(), nullptr);
     for (std::size_t i = 0; i < hexes.size(); ++i) {
-        GridSlot* cell = hexes[i]->GetGridSlotUnderneath();
-        cells[i] = cell;
+        GridSlot* cell = cells[i];
         if (cell && cell->IsReplaceable()) {
             Hexagon* covered = cell->Hex();
             covered->GetGameObject().SetActive(false);
             replaceableHex.push_back({cell, covered, IsListedAvailable(*cell)});
         }
         if (cell) cell->SetHex(hexes[i]);
-        hexes[i]->SetPlacementPreview(false, false);
+        hexes[i]->SetPlacementPreview(false, false, cell);
         hexes[i]->OnPlacement();
     }
     if (auto* drop = hexagonsPivotTweener.Get()) drop->Play();
     m_IsPlaced = true;
+    m_PlacedCells = cells;
     EventsManager::TilePlaced.Raise(cells);
 }
 

@@ -20,11 +20,13 @@ class PositionTweener;
 class RotationTweener;
 class Tile;
 
-// The tile being placed (and the hidden trial tiles of the fit test): owns
-// the tile's hex pieces, gives them their types, glides to the point it
-// should snap to, turns in steps of 60 degrees, tells whether it can be laid
-// down where it belongs, shows the placement preview under each hex and
-// finally binds each hex to the cell under it, raising TilePlaced.
+// The tile being placed: owns the tile's hex pieces, gives them their types,
+// glides to the point it should snap to, turns in steps of 60 degrees, tells
+// whether it can be laid down where it belongs, shows the placement preview
+// under each hex and finally binds each hex to its cell, raising TilePlaced.
+// Where its hexes land and whether they fit is the rules' answer for the
+// board: the shape turned by the tile's turns about the cell at the target,
+// never what lies under the pieces on screen.
 class TileController : public engine::Component {
 public:
     // Authored: moves the pivot that carries the hexes (the drop on placement).
@@ -57,13 +59,22 @@ public:
     void SetTargetPos(glm::vec3 pos) { targetPos = pos; }
     // Glides to a new target; ignored for the current target and once placed.
     void SnapPosition(glm::vec3 pos);
-    // Every hex stands over an available cell, judged at the target; false while turning.
+    // The rules' fit of the shape at the cell under the target, with the
+    // tile's turns: every hex lands on an available cell. False while turning.
     bool CanPlace();
+    // The cell each hex lands on at the target, in the order of the hexes;
+    // null for a hex off the board (or all of them off a cell).
+    std::vector<GridSlot*> LandingCells() const;
+    // The tile's turn about the up axis in steps of 60 degrees, 0 to 5.
+    int Turns() const;
+    // The cells the tile was laid on, in the order of its hexes; empty before.
+    const std::vector<GridSlot*>& PlacedCells() const { return m_PlacedCells; }
     // One 60-degree turn; a positive (or zero) delta decreases the angle about
     // the up axis. Dropped while a turn runs.
     void Rotate(float delta);
-    // Binds each hex to the cell under it and raises TilePlaced. The caller
-    // makes sure CanPlace holds.
+    // Binds each hex to the cell it lands on and raises TilePlaced. The
+    // caller makes sure CanPlace holds; where it does not, nothing is laid
+    // (logged).
     void Place();
     void UpdatePlacementPreview();
     // The drop's landing: the tile-drop sound with that volume factor.
@@ -75,8 +86,11 @@ public:
 
 private:
     engine::Routine RotationUpdate();
+    // The board's cell whose centre the target stands over (seen from above), or null.
+    const GridSlot* PivotCell() const;
 
     std::vector<Hexagon*> m_Hexes;
+    std::vector<GridSlot*> m_PlacedCells;
     bool m_HexesFound = false;
     engine::Ref<quillmere::RotationTweener> m_RotationTweener;
     engine::Ref<quillmere::PositionTweener> m_PositionTweener;

@@ -189,8 +189,7 @@ void TilePlacement::UpdateHoveredSlotsState() {
     prevHoveredSlots.clear();
     TileController* placing = currentTile.Get();
     if (!placing) return;
-    for (Hexagon* hex : placing->Hexes()) {
-        GridSlot* cell = hex->GetGridSlotUnderneath();
+    for (GridSlot* cell : placing->LandingCells()) {
         if (!cell || !cell->IsReplaceable()) continue;
         ShowHex(*cell, false);
         prevHoveredSlots.emplace_back(cell);

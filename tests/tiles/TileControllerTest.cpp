@@ -1,6 +1,7 @@
 #include "audio/AudioManager.h"
 #include "engine/AudioSource.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "tiles/Tile.h"
 #include "tiles/TileControllerTemplate.h"
 #include "tween/PositionTweener.h"
@@ -66,6 +67,24 @@ TEST_F(TileControllerTest, ATileFitsOnlyOverAvailableCells) {
     EXPECT_FALSE(single.CanPlace()); // off the board
     MoveTo(single, {1, -1, 0});
     EXPECT_TRUE(single.CanPlace()); // replaceable
+}
+
+// The rules lay a tile with its pivot on a cell: one held off a cell's
+// centre stands between cells however much of it covers free ones, and is
+// neither shown as fitting nor laid there.
+TEST_F(TileControllerTest, ATileHeldOffTheCentreOfACellDoesNotFit) {
+    Board(TileTestBoard::Square(3, 3));
+    TileController& single = Make("Single", {"Water"}, {1, -1, 0});
+    ASSERT_TRUE(single.CanPlace());
+    const glm::vec3 between = single.targetPos + glm::vec3(0.3f, 0.0f, 0.0f);
+    single.GetTransform().SetPosition(between);
+    single.SetTargetPos(between);
+    EXPECT_FALSE(single.CanPlace());
+    engine::LogCapture log;
+    single.Place();
+    EXPECT_TRUE(log.Contains("does not fit"));
+    EXPECT_FALSE(single.isPlaced());
+    EXPECT_EQ(grid->SlotAt({1, -1, 0})->Hex(), nullptr);
 }
 
 TEST_F(TileControllerTest, TheFitIsJudgedAtTheTargetEvenWhileGliding) {
