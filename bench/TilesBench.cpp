@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board/GridManager.h"
+#include "board/GridModel.h"
 #include "board/GridSlot.h"
 #include "board/Hexagon.h"
 #include "content/ContentLoader.h"
@@ -20,13 +21,13 @@
 #include "engine/Random.h"
 #include "engine/Runtime.h"
 #include "level/GameManager.h"
+#include "rules/BoardRules.h"
 #include "tiles/ShapeFit.h"
 #include "tiles/Tile.h"
 #include "tiles/TileController.h"
 #include "tiles/TileControllerTemplate.h"
 #include "tiles/TileListParser.h"
 #include "tiles/TileManager.h"
-#include "tiles/TrialFit.h"
 
 using namespace quillmere;
 
@@ -95,12 +96,20 @@ void BM_FitTestGeometric(benchmark::State& state) {
 }
 BENCHMARK(BM_FitTestGeometric)->Arg(0)->Arg(1)->ArgName("crowded");
 
-void BM_FitTestTrialTile(benchmark::State& state) {
-    FitWholePool(state, [](LargestLevel&, const Tile& tile, const std::vector<GridSlot*>& cells) {
-        return TrialFit::Fits(tile, cells, {0.0f, 0.5f, 0.0f});
-    });
+// The rules alone on a board read once: what ShapeFit pays besides reading the board.
+void BM_FitTestModel(benchmark::State& state) {
+    LargestLevel level(state.range(0) != 0);
+    const BoardModel board = GridModel::Of(*level.grid);
+    const std::vector<int> pivots = GridModel::Numbers(*level.grid, level.grid->AvailableSlots());
+    int found = 0;
+    for (auto _ : state)
+        for (const TilePoolItem& item : level.pool)
+            found += BoardRules::Fits(board, ShapeFit::Offsets(item.tile->TileData()), pivots) ? 1 : 0;
+    state.counters["cells"] = static_cast<double>(pivots.size());
+    state.counters["fits"] = benchmark::Counter(found, benchmark::Counter::kAvgIterations);
+    state.SetLabel(level.level->RecordName());
 }
-BENCHMARK(BM_FitTestTrialTile)->Arg(0)->Arg(1)->ArgName("crowded");
+BENCHMARK(BM_FitTestModel)->Arg(0)->Arg(1)->ArgName("crowded");
 
 // The largest shipped level played as in the game: the level flow created
 // first and kept across the scene load, the level scene with its board, tile

@@ -14,8 +14,7 @@ class TileData;
 // the board is read into the rules' model and the rules' fit answers (with
 // its pivot on one of the cells and turned by some multiple of 60 degrees,
 // every one of its hexes lands on a cell of the board that is available).
-// This gives the same answers as setting a real tile on each cell and
-// turning it six times, without making one.
+// The tile being placed asks the same rules (TileController::CanPlace).
 class ShapeFit {
 public:
     static bool Fits(const GridManager& grid, const TileData& shape, const std::vector<GridSlot*>& cells);

@@ -39,7 +39,7 @@ public:
     // Number of offered tiles a puzzle level shows at once.
     static constexpr std::int32_t kPuzzleSlots = 3;
 
-    // Added to a cell's position when a trial tile is set on it.
+    // How far above a cell a tile is set when laid there by hand.
     glm::vec3 offset{0.0f, 0.5f, 0.0f};
     // The offered set; empty slots are null.
     std::vector<Tile*> activeTiles;

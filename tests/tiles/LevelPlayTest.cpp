@@ -6,6 +6,7 @@
 
 #include "../engine/TemporaryHome.h"
 #include "board/GridManager.h"
+#include "board/GridModel.h"
 #include "board/GridSlot.h"
 #include "board/HexJointHandler.h"
 #include "board/Hexagon.h"
@@ -21,6 +22,7 @@
 #include "engine/Runtime.h"
 #include "level/GameManager.h"
 #include "quests/WeatherManager.h"
+#include "rules/BoardRules.h"
 #include "tiles/ShapeFit.h"
 #include "tiles/Tile.h"
 #include "tiles/TileController.h"
@@ -61,6 +63,7 @@ public:
     }
 
     void Play(int levelIndex, int worldIndex = 0) {
+        placedCells.clear(); // cells of the level before
         game->OnWorldSelected(*content.catalogue->Worlds().Worlds()[static_cast<std::size_t>(worldIndex)], worldIndex);
         game->SelectLevel(levelIndex);
         runtime->LoadScene(game->CurrentLevel()->SceneInfo().SceneName());
@@ -84,21 +87,27 @@ public:
     bool PlaceAt(const Tile& tile, GridSlot& cell) {
         for (int turns = 0; turns < 6; ++turns) {
             if (!ShapeFit::FitsAt(*grid, tile.TileData(), cell.coords, turns)) continue;
-            engine::GameObject* object = runtime->InstantiateNamed(tile.TileData().ControllerPrefab().name);
-            TileController& controller = *object->GetComponent<TileController>();
-            controller.Init(tile);
-            glm::vec3 at = cell.GetTransform().Position() + supply->offset;
-            object->GetTransform().SetPosition(at);
-            object->GetTransform().SetEulerAngles({0.0f, 60.0f * static_cast<float>(turns), 0.0f});
-            controller.SetTargetPos(at);
-            EXPECT_TRUE(controller.CanPlace());
-            placedCells.clear();
-            for (Hexagon* hex : controller.Hexes()) placedCells.push_back(hex->GetGridSlotUnderneath());
-            controller.Place();
-            supply->previousTile = &controller;
+            Lay(tile, cell, turns);
             return true;
         }
         return false;
+    }
+
+    // Sets the tile on the cell, turned so, and lays it down as the placement driver does.
+    TileController& Lay(const Tile& tile, GridSlot& cell, int turns) {
+        engine::GameObject* object = runtime->InstantiateNamed(tile.TileData().ControllerPrefab().name);
+        TileController& controller = *object->GetComponent<TileController>();
+        controller.Init(tile);
+        glm::vec3 at = cell.GetTransform().Position() + supply->offset;
+        object->GetTransform().SetPosition(at);
+        object->GetTransform().SetEulerAngles({0.0f, 60.0f * static_cast<float>(turns), 0.0f});
+        controller.SetTargetPos(at);
+        EXPECT_TRUE(controller.CanPlace());
+        placedCells.clear();
+        for (Hexagon* hex : controller.Hexes()) placedCells.push_back(hex->GetGridSlotUnderneath());
+        controller.Place();
+        supply->previousTile = &controller;
+        return controller;
     }
 
     // The pool's first tile of that shape whose hexes are all of that type.
@@ -130,7 +139,8 @@ public:
     static std::vector<std::string> Types(const std::vector<Tile*>& tiles) {
         std::vector<std::string> names;
         for (const Tile* tile : tiles)
-            for (const HexagonData* type : tile->HexagonDatas()) names.push_back(type->HexName());
+            for (const HexagonData* type : tile ? tile->HexagonDatas() : std::vector<const HexagonData*>{})
+                names.push_back(type->HexName());
         return names;
     }
 
@@ -259,6 +269,49 @@ TEST_F(LevelPlayTest, AnUndoneRoadLeavesNoJointTowardItsEmptyCell) {
     ASSERT_EQ(joints->JointedDirections().size(), 1u);
     EventsManager::Undo.Raise();
     EXPECT_TRUE(joints->JointedDirections().empty());
+}
+
+// The rules decide where a tile lands, and the scene must show it there:
+// every shape of every shipped level, turned each way and laid through the
+// level flow where the rules first fit it, stands with each hex over (by a
+// ray cast) the cell the rules covered with that hex, which holds it.
+TEST_F(LevelPlayTest, PlacedHexesStandOverTheCellsTheRulesCoveredOnEveryShippedLevel) {
+    const auto& worlds = content.catalogue->Worlds().Worlds();
+    int placements = 0;
+    for (std::size_t world = 0; world < worlds.size(); ++world) {
+        for (std::size_t level = 0; level < worlds[world]->Levels().size(); ++level) {
+            Play(static_cast<int>(level), static_cast<int>(world));
+            std::vector<const TileData*> shapes;
+            for (const TilePoolItem& item : supply->tilePoolParsed) {
+                const TileData* shape = &item.tile->TileData();
+                if (std::find(shapes.begin(), shapes.end(), shape) != shapes.end()) continue;
+                shapes.push_back(shape);
+                for (int turns = 0; turns < 6; ++turns) {
+                    const BoardModel board = GridModel::Of(*grid);
+                    std::vector<int> covered;
+                    int pivot = 0;
+                    for (; pivot < board.Size(); ++pivot) {
+                        covered = BoardRules::CellsAt(board, ShapeFit::Offsets(*shape), board.CoordsOf(pivot), turns);
+                        if (!covered.empty()) break;
+                    }
+                    if (covered.empty()) continue;
+                    TileController& tile = Lay(*item.tile, *grid->Cells()[static_cast<std::size_t>(pivot)], turns);
+                    runtime->StepFrames(2);
+                    for (std::size_t i = 0; i < covered.size(); ++i) {
+                        GridSlot* cell = grid->Cells()[static_cast<std::size_t>(covered[i])];
+                        EXPECT_EQ(tile.Hexes()[i]->GetGridSlotUnderneath(), cell)
+                            << worlds[world]->Levels()[level]->RecordName() << ": " << shape->TileName() << " turned "
+                            << turns << ", hex " << i;
+                        EXPECT_EQ(cell->Hex(), tile.Hexes()[i]);
+                    }
+                    ++placements;
+                    EventsManager::Undo.Raise();
+                    runtime->StepFrames(1);
+                }
+            }
+        }
+    }
+    EXPECT_GT(placements, 500);
 }
 
 } // namespace
