@@ -160,7 +160,7 @@ TileManager::TakenBack TileManager::TakeBackLast() {
     TileController* last = previousTile.Get();
     if (!last || m_Model.Ended()) return taken;
     Publish(m_Model.Undo());
-    for (Hexagon* hex : last->Hexes()) taken.cells.push_back(hex->GetGridSlotUnderneath());
+    taken.cells = last->PlacedCells();
     for (const TileController::CoveredHex& under : last->replaceableHex)
         if (under.cell && under.hex)
             taken.covered.push_back({under.cell.Get(), under.hex.Get(), under.listedAvailable});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <random>
 
 #include "../engine/TemporaryHome.h"
@@ -12,13 +13,16 @@
 #include "board/Hexagon.h"
 #include "content/ContentLoader.h"
 #include "content/GameTemplates.h"
+#include "content/LevelModelBuilder.h"
 #include "content/LevelScene.h"
 #include "core/EventsManager.h"
+#include "core/HexagonData.h"
 #include "core/LevelData.h"
 #include "core/TileData.h"
 #include "core/WorldData.h"
 #include "engine/Folders.h"
 #include "engine/GameObject.h"
+#include "engine/Random.h"
 #include "engine/Runtime.h"
 #include "level/GameManager.h"
 #include "quests/WeatherManager.h"
@@ -108,6 +112,57 @@ public:
         controller.Place();
         supply->previousTile = &controller;
         return controller;
+    }
+
+    // Where the scene shows another board than the rules' one, or nothing:
+    // each cell shows the rules' hex (the piece the cell holds, of the rules'
+    // type) or, where the rules left it empty, no piece at all.
+    std::string ShownAgainst(const BoardModel& board) const {
+        std::map<const GridSlot*, std::vector<const Hexagon*>> standing;
+        // A laid piece's component is switched off with its cell's: what shows is the object.
+        for (Hexagon* hex : runtime->FindObjectsOfType<Hexagon>(true)) {
+            if (!hex->GetGameObject().ActiveInHierarchy()) continue;
+            const TileController* tile = hex->GetGameObject().GetComponentInParent<TileController>();
+            if (tile && !tile->isPlaced()) continue; // in hand
+            if (const GridSlot* cell = hex->GetGridSlotUnderneath()) standing[cell].push_back(hex);
+        }
+        for (int n = 0; n < board.Size(); ++n) {
+            const GridSlot* cell = grid->Cells()[static_cast<std::size_t>(n)];
+            const std::vector<const Hexagon*>& shown = standing[cell];
+            const std::string where = "the cell " + cell->coords.ToString();
+            if (!board.TypeAt(n)) {
+                if (!shown.empty()) return where + " shows a piece where the rules left it empty";
+                continue;
+            }
+            if (shown.size() != 1 || shown.front() != cell->Hex())
+                return where + " shows " + std::to_string(shown.size()) + " pieces, not just the one it holds";
+            if (cell->Hex()->Data() != board.TypeAt(n))
+                return where + " shows " + cell->Hex()->Data()->HexName() + ", the rules " + board.TypeAt(n)->HexName();
+            std::vector<TerraformMark> marks(cell->Hex()->Terraforms().begin(), cell->Hex()->Terraforms().end());
+            std::vector<TerraformMark> ruled = board.Marks(n);
+            std::sort(marks.begin(), marks.end());
+            std::sort(ruled.begin(), ruled.end());
+            if (marks != ruled) return where + " shows other terraforms than the rules";
+        }
+        const BoardModel read = GridModel::Of(*grid);
+        if (read.AvailableCells() != board.AvailableCells()) return "the board lists other free cells";
+        if (read.ReplaceableCells() != board.ReplaceableCells()) return "the board lists other handed-over cells";
+        return {};
+    }
+
+    // The move made through the level flow, as the placement driver makes it, and on the model.
+    void PlaceBoth(LevelModel& model, const PlacementMove& move) {
+        ASSERT_TRUE(model.CanPlace(move));
+        Tile& tile = *supply->activeTiles[static_cast<std::size_t>(move.slot)];
+        EventsManager::TileSelected.Raise(tile);
+        Lay(tile, *grid->SlotAt(move.pivot), move.turns);
+        ASSERT_TRUE(model.Place(move));
+        runtime->StepFrames(2);
+    }
+    void UndoBoth(LevelModel& model) {
+        EventsManager::Undo.Raise();
+        ASSERT_TRUE(model.Undo());
+        runtime->StepFrames(2);
     }
 
     // The pool's first tile of that shape whose hexes are all of that type.
@@ -312,6 +367,78 @@ TEST_F(LevelPlayTest, PlacedHexesStandOverTheCellsTheRulesCoveredOnEveryShippedL
         }
     }
     EXPECT_GT(placements, 500);
+}
+
+// How near the first house of the board is to a ring of forest: each forest
+// hex beside it counts, any other hex beside it spoils the ring, and empty
+// cells around the ring keep room for the tiles that close it.
+int RingAroundFirstHouse(const BoardModel& board) {
+    for (int cell = 0; cell < board.Size(); ++cell) {
+        if (!board.TypeAt(cell) || board.TypeAt(cell)->HexName() != "House") continue;
+        int ring = 0;
+        for (int next : board.Neighbours(cell)) {
+            if (next < 0) continue;
+            if (!board.TypeAt(next)) {
+                for (int beyond : board.Neighbours(next)) ring += beyond >= 0 && !board.TypeAt(beyond) ? 1 : 0;
+                continue;
+            }
+            ring += board.TypeAt(next)->HexName() == "Forest" ? 100 : -10000;
+        }
+        return ring;
+    }
+    return 0;
+}
+
+// The offered tile laid where it brings the ring nearest (some dice break
+// ties), or none.
+std::optional<PlacementMove> RingTheHouse(const LevelModel& model, engine::Random& dice) {
+    std::optional<PlacementMove> best;
+    int bestRing = -1 << 20;
+    for (const PlacementMove& move : model.Moves({0, 1, 2, 3, 4, 5})) {
+        LevelModel after = model;
+        after.Place(move);
+        // Once met, the ring turns to grass.
+        const int ring =
+            after.Progress(1) >= 1.0f ? 1 << 20 : RingAroundFirstHouse(after.Board()) * 4 + dice.Range(0, 4);
+        if (ring > bestRing) {
+            bestRing = ring;
+            best = move;
+        }
+    }
+    return best;
+}
+
+// A sawmill met turns the forest around its house into grass and hands
+// those cells over. Every placement on the way there (and the one that meets
+// it) is undone and made again, and each time the scene shows the rules' board.
+TEST_F(LevelPlayTest, UndoAroundASawmillLeavesTheSceneShowingTheRulesBoard) {
+    Play(6, 5); // a sawmill to build: a house ringed with forest
+    std::optional<LevelModel> model =
+        LevelModelBuilder::Build(*content.catalogue, *game->CurrentLevel(), supply->SupplySeed());
+    ASSERT_TRUE(model);
+    model->Start();
+    int transformed = 0;
+    struct Counter {
+        int& count;
+        void Heard(Hexagon&) { ++count; }
+    } counter{transformed};
+    EventsManager::HexTransformed.Add(&counter, &Counter::Heard);
+    engine::Random dice(6);
+    for (int placement = 1; placement <= 40 && !model->IsOver() && model->Progress(1) < 1.0f; ++placement) {
+        const std::optional<PlacementMove> move = RingTheHouse(*model, dice);
+        ASSERT_TRUE(move);
+        const std::string which = "placement " + std::to_string(placement);
+        PlaceBoth(*model, *move);
+        ASSERT_EQ(ShownAgainst(model->Board()), "") << which;
+        if (model->IsOver()) break;
+        UndoBoth(*model);
+        ASSERT_EQ(ShownAgainst(model->Board()), "") << which << ", undone";
+        PlaceBoth(*model, *move);
+        ASSERT_EQ(ShownAgainst(model->Board()), "") << which << ", made again";
+    }
+    EXPECT_GE(model->Progress(1), 1.0f) << "the sawmill was met";
+    EXPECT_GT(transformed, 0) << "the sawmill transformed the hexes around its house";
+    EventsManager::HexTransformed.Remove(&counter, &Counter::Heard);
 }
 
 } // namespace
