@@ -116,8 +116,19 @@ public:
 
     // Where the scene shows another board than the rules' one, or nothing:
     // each cell shows the rules' hex (the piece the cell holds, of the rules'
-    // type) or, where the rules left it empty, no piece at all.
-    std::string ShownAgainst(const BoardModel& board) const {
+    // type) or, where the rules left it empty, no piece at all, and the tray
+    // shows the rules' offer in the rules' types (weather and lasting
+    // transforms change them).
+    std::string ShownAgainst(const LevelModel& model) const {
+        const SupplyModel& rules = model.Supply();
+        if (supply->activeTiles.size() != rules.Offer().size()) return "the tray shows another number of slots";
+        for (std::size_t slot = 0; slot < rules.Offer().size(); ++slot) {
+            const Tile* shown = supply->activeTiles[slot];
+            const int offered = rules.Offer()[slot];
+            if (!shown != (offered < 0) || (shown && shown->HexagonDatas() != rules.TypesOf(offered)))
+                return "the tray's slot " + std::to_string(slot + 1) + " shows another tile than the rules offer";
+        }
+        const BoardModel& board = model.Board();
         std::map<const GridSlot*, std::vector<const Hexagon*>> standing;
         // A laid piece's component is switched off with its cell's: what shows is the object.
         for (Hexagon* hex : runtime->FindObjectsOfType<Hexagon>(true)) {
@@ -429,12 +440,12 @@ TEST_F(LevelPlayTest, UndoAroundASawmillLeavesTheSceneShowingTheRulesBoard) {
         ASSERT_TRUE(move);
         const std::string which = "placement " + std::to_string(placement);
         PlaceBoth(*model, *move);
-        ASSERT_EQ(ShownAgainst(model->Board()), "") << which;
+        ASSERT_EQ(ShownAgainst(*model), "") << which;
         if (model->IsOver()) break;
         UndoBoth(*model);
-        ASSERT_EQ(ShownAgainst(model->Board()), "") << which << ", undone";
+        ASSERT_EQ(ShownAgainst(*model), "") << which << ", undone";
         PlaceBoth(*model, *move);
-        ASSERT_EQ(ShownAgainst(model->Board()), "") << which << ", made again";
+        ASSERT_EQ(ShownAgainst(*model), "") << which << ", made again";
     }
     EXPECT_GE(model->Progress(1), 1.0f) << "the sawmill was met";
     EXPECT_GT(transformed, 0) << "the sawmill transformed the hexes around its house";
