@@ -33,7 +33,7 @@ using namespace quillmere;
 
 namespace {
 
-const std::filesystem::path kData = std::filesystem::path(__FILE__).parent_path().parent_path() / "data";
+const std::filesystem::path kData = std::filesystem::path(QUILLMERE_SOURCE_DIR) / "data";
 
 // The shipped level with the largest board, built in its own runtime with the
 // game's pieces and its tile list parsed. `crowded` covers three cells in four at random, so fit
