@@ -35,6 +35,13 @@ void Hash(Fingerprint& f, const RenderSettings& settings) {
     f.Add(settings.fogEnd);
 }
 
+void Hash(Fingerprint& f, const PostProcessProfile& grade) {
+    f.Add(grade.tint);
+    f.Add(grade.saturation);
+    f.Add(grade.contrast);
+    f.Add(grade.vignetteIntensity);
+}
+
 // The post-processing of every active volume, each already blended by its
 // weight, applied one after the other.
 PostProcessProfile Grade(Runtime& runtime) {
@@ -160,7 +167,16 @@ void GlRenderer::Render(Runtime& runtime, glm::ivec2 drawableSize) {
     scene.Add(sceneSize);
     Hash(scene, settings);
     const bool changed = resized || m_AlwaysRedraw || scene.Value() != m_SceneHash;
-    FollowFrameTime(changed);
+    const PostProcessProfile grade = Grade(runtime);
+    Fingerprint looking, board, light;
+    looking.Add(full.viewProjection);
+    looking.Add(full.viewport);
+    board.Add(m_List.SettledHash());
+    board.Add(m_ShadowHash);
+    Hash(light, settings);
+    Hash(light, grade);
+    const Motion motion = MotionOf(looking.Value(), board.Value(), light.Value());
+    FollowFrameTime(resized ? Motion::Still : motion, changed);
     // While the scene moves it may be drawn into a smaller part of the
     // pictures, which the composite scales up.
     const glm::ivec2 used =
@@ -169,6 +185,7 @@ void GlRenderer::Render(Runtime& runtime, glm::ivec2 drawableSize) {
         used == sceneSize ? full : MakeView(camera, settings, used, settings.RenderScale() * m_MotionScale);
     m_Stats.sceneScale = settings.RenderScale() * m_MotionScale;
     const bool redraw = changed || used != m_SceneUsed;
+    m_Rescaled = redraw && !changed;
     m_SceneUsed = used;
     if (redraw) {
         DrawSettled(runtime, view, settings);
@@ -217,14 +234,10 @@ void GlRenderer::Render(Runtime& runtime, glm::ivec2 drawableSize) {
     // only, and the kept picture is what the window receives.
     m_Interface->Build(runtime, *m_Textures);
     const PixelRegion interfaceChange = m_InterfaceArea.Update(m_Interface->Items());
-    const PostProcessProfile grade = Grade(runtime);
     Fingerprint final;
     final.Add(source == &m_Layered);
     final.Add(source == &m_Layered ? std::uint64_t{0} : m_PictureVersion);
-    final.Add(grade.tint);
-    final.Add(grade.saturation);
-    final.Add(grade.contrast);
-    final.Add(grade.vignetteIntensity);
+    Hash(final, grade);
     final.Add(drawableSize);
     // A picture asked of the cameras' drawing is read before the interface goes on top.
     ScreenCapture* capture = runtime.Has<ScreenCapture>() ? &runtime.Get<ScreenCapture>() : nullptr;
@@ -580,31 +593,27 @@ void GlRenderer::SetPart(GlProgram& program, const RenderTarget& source, glm::iv
     program.Set("uUvMax", (glm::vec2(used) - 0.5f) / size);
 }
 
-void GlRenderer::FollowFrameTime(bool changed) {
-    if (m_AlwaysRedraw || !changed) {
-        // A still scene is drawn again at once at full scale, so the
-        // picture looked at is always sharp.
-        m_MotionScale = 1.0f;
-        m_Moving = false;
-        return;
-    }
-    // A scene drawn again frame after frame follows the time those frames took.
-    if (m_Moving && m_LastFrameMs > 0.0) {
-        float scale = m_MotionScale;
-        if (m_LastFrameMs > TargetFrameMs) {
-            scale *= std::max(0.8f, static_cast<float>(std::sqrt(TargetFrameMs / m_LastFrameMs)));
-        } else if (m_LastFrameMs < TargetFrameMs * 0.75) {
-            scale *= 1.05f;
-        }
-        // In steps, so small swings of the time do not change the size every frame.
-        scale = std::round(scale * ScaleSteps) / ScaleSteps;
-        m_MotionScale = std::clamp(scale, MinMotionScale, 1.0f);
-    }
-    m_Moving = true;
+Motion GlRenderer::MotionOf(std::uint64_t view, std::uint64_t board, std::uint64_t light) {
+    const Motion motion =
+        ScalePolicy::Classify(view != m_LastView, board != m_LastBoard, light != m_LastLight, !m_List.Moving().empty());
+    m_LastView = view;
+    m_LastBoard = board;
+    m_LastLight = light;
+    return motion;
+}
+
+void GlRenderer::FollowFrameTime(Motion motion, bool changed) {
+    // Measuring the worst case draws every frame whole, at full scale.
+    m_Motion = m_AlwaysRedraw ? Motion::Still : motion;
+    m_Policy.SetWindowPixels(static_cast<double>(m_Scene.Size().x) * m_Scene.Size().y);
+    m_MotionScale = m_Policy.Choose(m_Motion, changed);
+    m_Moving = m_Motion != Motion::Still;
+    m_TimeDue = m_Moving;
 }
 
 void GlRenderer::FrameTook(double milliseconds) {
-    m_LastFrameMs = milliseconds;
+    if (m_TimeDue) m_Policy.Took(m_Motion, m_MotionScale, m_Rescaled, milliseconds);
+    m_TimeDue = false;
 }
 
 void GlRenderer::Scissor(const PixelRect& area) {

@@ -16,6 +16,7 @@
 #include "platform/sdl/MeshCache.h"
 #include "platform/sdl/RenderList.h"
 #include "platform/sdl/RenderTarget.h"
+#include "platform/sdl/ScalePolicy.h"
 #include "platform/sdl/ShadowMap.h"
 #include "platform/sdl/TextureStore.h"
 #include "platform/sdl/WorldOverlay.h"
@@ -119,8 +120,10 @@ private:
         std::uint32_t mask = 0xFFFFFFFFu;
     };
     View MakeView(const Camera* camera, const RenderSettings& settings, glm::ivec2 sceneSize, float scale) const;
-    // Lowers the scale the moving scene is drawn at while its frames take too long, and raises it again.
-    void FollowFrameTime(bool changed);
+    // What moves in this frame, from the fingerprints of its view, its board and its light.
+    Motion MotionOf(std::uint64_t view, std::uint64_t board, std::uint64_t light);
+    // Chooses the scale the scene is drawn at for this frame's motion.
+    void FollowFrameTime(Motion motion, bool changed);
     static void SetPart(GlProgram& program, const RenderTarget& source, glm::ivec2 used);
     void UpdateShadows(const RenderSettings& settings);
     // What the layer over the settled picture holds, each with the scene pixels it covers.
@@ -173,16 +176,19 @@ private:
     // The shadow map's texels of each caster, to draw again only those of casters that changed.
     ChangedSet m_CasterTexels;
     ChangedArea m_InterfaceArea;
-    // The frame time a moving scene aims at, within a sixtieth of a second.
-    static constexpr double TargetFrameMs = 14.0;
-    static constexpr float MinMotionScale = 0.5f;
     // A calm frame changes at most this share (one in so many) of the window.
     static constexpr int CalmShare = 8;
-    static constexpr float ScaleSteps = 32.0f;
+    ScalePolicy m_Policy;
     float m_MotionScale = 1.0f;
+    // The last frame's motion, whether it drew the scene again only for a new scale, and whether its time is due.
+    Motion m_Motion = Motion::Still;
+    bool m_Rescaled = false;
+    bool m_TimeDue = false;
+    std::uint64_t m_LastView = 0;
+    std::uint64_t m_LastBoard = 0;
+    std::uint64_t m_LastLight = 0;
     bool m_Moving = false;
     bool m_Calm = false;
-    double m_LastFrameMs = 0.0;
     glm::ivec2 m_SceneUsed{0};
     // Some drivers keep the back buffer's picture from swap to swap, others
     // swap in another buffer. It is read back after the first swaps to know.

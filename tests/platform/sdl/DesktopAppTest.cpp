@@ -146,27 +146,30 @@ TEST_F(DesktopAppTest, AfterEveryChangeOfFullScreenTheFrameFitsTheWindowTheServe
 }
 
 // A scene drawn again frame after frame, whose frames take too long, is drawn
-// at a lower scale, and at full scale again as soon as it stands still.
+// at a lower scale; as soon as it stands still it is drawn once more, at full
+// scale, and the next turn starts small at once, from the times the last took.
 TEST_F(DesktopAppTest, AMovingSceneFollowsItsFrameTimeAndAStillOneIsSharp) {
     Transform& eye = Camera::Main()->GetTransform();
-    for (int frame = 0; frame < 8; ++frame) {
-        eye.SetPosition({0.01f * static_cast<float>(frame), 0.0f, 0.0f});
-        ASSERT_TRUE(app->Frame(1.0f / 60.0f));
-        app->Renderer().FrameTook(40.0);
-    }
+    ASSERT_TRUE(app->Frame(1.0f / 60.0f));
+    int turned = 0;
+    const auto turn = [&] {
+        eye.SetPosition({0.01f * static_cast<float>(++turned), 0.0f, 0.0f});
+        EXPECT_TRUE(app->Frame(1.0f / 60.0f));
+        // A machine on which the scene's pixels cost 40 ms at full scale.
+        const float scale = app->Renderer().Stats().sceneScale;
+        app->Renderer().FrameTook(4.0 + 40.0 * static_cast<double>(scale) * scale);
+    };
+    for (int frame = 0; frame < 8; ++frame) turn();
     EXPECT_LT(app->Renderer().Stats().sceneScale, 0.8f);
     EXPECT_GE(app->Renderer().Stats().sceneScale, 0.5f);
-    const int redraws = app->Renderer().Stats().sceneRedraws;
+    int redraws = app->Renderer().Stats().sceneRedraws;
     ASSERT_TRUE(app->Frame(1.0f / 60.0f));
     EXPECT_EQ(app->Renderer().Stats().sceneScale, 1.0f);
     EXPECT_EQ(app->Renderer().Stats().sceneRedraws, redraws + 1) << "the still scene is drawn sharp at once";
-    // Fast frames keep the full scale while moving.
-    for (int frame = 0; frame < 8; ++frame) {
-        eye.SetPosition({0.01f * static_cast<float>(frame), 0.1f, 0.0f});
-        ASSERT_TRUE(app->Frame(1.0f / 60.0f));
-        app->Renderer().FrameTook(5.0);
-    }
-    EXPECT_EQ(app->Renderer().Stats().sceneScale, 1.0f);
+    ASSERT_TRUE(app->Frame(1.0f / 60.0f));
+    EXPECT_EQ(app->Renderer().Stats().sceneRedraws, redraws + 1) << "and then kept";
+    turn();
+    EXPECT_LT(app->Renderer().Stats().sceneScale, 0.8f) << "the first frame of the next turn";
 }
 
 // While whole pictures follow one another (the view turning), the interface
