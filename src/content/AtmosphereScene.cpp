@@ -1,5 +1,8 @@
 #include "content/AtmosphereScene.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "art/HexTypeArt.h"
 #include "art/Palette.h"
 #include "art/ProfileLibrary.h"
@@ -17,6 +20,7 @@
 #include "engine/PostProcessVolume.h"
 #include "engine/RenderSettings.h"
 #include "engine/Runtime.h"
+#include "engine/Screen.h"
 
 namespace quillmere {
 
@@ -24,9 +28,18 @@ namespace {
 
 using art::WeatherLooks;
 
+constexpr float MenuScenePixels = 1.0e6f;
 constexpr int kWindPuffs = 3;
 // Puffs drift this high over the board.
 constexpr float kWindHeight = 1.1f;
+
+// The menu shows no 3D scene of its own: a large screen keeps its scene
+// pictures at about a million pixels, not at full size.
+float MenuRenderScale() {
+    const engine::Screen& screen = engine::Screen::Current();
+    const float pixels = static_cast<float>(screen.Width()) * static_cast<float>(screen.Height());
+    return std::clamp(std::sqrt(MenuScenePixels / std::max(pixels, 1.0f)), 0.5f, 1.0f);
+}
 
 WeatherLooks::Kind LookOf(const WeatherData& weather) {
     using Kind = art::HexTypeArt::Kind;
@@ -125,9 +138,7 @@ void AtmosphereScene::DressMenu(engine::Runtime& runtime) {
     auto& handler = runtime.CreateObject("PostProcess").AddComponent<PostProcessHandler>();
     handler.isMenu = true;
     handler.renderPipeline = &runtime.Get<engine::RenderSettings>();
-    // The menu shows no 3D scene of its own; at the levels' scale a large
-    // screen keeps no full-size scene pictures for it.
-    handler.menuRenderScale = LevelLook::RenderScale();
+    handler.menuRenderScale = MenuRenderScale();
 }
 
 } // namespace quillmere

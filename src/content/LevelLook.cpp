@@ -37,7 +37,6 @@ constexpr float DefaultPitch = 55.0f;
 constexpr float FieldOfView = 34.0f;
 // The interface's bars take the top and bottom of a portrait screen.
 constexpr float BoardShareOfHeight = 0.58f;
-constexpr float SceneBudgetPixels = 1.0e6f;
 // Of the screen's height.
 constexpr float BoardRaise = 0.045f;
 // Land around the board, beyond its farthest cell's corner.
@@ -60,7 +59,8 @@ std::vector<GridSlot*> Cells(engine::Runtime& runtime) {
 
 void Light(engine::Runtime& runtime) {
     engine::RenderSettings& settings = runtime.Get<engine::RenderSettings>();
-    settings.SetRenderScale(LevelLook::RenderScale());
+    // Full size: the renderer draws smaller only while the scene moves.
+    settings.SetRenderScale(1.0f);
     settings.sunColor = Color::FromBytes(255, 238, 214);
     settings.sunIntensity = 0.86f;
     settings.ambientColor = Color::FromBytes(140, 146, 170);
@@ -197,13 +197,6 @@ void Sky(engine::Runtime& runtime, engine::Camera& camera, float distance) {
 }
 
 } // namespace
-
-float LevelLook::RenderScale() {
-    // A software renderer fills pixels slowly, and the board is soft-edged anyway.
-    const engine::Screen& screen = engine::Screen::Current();
-    const float pixels = static_cast<float>(screen.Width()) * static_cast<float>(screen.Height());
-    return std::clamp(std::sqrt(SceneBudgetPixels / std::max(pixels, 1.0f)), 0.5f, 1.0f);
-}
 
 float LevelLook::BoardRadius(engine::Runtime& runtime) {
     float radius = 0.0f;

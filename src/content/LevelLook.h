@@ -25,10 +25,6 @@ public:
     // (which it writes before a postcard).
     static void Dress(engine::Runtime& runtime, const LevelData& level, Catalogue& catalogue);
 
-    // The render scale for the current screen: large screens draw the 3D
-    // scene at about a million pixels and scale it up.
-    static float RenderScale();
-
     // The board's extent from its centre: the farthest cell's centre plus a cell.
     static float BoardRadius(engine::Runtime& runtime);
     // Puts the camera on the line of its current view through `pivot`, far
