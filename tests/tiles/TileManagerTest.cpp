@@ -3,6 +3,7 @@
 
 #include "core/QuestData_Placement.h"
 #include "core/QuestData_Terraformer_Transform.h"
+#include "tween/PositionTweener.h"
 
 #include "TileFixture.h"
 
@@ -209,6 +210,35 @@ TEST_F(TileManagerTest, UndoRestoresTheOfferAndFreesTheCellsOnce) {
     EventsManager::Undo.Raise();
     EXPECT_EQ(events.size(), 1u);
     EXPECT_EQ(heard.size(), 1u);
+}
+
+// A tile let go while it still glides toward its cell is laid there, and the
+// glide carries it on from where it was for a moment: an undo then frees the
+// cell it was laid on, not the one its hex happens to pass over.
+TEST_F(TileManagerTest, AnUndoWhileTheLaidTileStillGlidesFreesTheCellItWasLaidOn) {
+    Board(TileTestBoard::Square(3, 3));
+    TileManager& supply = Supply("Single,Grass,100");
+    const std::size_t free = grid->AvailableSlots().size();
+    Tile grass(*Shape("Single"), {Type("Grass")});
+    TileController& tile = *runtime.InstantiateNamed("Tile_Single")->GetComponent<TileController>();
+    tile.Init(grass);
+    GridSlot& from = *grid->SlotAt({0, 0, 0});
+    GridSlot& to = *grid->SlotAt({1, -1, 0});
+    tile.GetTransform().SetPosition(from.GetTransform().Position() + supply.offset);
+    tile.SetTargetPos(tile.GetTransform().Position());
+    tile.SnapPosition(to.GetTransform().Position() + supply.offset);
+    runtime.Step(1.0f / 60.0f);
+    ASSERT_TRUE(tile.CanPlace());
+    EventsManager::TileSelected.Raise(grass);
+    tile.Place();
+    supply.previousTile = &tile;
+    runtime.Step(1.0f / 60.0f);
+    ASSERT_TRUE(tile.PositionTweener()->IsPlaying());
+    EventsManager::Undo.Raise();
+    EXPECT_EQ(to.Hex(), nullptr);
+    EXPECT_EQ(grid->AvailableSlots().size(), free);
+    EXPECT_EQ(std::count(grid->AvailableSlots().begin(), grid->AvailableSlots().end(), &to), 1);
+    EXPECT_EQ(std::count(grid->AvailableSlots().begin(), grid->AvailableSlots().end(), &from), 1);
 }
 
 TEST_F(TileManagerTest, UndoOverAReplaceableHexGivesItBackShownCountedAndListedAsBefore) {
