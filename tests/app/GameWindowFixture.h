@@ -40,23 +40,29 @@ protected:
 
     void SetUp() override {
         if (std::system("command -v xdotool > /dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
-        if (const char* display = std::getenv("DISPLAY")) m_OuterDisplay = display;
-        if (std::system("command -v Xvfb > /dev/null 2>&1") == 0) {
-            ASSERT_TRUE(StartServer()) << "Xvfb did not start";
-        }
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display to open a window on";
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         folder = std::filesystem::temp_directory_path() /
                  ("quillmere-window-" + std::to_string(::getpid()) + "-" + test->name());
         std::filesystem::create_directories(folder / "home");
+        if (const char* display = std::getenv("DISPLAY")) m_OuterDisplay = display;
+        if (std::system("command -v Xvfb > /dev/null 2>&1") == 0) {
+            // A server that started but takes no client is let go, and another started.
+            bool reached = false;
+            for (int attempt = 0; attempt < 3 && !reached; ++attempt) {
+                reached = StartServer() && Xdotool("getdisplaygeometry > /dev/null 2>&1") == 0;
+                if (!reached) StopServer();
+            }
+            ASSERT_TRUE(reached) << "no virtual screen took a client\n" << ReadAll(folder / "xvfb.txt");
+        }
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display to open a window on";
     }
     void TearDown() override {
-        for (pid_t* process : {&child, &m_Server})
-            if (*process > 0) {
-                ::kill(*process, SIGKILL);
-                ::waitpid(*process, nullptr, 0);
-                *process = -1;
-            }
+        if (child > 0) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, nullptr, 0);
+            child = -1;
+        }
+        StopServer();
         if (m_OuterDisplay)
             ::setenv("DISPLAY", m_OuterDisplay->c_str(), 1);
         else
@@ -75,7 +81,8 @@ protected:
         all.insert(all.end(), args.begin(), args.end());
         ASSERT_TRUE(SpawnGame(folder, all, child));
         window = ShownWindow();
-        ASSERT_FALSE(window.empty()) << "the game's window was never shown\n" << Log();
+        ASSERT_FALSE(window.empty()) << "the game's window was never shown on " << std::getenv("DISPLAY") << "\n"
+                                     << Log() << ReadAll(folder / "xvfb.txt");
         ASSERT_EQ(Xdotool("windowfocus --sync " + window), 0) << Log();
     }
 
@@ -189,7 +196,8 @@ private:
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        const std::string log = (folder / "xvfb.txt").string();
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
         const int spawned = posix_spawnp(&m_Server, "Xvfb", &actions, nullptr, const_cast<char**>(argv), environ);
         posix_spawn_file_actions_destroy(&actions);
         ::close(pipeEnds[1]);
@@ -197,9 +205,27 @@ private:
         char c = 0;
         while (spawned == 0 && ::read(pipeEnds[0], &c, 1) == 1 && c != '\n') number += c;
         ::close(pipeEnds[0]);
+        if (spawned != 0) m_Server = -1;
         if (spawned != 0 || number.empty()) return false;
         ::setenv("DISPLAY", (":" + number).c_str(), 1);
         return true;
+    }
+
+    // Asks the server to end, so that it takes its lock file and socket with
+    // it; one that has not gone after five seconds is killed.
+    void StopServer() {
+        if (m_Server <= 0) return;
+        ::kill(m_Server, SIGTERM);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (::waitpid(m_Server, nullptr, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > end) {
+                ::kill(m_Server, SIGKILL);
+                ::waitpid(m_Server, nullptr, 0);
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        m_Server = -1;
     }
 
     // The game's own window once it is mapped. It is looked for by the
@@ -214,7 +240,7 @@ private:
         while (std::chrono::steady_clock::now() < end) {
             const std::string out = Output(search);
             if (!out.empty()) return out.substr(0, out.find('\n'));
-            if (Ended()) return {};
+            if (Ended() || Log().find("video driver: offscreen") != std::string::npos) return {};
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
         return {};
