@@ -74,6 +74,16 @@ inline bool SpawnGame(const std::filesystem::path& folder, const std::vector<std
     return started;
 }
 
+// Runs the game as SpawnGame starts it until it ends by itself: its exit
+// status, or -1 when it could not be started or did not exit.
+inline int RunGame(const std::filesystem::path& folder, const std::vector<std::string>& args) {
+    pid_t child = -1;
+    if (!SpawnGame(folder, args, child)) return -1;
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 // Asks the game to close, as the window manager would, and waits for it: its
 // exit status, or -1 when it did not exit by itself.
 inline int CloseGame(pid_t& child) {

@@ -3,14 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 #define STB_IMAGE_IMPLEMENTATION
@@ -19,31 +14,6 @@
 #include "../../app/GameProcess.h"
 
 namespace {
-
-int RunProgram(const std::vector<std::string>& args, const std::filesystem::path& log) {
-    std::vector<char*> argv, envp;
-    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    const std::vector<std::string> env = quillmere::testing::GameEnvironment();
-    for (const std::string& entry : env) envp.push_back(const_cast<char*>(entry.c_str()));
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::string ReadText(const std::filesystem::path& path) {
-    std::ifstream file(path);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
 
 struct Picture {
     int width = 0;
@@ -71,13 +41,10 @@ TEST(WindowSmoke, ALevelOnScreenIsDrawnInManyColours) {
     const auto folder = std::filesystem::temp_directory_path() / ("quillmere-smoke-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
     const auto png = folder / "level.png";
-    const auto log = folder / "log.txt";
-    // The game's own content, wherever the test runs.
-    setenv("QUILLMERE_DATA", (std::filesystem::path(QUILLMERE_SOURCE_DIR) / "data").c_str(), 1);
-    const int status = RunProgram({QUILLMERE_BINARY, "screenshot", "--world", "0", "--level", "6", "--size", "270x480",
-                                   "--frames", "60", "--out", png.string()},
-                                  log);
-    const std::string printed = ReadText(log);
+    const int status =
+        quillmere::testing::RunGame(folder, {QUILLMERE_BINARY, "screenshot", "--world", "0", "--level", "6", "--size",
+                                             "270x480", "--frames", "60", "--out", png.string()});
+    const std::string printed = quillmere::testing::ReadAll(folder / "log.txt");
     if (status != 0 && printed.find("no window could be opened") != std::string::npos) {
         std::filesystem::remove_all(folder);
         GTEST_SKIP() << "no window could be opened";
