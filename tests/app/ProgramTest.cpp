@@ -1,32 +1,18 @@
 // Runs the built quillmere program and checks what it prints and how it exits.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <spawn.h>
-#include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
-extern char** environ;
+#include "../core/SaveTestProcess.h"
 
 namespace {
 
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
+using quillmere::savetest::Outcome;
 
 class ProgramTest : public testing::Test {
 protected:
@@ -40,36 +26,9 @@ protected:
 
     // Runs the program with its own home folder, so no run touches a real one.
     Outcome Run(std::vector<std::string> args) const {
-        const auto outPath = m_Folder / "out.txt";
-        const auto errPath = m_Folder / "err.txt";
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-
         args.insert(args.begin(), QUILLMERE_BINARY);
-        std::vector<char*> argv;
-        for (auto& arg : args) argv.push_back(arg.data());
-        argv.push_back(nullptr);
-
-        std::string home = "QUILLMERE_HOME=" + (m_Folder / "home").string();
-        std::vector<char*> envp;
-        for (char** variable = environ; *variable; ++variable) {
-            if (!std::string_view(*variable).starts_with("QUILLMERE_HOME=")) envp.push_back(*variable);
-        }
-        envp.push_back(home.data());
-        envp.push_back(nullptr);
-
-        Outcome outcome;
-        pid_t child = 0;
-        const int spawned = posix_spawn(&child, QUILLMERE_BINARY, &actions, nullptr, argv.data(), envp.data());
-        posix_spawn_file_actions_destroy(&actions);
-        if (spawned != 0) return outcome;
-        int wait = 0;
-        if (waitpid(child, &wait, 0) == child && WIFEXITED(wait)) outcome.status = WEXITSTATUS(wait);
-        outcome.out = ReadFile(outPath);
-        outcome.err = ReadFile(errPath);
-        return outcome;
+        return quillmere::savetest::Run(std::move(args), m_Folder, std::chrono::seconds(120),
+                                        {"QUILLMERE_HOME=" + (m_Folder / "home").string()});
     }
 
     std::filesystem::path m_Folder;

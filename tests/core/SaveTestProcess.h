@@ -1,6 +1,7 @@
 #pragma once
 
 // Runs a program for the save tests and collects what it printed.
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
@@ -9,6 +10,7 @@
 #include <spawn.h>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <sys/wait.h>
 #include <thread>
 #include <vector>
@@ -46,8 +48,10 @@ inline bool WaitFor(pid_t child, int& wait, std::chrono::seconds deadline) {
 }
 
 // Looks the program up on PATH; its output goes through files in `scratch`.
+// The variables given ("NAME=value") take the place of the test's own.
 inline Outcome Run(std::vector<std::string> args, const std::filesystem::path& scratch,
-                   std::chrono::seconds deadline = std::chrono::seconds(120)) {
+                   std::chrono::seconds deadline = std::chrono::seconds(120),
+                   const std::vector<std::string>& variables = {}) {
     const auto outPath = scratch / "run-out.txt";
     const auto errPath = scratch / "run-err.txt";
     posix_spawn_file_actions_t actions;
@@ -60,7 +64,17 @@ inline Outcome Run(std::vector<std::string> args, const std::filesystem::path& s
 
     Outcome outcome;
     pid_t child = 0;
-    const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    std::vector<char*> envp;
+    for (char** variable = environ; *variable; ++variable) {
+        const std::string_view entry(*variable);
+        const bool replaced = std::any_of(variables.begin(), variables.end(), [&](const std::string& given) {
+            return entry.starts_with(given.substr(0, given.find('=') + 1));
+        });
+        if (!replaced) envp.push_back(*variable);
+    }
+    for (const std::string& given : variables) envp.push_back(const_cast<char*>(given.c_str()));
+    envp.push_back(nullptr);
+    const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) return outcome;
     int wait = 0;
