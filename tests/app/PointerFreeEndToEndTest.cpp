@@ -113,7 +113,8 @@ TEST_F(PointerFreeEndToEndTest, KeysAloneWriteAndShareAPostcard) {
 }
 
 TEST_F(PointerFreeEndToEndTest, AGameControllerPlacesATileAndFinishesTheLevel) {
-    Pad("# the test's presses follow");
+    // The pad's file is there before the game opens it, and empty.
+    std::ofstream(folder / "pad.txt").close();
     StartLevel(0, 3, {"--virtual-pad", (folder / "pad.txt").string()});
     if (HasFatalFailure()) return;
 
