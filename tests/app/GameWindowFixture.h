@@ -45,23 +45,14 @@ protected:
                  ("quillmere-window-" + std::to_string(::getpid()) + "-" + test->name());
         std::filesystem::create_directories(folder / "home");
         if (const char* display = std::getenv("DISPLAY")) m_OuterDisplay = display;
-        if (std::system("command -v Xvfb > /dev/null 2>&1") == 0) {
-            // A server that started but takes no client is let go, and another started.
-            bool reached = false;
-            for (int attempt = 0; attempt < 3 && !reached; ++attempt) {
-                reached = StartServer() && Xdotool("getdisplaygeometry > /dev/null 2>&1") == 0;
-                if (!reached) StopServer();
-            }
-            ASSERT_TRUE(reached) << "no virtual screen took a client\n" << ReadAll(folder / "xvfb.txt");
+        m_OwnServer = std::system("command -v Xvfb > /dev/null 2>&1") == 0;
+        if (m_OwnServer) {
+            ASSERT_TRUE(OpenScreen()) << "no virtual screen took a client\n" << ReadAll(folder / "xvfb.txt");
         }
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display to open a window on";
     }
     void TearDown() override {
-        if (child > 0) {
-            ::kill(child, SIGKILL);
-            ::waitpid(child, nullptr, 0);
-            child = -1;
-        }
+        StopGame();
         StopServer();
         if (m_OuterDisplay)
             ::setenv("DISPLAY", m_OuterDisplay->c_str(), 1);
@@ -79,8 +70,19 @@ protected:
             QUILLMERE_BINARY, "play",           "--size",      "540x960",
             "--trace",        Trace().string(), "--heartbeat", (folder / "frames.txt").string()};
         all.insert(all.end(), args.begin(), args.end());
-        ASSERT_TRUE(SpawnGame(folder, all, child));
-        window = ShownWindow();
+        // On a machine where many virtual screens come and go, a game can
+        // now and then not reach the test's own one and opens offscreen:
+        // the screen and the game are then started again.
+        for (int attempt = 0; attempt < 3 && window.empty(); ++attempt) {
+            if (attempt > 0) {
+                if (!m_OwnServer || !OffScreen()) break;
+                StopGame();
+                StopServer();
+                ASSERT_TRUE(OpenScreen()) << "no virtual screen took a client\n" << ReadAll(folder / "xvfb.txt");
+            }
+            ASSERT_TRUE(SpawnGame(folder, all, child));
+            window = ShownWindow();
+        }
         ASSERT_FALSE(window.empty()) << "the game's window was never shown on " << std::getenv("DISPLAY") << "\n"
                                      << Log() << ReadAll(folder / "xvfb.txt");
         ASSERT_EQ(Xdotool("windowfocus --sync " + window), 0) << Log();
@@ -185,6 +187,29 @@ private:
                info.si_pid != 0;
     }
 
+    bool OffScreen() const { return Log().find("video driver: offscreen") != std::string::npos; }
+
+    void StopGame() {
+        if (child <= 0) return;
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        child = -1;
+        // A game started after it counts its frames from the start again.
+        std::error_code ignored;
+        std::filesystem::remove(folder / "frames.txt", ignored);
+        m_Frames = 0;
+    }
+
+    // Starts a virtual screen that a client reaches; a server that started
+    // but takes no client is let go, and another started.
+    bool OpenScreen() {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            if (StartServer() && Xdotool("getdisplaygeometry > /dev/null 2>&1") == 0) return true;
+            StopServer();
+        }
+        return false;
+    }
+
     // A virtual screen for this test alone; the server writes its display
     // number to the pipe once it takes connections.
     bool StartServer() {
@@ -240,13 +265,14 @@ private:
         while (std::chrono::steady_clock::now() < end) {
             const std::string out = Output(search);
             if (!out.empty()) return out.substr(0, out.find('\n'));
-            if (Ended() || Log().find("video driver: offscreen") != std::string::npos) return {};
+            if (Ended() || OffScreen()) return {};
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
         return {};
     }
 
     std::optional<std::string> m_OuterDisplay;
+    bool m_OwnServer = false;
     pid_t m_Server = -1;
     mutable int m_Frames = 0;
 };
