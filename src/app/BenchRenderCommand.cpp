@@ -34,6 +34,7 @@
 #include "level/GameManager.h"
 #include "platform/sdl/DesktopApp.h"
 #include "quests/WeatherManager.h"
+#include "rules/BoardRules.h"
 #include "rules/LevelModel.h"
 #include "tiles/CameraManager.h"
 #include "tiles/TileController.h"
@@ -183,11 +184,6 @@ Timing TimeTurning(engine::sdl::DesktopApp& app, int frames) {
     return timing;
 }
 
-int DriverTurns(const TilePlacement& placement) {
-    const int turns = static_cast<int>(std::lround(placement.TileRotation() / 60.0f));
-    return ((turns % 6) + 6) % 6;
-}
-
 // The level's rules, played along with the game so the next placement that fits is known.
 std::optional<LevelModel> RulesOf(engine::Runtime& runtime) {
     std::string error;
@@ -208,7 +204,7 @@ bool HoldOverFit(engine::sdl::DesktopApp& app, LevelModel& rules) {
     TileManager* tiles = TileManager::Instance();
     engine::Camera* camera = engine::Camera::Main();
     if (!placement || !grid || !tiles || !camera || rules.IsOver()) return false;
-    const std::vector<PlacementMove> moves = rules.Moves({DriverTurns(*placement)});
+    const std::vector<PlacementMove> moves = rules.Moves({BoardRules::TurnsOf(placement->TileRotation())});
     if (moves.empty()) return false;
     const PlacementMove& move = moves[moves.size() / 2];
     GridSlot* cell = grid->SlotAt(move.pivot);

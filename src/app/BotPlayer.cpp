@@ -1,7 +1,6 @@
 #include "app/BotPlayer.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "app/BotEstimate.h"
 #include "app/BotSearch.h"
@@ -20,6 +19,7 @@
 #include "engine/Random.h"
 #include "engine/Runtime.h"
 #include "level/GameManager.h"
+#include "rules/BoardRules.h"
 #include "tiles/Tile.h"
 #include "tiles/TileController.h"
 #include "tiles/TileManager.h"
@@ -37,12 +37,6 @@ constexpr int kHoverFrames = 30;
 constexpr int kPlacementsPerCell = 3;
 // The bot's dice follow the game's seed without drawing from the game's own generator.
 constexpr std::uint32_t kBotDiceSalt = 0x9e3779b9u;
-
-// The driver's turn in steps of 60 degrees, from 0 to 5.
-int DriverTurns() {
-    const int turns = static_cast<int>(std::lround(TilePlacement::Instance()->TileRotation() / 60.0f));
-    return ((turns % 6) + 6) % 6;
-}
 
 std::vector<bool> Met(const LevelModel& model) {
     std::vector<bool> met;
@@ -304,7 +298,8 @@ bool BotPlayer::Place(engine::Runtime& runtime, const PlacementMove& move, bool 
         return false;
     Tile& tile = *offer[static_cast<std::size_t>(move.slot)];
     // The tray's rotate control turns the next picked tile; each press turns it back by 60 degrees.
-    while (mayTurn && DriverTurns() != ((move.turns % 6) + 6) % 6) EventsManager::RotateTileInput.Raise(1);
+    while (mayTurn && BoardRules::TurnsOf(driver.TileRotation()) != ((move.turns % 6) + 6) % 6)
+        EventsManager::RotateTileInput.Raise(1);
     const glm::vec3 screen = camera->WorldToScreenPoint(cell->GetTransform().Position());
     EventsManager::TouchInputPosition.Raise({screen.x, screen.y});
     driver.OnTileSelected(tile);

@@ -1,6 +1,7 @@
 #include "rules/BoardRules.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace quillmere {
 
@@ -50,6 +51,11 @@ Coordinates BoardRules::Turn(Coordinates offset, int turns) {
     const int steps = ((turns % 6) + 6) % 6;
     for (int i = 0; i < steps; ++i) offset = {-offset.Z, -offset.X, -offset.Y};
     return offset;
+}
+
+int BoardRules::TurnsOf(float degrees) {
+    const int turns = static_cast<int>(std::lround(degrees / 60.0f)) % 6;
+    return turns < 0 ? turns + 6 : turns;
 }
 
 std::vector<int> BoardRules::CellsAt(const BoardModel& board, const std::vector<Coordinates>& offsets,

@@ -19,6 +19,9 @@ public:
     // An offset turned about the pivot by steps of 60 degrees; a positive step
     // turns like a positive angle about the up axis (+z toward +x).
     static Coordinates Turn(Coordinates offset, int turns);
+    // An angle about the up axis (a placement's turn) in the nearest whole
+    // steps of 60 degrees, from 0 to 5.
+    static int TurnsOf(float degrees);
     // The cells a shape's hexes land on with its pivot on the cell and turned,
     // in the order of the hexes; empty when one of them is off the board or
     // not available.

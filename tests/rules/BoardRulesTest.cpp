@@ -61,6 +61,16 @@ TEST_F(BoardRulesTest, AShapeFitsWhenEveryHexLandsOnAnAvailableCellForSomeTurn) 
     EXPECT_FALSE(BoardRules::Fits(Board(". g .\n"), pair, {0, 2})) << "the free cells are not neighbours";
 }
 
+TEST_F(BoardRulesTest, AnAngleCountsInTheNearestWholeTurnsFromZeroToFive) {
+    struct Case {
+        float degrees;
+        int turns;
+    };
+    for (const Case& c : {Case{0.0f, 0}, Case{60.0f, 1}, Case{59.0f, 1}, Case{-60.0f, 5}, Case{-300.0f, 1},
+                          Case{420.0f, 1}, Case{-720.0f, 0}, Case{-359.0f, 0}})
+        EXPECT_EQ(BoardRules::TurnsOf(c.degrees), c.turns) << c.degrees << " degrees";
+}
+
 TEST_F(BoardRulesTest, TheRegionFollowsItsTypesInTheNeighbourOrder) {
     const BoardModel board = Board("  g g\n g w .\ng g . g\n");
     std::vector<int> region;
