@@ -20,6 +20,7 @@
 #include "engine/Runtime.h"
 #include "level/GameManager.h"
 #include "rules/BoardRules.h"
+#include "rules/LevelRules.h"
 #include "tiles/Tile.h"
 #include "tiles/TileController.h"
 #include "tiles/TileManager.h"
@@ -62,7 +63,7 @@ std::vector<BotStep> PlayStepByStep(LevelModel& model, const LevelData& level, B
     int smallest = 1 << 20;
     // The placement count at which the bot last undid, so each placement is drawn again at most once.
     int redrawnAt = -1;
-    // The tray offers undo after a placement that met no quest and did not change the weather.
+    // Whether the tray offers undo after the last placement.
     bool undoOffered = false;
     while (!model.IsOver() && model.Placements() < cap) {
         smallest = SmallestOffered(model, smallest);
@@ -72,15 +73,15 @@ std::vector<BotStep> PlayStepByStep(LevelModel& model, const LevelData& level, B
         LevelModel after = model;
         after.Place(*move);
         const bool stale = estimate.QuestValue(after) <= estimate.QuestValue(model) + 1e-9;
-        if (drawsAnew && redrawnAt != model.Placements() && stale && !model.AllQuestsCompleted() && undoOffered &&
-            !level.IsUndoDisabled()) {
+        if (drawsAnew && redrawnAt != model.Placements() && stale && !model.AllQuestsCompleted() && undoOffered) {
             model.Undo();
             steps.push_back({true, {}});
             undoOffered = false;
             redrawnAt = model.Placements() + 1;
             continue;
         }
-        undoOffered = Met(after) == Met(model) && after.WeatherActive() == model.WeatherActive();
+        undoOffered = LevelRules::UndoOffered(level.IsUndoDisabled(), Met(after) != Met(model),
+                                              after.WeatherActive() != model.WeatherActive());
         model = std::move(after);
         steps.push_back({false, *move});
     }

@@ -16,6 +16,7 @@
 #include "engine/SaveFile.h"
 #include "level/LevelServices.h"
 #include "level/ScenesManager.h"
+#include "rules/LevelRules.h"
 #include "tiles/TileManager.h"
 
 namespace quillmere {
@@ -207,7 +208,7 @@ void GameManager::OnLevelCompleted() {
     if (!level) return;
     const std::uint32_t problemsBefore = m_Store.ProblemCount();
     const GridManager* grid = GridManager::Instance();
-    isPlatinum = grid && grid->OccupiedGridPercentage() >= 1.0f && currentRank > 2;
+    isPlatinum = grid && LevelRules::Crown(grid->OccupiedGridPercentage(), currentRank);
     RecordEncounteredQuests(*level);
     std::optional<WorldSaveData> world = LoadWorld(currentWorldIndex);
 
@@ -236,8 +237,7 @@ void GameManager::OnLevelCompleted() {
 }
 
 void GameManager::UnlockNextLevel() {
-    // Hidden quests alone open nothing, unless all three are hidden.
-    if (currentRank == currentHiddenQuest && currentHiddenQuest < 3) return;
+    if (!LevelRules::OpensNext(currentRank, currentHiddenQuest)) return;
     if (currentWorldIndex >= WorldCount()) return;
     if (static_cast<std::size_t>(currentLevelIndex) + 1 >= WorldLevels().size()) {
         if (CurrentWorld() != LastWorld()) {
@@ -389,11 +389,7 @@ void GameManager::OnWorldSelected(const WorldData& /*world*/, std::int32_t world
 
 void GameManager::OnProgressQuestUpdate(const Quest& quest, float progress) {
     if (!questsProgress) return;
-    float& stored = (*questsProgress)[&quest];
-    // A completed quest counts once.
-    if (progress >= 1.0f && stored >= 1.0f) return;
-    stored = progress;
-    if (!quest.IsHidden() && progress >= 1.0f) ++currentRank;
+    if (LevelRules::Report((*questsProgress)[&quest], progress, quest.IsHidden())) ++currentRank;
 }
 
 std::int32_t GameManager::HiddenQuestCount(const LevelData& level) {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "rules/BoardRules.h"
+#include "rules/LevelRules.h"
 #include "rules/QuestMeasure.h"
 
 namespace quillmere {
@@ -59,7 +60,11 @@ void LevelModel::Apply(const std::vector<SupplyModel::Event>& events) {
 void LevelModel::End() {
     if (m_Over) return;
     m_Over = true;
-    m_Crown = m_Board.OccupiedGridPercentage() >= 1.0f && m_Rank > 2;
+    m_Crown = LevelRules::Crown(m_Board.OccupiedGridPercentage(), m_Rank);
+}
+
+bool LevelModel::OpensNext() const {
+    return LevelRules::OpensNext(m_Rank, m_Hidden);
 }
 
 std::vector<int> LevelModel::CellsOf(const PlacementMove& move) const {
@@ -199,11 +204,7 @@ void LevelModel::EvaluateOne(std::size_t index) {
 }
 
 void LevelModel::Report(std::size_t quest, float progress) {
-    float& stored = m_Progress[quest];
-    // A met quest counts once.
-    if (progress >= 1.0f && stored >= 1.0f) return;
-    stored = progress;
-    if (!Quests()[quest].hidden && progress >= 1.0f) ++m_Rank;
+    if (LevelRules::Report(m_Progress[quest], progress, Quests()[quest].hidden)) ++m_Rank;
 }
 
 void LevelModel::TerraformGroup(const QuestRule& quest, const std::vector<int>& group) {

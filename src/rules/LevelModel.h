@@ -67,7 +67,7 @@ public:
     // Decided when the level ends: a full board and a rank above 2.
     bool Crown() const { return m_Crown; }
     // A met visible quest (or a tutorial of hidden quests only) opens the next level.
-    bool OpensNext() const { return m_Rank != m_Hidden || m_Hidden >= 3; }
+    bool OpensNext() const;
     // The progress the level flow keeps for the quest (1 or more: met).
     float Progress(int quest) const { return m_Progress[static_cast<std::size_t>(quest)]; }
     bool AllQuestsCompleted() const;

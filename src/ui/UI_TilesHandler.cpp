@@ -6,6 +6,7 @@
 #include "engine/Image.h"
 #include "engine/Runtime.h"
 #include "level/GameManager.h"
+#include "rules/LevelRules.h"
 #include "tiles/Tile.h"
 #include "ui/Btn_Tile.h"
 
@@ -149,7 +150,7 @@ void UI_TilesHandler::OnQuestProgressUpdate(const Quest& /*quest*/, float progre
 
 void UI_TilesHandler::OnWeatherUpdate(const Weather& /*weather*/, std::int32_t /*countdown*/, bool changed) {
     if (!changed) return;
-    isQuestCompleted = true;
+    isWeatherChanged = true;
     MakeUndoUnavailable();
 }
 
@@ -172,10 +173,9 @@ void UI_TilesHandler::OnEndPlacement(bool placed) {
 void UI_TilesHandler::OnTilePlaced(const std::vector<GridSlot*>& /*cells*/) {
     if (isUndoDisabled) return;
     if (engine::GameObject* undo = UndoObject()) undo->SetActive(true);
-    if (isQuestCompleted) {
-        isQuestCompleted = false;
-        return;
-    }
+    const bool offered = LevelRules::UndoOffered(isUndoDisabled, isQuestCompleted, isWeatherChanged);
+    isQuestCompleted = isWeatherChanged = false;
+    if (!offered) return;
     if (btn_Undo) btn_Undo->SetEnabled(true);
     FadeUndo(buttonDisabled, white, white, transparent);
 }

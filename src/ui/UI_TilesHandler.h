@@ -21,9 +21,8 @@ class Tile;
 
 // The tile tray at the foot of the game screen: rebuilds the offered tiles at
 // every refresh, slides away while a tile is being placed and back after it,
-// and decides when undo is offered. Undo becomes available after a placement
-// unless that placement completed a quest or changed the weather; an undo, a
-// completed quest or a weather change makes it unavailable (40 % alpha, no
+// and offers undo after a placement as LevelRules::UndoOffered says; an undo,
+// a completed quest or a weather change makes it unavailable (40 % alpha, no
 // taps); while a tile is being placed it fades away.
 class UI_TilesHandler : public engine::Component {
 public:
@@ -68,7 +67,9 @@ private:
 
     engine::Ref<engine::GridLayoutGroup> m_Grid;
     bool isUndoClicked = false;
+    // Since the last placement.
     bool isQuestCompleted = false;
+    bool isWeatherChanged = false;
     bool isUndoDisabled = false;
     bool isFirstRefresh = false;
 };

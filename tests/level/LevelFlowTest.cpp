@@ -17,6 +17,7 @@
 #include "engine/Ref.h"
 #include "level/ScenesManager.h"
 #include "quests/WeatherManager.h"
+#include "rules/LevelRules.h"
 
 namespace quillmere {
 namespace {
@@ -169,6 +170,38 @@ TEST_F(LevelFlowTest, AWorseResultChangesNothingAndTheCrownNeedsAFullBoardAndThr
 
     Play(game, 0, {0, 1, 2}, false);
     EXPECT_EQ(Stored(0, 0), LevelSaveData(true, 3, true)) << "and keeps it";
+}
+
+TEST_F(LevelFlowTest, TheRankTheCrownAndTheNextLevelAreTheRulesAnswers) {
+    // The level model asks the same rules, so the game and the bot's model cannot part.
+    struct Case {
+        bool tutorial;
+        std::vector<int> hidden;
+        std::vector<int> completed;
+        bool fullBoard;
+        int rank;
+        bool crown;
+        bool opens;
+    };
+    const std::vector<Case> cases{
+        {false, {}, {}, true, 0, false, false},      {false, {}, {0}, false, 1, false, true},
+        {true, {1}, {}, false, 1, false, false},     {true, {0, 1, 2}, {}, true, 3, true, true},
+        {false, {}, {0, 1, 2}, true, 3, true, true}, {false, {2}, {0, 1, 2}, true, 2, false, true},
+    };
+    GameManager& game = CreateGame();
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        const int level = static_cast<int>(i);
+        if (c.tutorial) worlds.Level(0, level).mode = GameModes::Tutorial;
+        for (int position : c.hidden) worlds.Hide(0, level, position);
+        Play(game, level, c.completed, c.fullBoard);
+        const int hidden = c.tutorial ? static_cast<int>(c.hidden.size()) : 0;
+        EXPECT_EQ(game.CurrentRank(), c.rank) << "level " << level;
+        EXPECT_EQ(game.IsPlatinum(), c.crown) << "level " << level;
+        EXPECT_EQ(game.IsPlatinum(), LevelRules::Crown(c.fullBoard ? 1.0f : 2.0f / 3.0f, c.rank)) << "level " << level;
+        EXPECT_EQ(Stored(0, level + 1).isUnlocked, c.opens) << "level " << level;
+        EXPECT_EQ(Stored(0, level + 1).isUnlocked, LevelRules::OpensNext(c.rank, hidden)) << "level " << level;
+    }
 }
 
 TEST_F(LevelFlowTest, TheLastLevelOpensTheNextWorldOnceAndTheMenuAnnouncesIt) {
