@@ -153,31 +153,6 @@ std::vector<GridSlot*> Hexagon::GetNeighbours() const {
     return grid->GetNeighbors(cell->coords);
 }
 
-bool Hexagon::HasNeighbourOfType(const std::vector<const HexagonData*>* adjacentTypes) const {
-    for (GridSlot* cell : GetNeighbours()) {
-        const Hexagon* neighbour = cell->Hex();
-        if (!neighbour) continue;
-        if (!adjacentTypes || IsOneOf(neighbour->Data(), *adjacentTypes)) return true;
-    }
-    return false;
-}
-
-bool Hexagon::HasAllNeighbourOfType(const std::vector<const HexagonData*>& surroundedTypes,
-                                    const SlotSet& center) const {
-    for (GridSlot* cell : GetNeighbours()) {
-        if (center.Contains(cell)) continue;
-        const Hexagon* neighbour = cell->Hex();
-        if (!neighbour || !IsOneOf(neighbour->Data(), surroundedTypes)) return false;
-    }
-    return true;
-}
-
-bool Hexagon::IsOnEdge() const {
-    std::vector<GridSlot*> neighbours = GetNeighbours();
-    if (neighbours.size() < 6) return true;
-    return std::any_of(neighbours.begin(), neighbours.end(), [](const GridSlot* cell) { return cell->IsObstable(); });
-}
-
 void Hexagon::SetPlacementPreview(bool visible, bool placeable) {
     SetPlacementPreview(visible, placeable, GetGridSlotUnderneath());
 }

@@ -5,7 +5,6 @@
 
 #include <glm/glm.hpp>
 
-#include "board/SlotSet.h"
 #include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
@@ -67,15 +66,6 @@ public:
     // The existing cells around the cell underneath, in the fixed clockwise
     // order; none when the piece stands on no cell.
     std::vector<GridSlot*> GetNeighbours() const;
-    // Some neighbour cell holds a hex of one of the types; with no list at
-    // all, any neighbour hex will do. An empty list never matches.
-    bool HasNeighbourOfType(const std::vector<const HexagonData*>* adjacentTypes) const;
-    // Every neighbour cell outside center holds a hex of one of the types.
-    // Cells missing at the border do not count against the piece.
-    bool HasAllNeighbourOfType(const std::vector<const HexagonData*>& surroundedTypes, const SlotSet& center) const;
-    // At the border (fewer than six neighbour cells) or beside an obstacle.
-    // Empty neighbour cells do not make an edge.
-    bool IsOnEdge() const;
 
     // Shows the marker on the cell under the piece, coloured by whether the
     // tile fits; hidden when not visible or when no cell is underneath.

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "DrawnBoard.h"
+#include "board/GridModel.h"
+#include "rules/BoardRules.h"
 
 namespace quillmere {
 namespace {
@@ -11,6 +13,22 @@ class HexagonNeighboursTest : public testing::DrawnBoard {
 protected:
     // On the boards of seven cells: the middle one, with all six neighbours.
     Hexagon& Centre() { return *At({1, 0, -1}).Hex(); }
+    // The live board read into the rules' model, which answers the edge,
+    // adjacency and surround questions for it.
+    BoardModel Model() const { return GridModel::Of(*grid); }
+    int Number(Coordinates coords) const { return GridModel::Numbers(*grid, {&At(coords)}).front(); }
+    std::vector<int> Numbers(const std::vector<Coordinates>& cells) const {
+        std::vector<int> numbers;
+        for (const Coordinates& coords : cells) numbers.push_back(Number(coords));
+        return numbers;
+    }
+    bool OnEdge(Coordinates coords) const { return BoardRules::OnEdge(Model(), {Number(coords)}); }
+    bool Touches(Coordinates coords, const std::vector<HexType>& types) const {
+        return BoardRules::AdjacentCount(Model(), {Number(coords)}, types) > 0;
+    }
+    bool Surrounded(const std::vector<Coordinates>& group, const std::vector<HexType>& types) const {
+        return BoardRules::Surrounded(Model(), Numbers(group), types);
+    }
 };
 
 TEST_F(HexagonNeighboursTest, APieceOnTheBorderIsOnTheEdgeHoweverFullItsNeighboursAre) {
@@ -18,25 +36,25 @@ TEST_F(HexagonNeighboursTest, APieceOnTheBorderIsOnTheEdgeHoweverFullItsNeighbou
           "g g g g\n"
           " g g g\n");
     EXPECT_EQ(At({0, 1, -1}).Hex()->GetNeighbours().size(), 3u);
-    EXPECT_TRUE(At({0, 1, -1}).Hex()->IsOnEdge());
-    EXPECT_TRUE(At({0, 0, 0}).Hex()->IsOnEdge());
+    EXPECT_TRUE(OnEdge({0, 1, -1}));
+    EXPECT_TRUE(OnEdge({0, 0, 0}));
     EXPECT_EQ(At({2, -1, -1}).Hex()->GetNeighbours().size(), 6u);
-    EXPECT_FALSE(At({2, -1, -1}).Hex()->IsOnEdge());
-    EXPECT_FALSE(At({1, 0, -1}).Hex()->IsOnEdge());
+    EXPECT_FALSE(OnEdge({2, -1, -1}));
+    EXPECT_FALSE(OnEdge({1, 0, -1}));
 }
 
 TEST_F(HexagonNeighboursTest, EmptyNeighbourCellsDoNotMakeAnEdge) {
     Build(" . .\n"
           ". g .\n"
           " . .\n");
-    EXPECT_FALSE(Centre().IsOnEdge());
+    EXPECT_FALSE(OnEdge({1, 0, -1}));
 }
 
 TEST_F(HexagonNeighboursTest, AnObstacleBesideMakesAnEdge) {
     Build(" . #\n"
           ". g .\n"
           " . .\n");
-    EXPECT_TRUE(Centre().IsOnEdge());
+    EXPECT_TRUE(OnEdge({1, 0, -1}));
 }
 
 TEST_F(HexagonNeighboursTest, NeighboursAreTheCellsAroundTheCellUnderneathInTheFixedOrder) {
@@ -50,51 +68,38 @@ TEST_F(HexagonNeighboursTest, NeighboursAreTheCellsAroundTheCellUnderneathInTheF
     EXPECT_TRUE(loose.GetNeighbours().empty());
 }
 
-TEST_F(HexagonNeighboursTest, AnyNeighbourOfTheTypesWillDoAndNoListAtAllTakesAnyHex) {
+TEST_F(HexagonNeighboursTest, AnyNeighbourOfTheTypesWillDo) {
     Build(" . .\n"
           ". g .\n"
           " . #\n");
-    std::vector<const HexagonData*> waterOrRoad{&water, &road}, none;
-    EXPECT_FALSE(Centre().HasNeighbourOfType(nullptr)) << "all neighbour cells are empty";
+    const Coordinates centre{1, 0, -1};
+    EXPECT_FALSE(Touches(centre, {&water, &road})) << "all neighbour cells are empty";
     Put({2, 0, -2}, road);
-    EXPECT_TRUE(Centre().HasNeighbourOfType(nullptr));
-    EXPECT_TRUE(Centre().HasNeighbourOfType(&waterOrRoad));
-    EXPECT_FALSE(Centre().HasNeighbourOfType(&none)) << "an empty list never matches";
-    std::vector<const HexagonData*> grassOnly{&grass};
-    EXPECT_FALSE(Centre().HasNeighbourOfType(&grassOnly));
+    EXPECT_TRUE(Touches(centre, {&water, &road}));
+    EXPECT_FALSE(Touches(centre, {})) << "an empty list never matches";
+    EXPECT_FALSE(Touches(centre, {&grass}));
 }
 
 TEST_F(HexagonNeighboursTest, TheSurroundLooksOnlyAtNeighboursOutsideTheCentre) {
     Build(" w f\n"
           "w g g\n"
           " w w\n");
-    SlotSet centre;
-    centre.Add(&At({1, 0, -1}));
-    std::vector<const HexagonData*> waterOnly{&water}, waterOrForest{&water, &forest};
-    EXPECT_FALSE(Centre().HasAllNeighbourOfType(waterOnly, centre));
+    EXPECT_FALSE(Surrounded({{1, 0, -1}}, {&water}));
     // The grass and forest neighbours belong to the region being judged.
-    centre.Add(&At({2, -1, -1}));
-    centre.Add(&At({2, 0, -2}));
-    EXPECT_TRUE(Centre().HasAllNeighbourOfType(waterOnly, centre));
-    SlotSet alone;
-    alone.Add(&At({1, 0, -1}));
-    EXPECT_FALSE(Centre().HasAllNeighbourOfType(waterOrForest, alone)) << "the grass neighbour breaks it";
+    EXPECT_TRUE(Surrounded({{1, 0, -1}, {2, -1, -1}, {2, 0, -2}}, {&water}));
+    EXPECT_FALSE(Surrounded({{1, 0, -1}}, {&water, &forest})) << "the grass neighbour breaks it";
 }
 
 TEST_F(HexagonNeighboursTest, CellsMissingAtTheBorderDoNotBreakTheSurround) {
     Build("w w\n"
           " g w\n");
-    SlotSet centre;
-    centre.Add(&At({0, 0, 0}));
-    EXPECT_TRUE(At({0, 0, 0}).Hex()->HasAllNeighbourOfType({&water}, centre));
+    EXPECT_TRUE(Surrounded({{0, 0, 0}}, {&water}));
 }
 
 TEST_F(HexagonNeighboursTest, AnEmptyNeighbourCellBreaksTheSurround) {
     Build(". w\n"
           " g w\n");
-    SlotSet centre;
-    centre.Add(&At({0, 0, 0}));
-    EXPECT_FALSE(At({0, 0, 0}).Hex()->HasAllNeighbourOfType({&water}, centre));
+    EXPECT_FALSE(Surrounded({{0, 0, 0}}, {&water}));
 }
 
 } // namespace
