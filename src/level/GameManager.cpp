@@ -393,11 +393,9 @@ void GameManager::OnProgressQuestUpdate(const Quest& quest, float progress) {
 }
 
 std::int32_t GameManager::HiddenQuestCount(const LevelData& level) {
-    const std::vector<Quest>& quests = level.Quests();
-    const std::size_t positions = std::min<std::size_t>(3, quests.size());
-    return static_cast<std::int32_t>(std::count_if(quests.begin(),
-                                                   quests.begin() + static_cast<std::ptrdiff_t>(positions),
-                                                   [](const Quest& quest) { return quest.IsHidden(); }));
+    std::vector<bool> hidden;
+    for (const Quest& quest : level.Quests()) hidden.push_back(quest.IsHidden());
+    return LevelRules::HiddenAmongThree(hidden);
 }
 
 std::optional<WorldSaveData> GameManager::LoadWorld(std::int32_t worldIndex) const {

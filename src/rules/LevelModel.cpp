@@ -22,9 +22,9 @@ void LevelModel::Start() {
     Apply(m_Supply.Start(Context()));
     m_Rank = m_Hidden = 0;
     if (m_Mode == GameModes::Tutorial) {
-        // Quest positions 0 to 2 only, as the level flow counts them.
-        for (std::size_t i = 0; i < Quests().size() && i < 3; ++i)
-            if (Quests()[i].hidden) ++m_Hidden;
+        std::vector<bool> hidden;
+        for (const QuestRule& quest : Quests()) hidden.push_back(quest.hidden);
+        m_Hidden = LevelRules::HiddenAmongThree(hidden);
         m_Rank = m_Hidden;
     }
     m_Board.StartIndex();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 namespace quillmere {
 
 // The level's own rules over plain values, so that the level model, the
@@ -9,6 +11,9 @@ class LevelRules {
 public:
     LevelRules() = delete;
 
+    // The hidden quests among a level's three quest positions, from each
+    // quest's hidden flag in order: what a tutorial counts as met from the start.
+    static int HiddenAmongThree(const std::vector<bool>& hidden);
     // Keeps a quest's new progress in `stored` and tells whether the rank
     // rises: a met quest counts once, and a hidden quest never raises it.
     static bool Report(float& stored, float progress, bool hidden);

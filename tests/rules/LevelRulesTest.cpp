@@ -7,6 +7,13 @@
 namespace quillmere {
 namespace {
 
+TEST(LevelRulesTest, OnlyTheThreeQuestPositionsCountTheirHiddenQuests) {
+    EXPECT_EQ(LevelRules::HiddenAmongThree({}), 0);
+    EXPECT_EQ(LevelRules::HiddenAmongThree({false, true}), 1);
+    EXPECT_EQ(LevelRules::HiddenAmongThree({true, true, true}), 3);
+    EXPECT_EQ(LevelRules::HiddenAmongThree({false, true, false, true}), 1) << "a fourth quest has no position";
+}
+
 TEST(LevelRulesTest, AMetQuestCountsOnceAndAHiddenOneNeverRaisesTheRank) {
     float stored = 0.0f;
     EXPECT_FALSE(LevelRules::Report(stored, 0.5f, false));
