@@ -15,6 +15,10 @@ namespace engine::sdl {
 namespace {
 
 constexpr double IdleFrameSeconds = 1.0 / 60.0;
+// While nothing but a few small things moves and no one touches the game,
+// frames come this far apart: what moves is drawn as often as before, but
+// the game steps half as often.
+constexpr double RestingFrameSeconds = 1.0 / 30.0;
 
 } // namespace
 
@@ -48,11 +52,12 @@ bool DesktopApp::Frame(float deltaSeconds, const std::function<void()>& beforeSt
     if (m_Input->QuitRequested()) return false;
     if (beforeStep) beforeStep();
     m_Runtime.Step(deltaSeconds);
-    // While the game plays on its own and only small things move, every
-    // other frame is drawn: motes and marks keep their look at half the cost.
-    m_SkippedDraw = m_CalmHalfRate && !m_SkippedDraw && m_Renderer && m_Renderer->Calm() && !m_Input->HadEvents();
-    if (!m_SkippedDraw) Draw();
+    Draw();
     return !m_Runtime.QuitRequested();
+}
+
+bool DesktopApp::Resting() const {
+    return m_Renderer && (m_Renderer->Calm() || !m_Renderer->Drew()) && !m_Input->HadEvents();
 }
 
 void DesktopApp::Draw() {
@@ -60,7 +65,7 @@ void DesktopApp::Draw() {
 }
 
 void DesktopApp::Present() {
-    if (m_SkippedDraw || (m_Renderer && !m_Renderer->Drew())) return;
+    if (m_Renderer && !m_Renderer->Drew()) return;
     if (m_Renderer && m_Renderer->WantsFrameTime()) {
         // Finished before the swap, so a swap that waits for the screen does not count.
         glFinish();
@@ -76,15 +81,17 @@ int DesktopApp::Run() {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     float delta = 1.0f / 60.0f;
     // A swap that waits for the screen paces the frames; without one (no
-    // vsync, or nothing new to present) a frame sleeps out the rest of its
-    // sixtieth of a second instead of spinning.
+    // vsync, or nothing new to present) a frame waits out the rest of its
+    // sixtieth of a second instead of spinning, and a resting frame the rest
+    // of its thirtieth. Any input ends the wait at once.
     const bool vsync = SDL_GL_GetSwapInterval() != 0;
-    m_CalmHalfRate = true;
     while (Frame(delta)) {
         Present();
-        if (!vsync || m_SkippedDraw || (m_Renderer && !m_Renderer->Drew())) {
+        const bool resting = Resting();
+        if (!vsync || resting || (m_Renderer && !m_Renderer->Drew())) {
+            const double frame = resting ? RestingFrameSeconds : IdleFrameSeconds;
             const double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) / frequency;
-            if (spent < IdleFrameSeconds) SDL_Delay(static_cast<Uint32>((IdleFrameSeconds - spent) * 1000.0));
+            if (spent < frame) SDL_WaitEventTimeout(nullptr, static_cast<int>((frame - spent) * 1000.0));
         }
         const Uint64 now = SDL_GetPerformanceCounter();
         // A long stall (a dragged window, a breakpoint) counts as one slow frame, not a jump.
@@ -96,7 +103,7 @@ int DesktopApp::Run() {
 }
 
 void DesktopApp::DrawIfKept() {
-    if (!m_Renderer || (m_Renderer->Drew() && !m_SkippedDraw)) return;
+    if (!m_Renderer || m_Renderer->Drew()) return;
     m_Renderer->InvalidateWindow();
     Draw();
 }

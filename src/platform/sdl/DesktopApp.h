@@ -33,6 +33,10 @@ public:
     // Plays until the window closes or the game quits, each frame as long as it really took.
     int Run();
 
+    // Whether the last frame changed only a few small things, or nothing, and
+    // no one touched the game: then the game's own loop rests between frames.
+    bool Resting() const;
+
     // Reads back the window's picture (call after a frame's draw, before Present).
     Picture ReadBack();
     // The same for a run that draws no more: the renderer's own pictures and
@@ -56,9 +60,6 @@ private:
 
     Runtime& m_Runtime;
     std::chrono::steady_clock::time_point m_FrameStarted;
-    // Only the game's own loop draws calm frames at half the rate; the last frame was not drawn.
-    bool m_CalmHalfRate = false;
-    bool m_SkippedDraw = false;
     std::unique_ptr<SdlWindow> m_Window;
     std::unique_ptr<SdlInput> m_Input;
     std::unique_ptr<GlRenderer> m_Renderer;

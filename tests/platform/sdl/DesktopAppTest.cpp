@@ -91,6 +91,36 @@ TEST_F(DesktopAppTest, AStillFrameDrawsNothingButItsPictureReadsBack) {
     EXPECT_EQ(PixelAt(picture.rgba.data(), picture.size, picture.size.x / 2, 1), (Rgba{0, 255, 0, 255}));
 }
 
+// The game's own loop slows down only while nothing much moves and no one
+// touches the game.
+TEST_F(DesktopAppTest, RestsWhileNothingButSmallThingsMoveAndNoOneTouchesIt) {
+    ASSERT_TRUE(app->Frame(1.0f / 60.0f));
+    app->Present();
+    EXPECT_FALSE(app->Resting());
+    for (int frame = 0; frame < 3; ++frame) {
+        ASSERT_TRUE(app->Frame(1.0f / 60.0f));
+        app->Present();
+    }
+    EXPECT_FALSE(app->Renderer().Drew());
+    EXPECT_TRUE(app->Resting());
+
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_a;
+    key.key.keysym.scancode = SDL_SCANCODE_A;
+    ASSERT_EQ(SDL_PushEvent(&key), 1);
+    ASSERT_TRUE(app->Frame(1.0f / 60.0f));
+    EXPECT_FALSE(app->Resting());
+    ASSERT_TRUE(app->Frame(1.0f / 60.0f));
+    EXPECT_TRUE(app->Resting());
+
+    // Half the window changing is no small thing.
+    runtime.FindObjectsOfType<Image>().front()->color = Color{0.0f, 1.0f, 0.0f, 1.0f};
+    ASSERT_TRUE(app->Frame(1.0f / 60.0f));
+    EXPECT_TRUE(app->Renderer().Drew());
+    EXPECT_FALSE(app->Resting());
+}
+
 TEST_F(DesktopAppTest, TheLastFrameIsReadBackTopRowFirstAndSavedAsItShows) {
     ASSERT_TRUE(app->Frame(1.0f / 60.0f));
     const Picture picture = app->ReadBackLastFrame();
