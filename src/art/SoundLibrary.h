@@ -1,9 +1,14 @@
 #pragma once
 
+#include <condition_variable>
+#include <deque>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 
 #include "art/SoundSynth.h"
 #include "engine/AnimationCurve.h"
@@ -20,11 +25,20 @@ namespace quillmere::art {
 //
 // Only a device that mixes needs the samples: until withSamples is set, a
 // clip carries just its length, which is all a headless run plays by, and
-// nothing is rendered.
+// nothing is rendered. With it, a clip and its length exist at once and its
+// samples are rendered on a thread of the library's own, at a low priority,
+// in the order the clips were first asked for: the scene that asks for all
+// its sounds as it loads is not held up by them.
 class SoundLibrary {
 public:
     using Clip = std::shared_ptr<engine::AudioClip>;
     using Recipe = std::function<SoundSynth()>;
+
+    SoundLibrary() = default;
+    // Renders what is still waiting first, so no clip is left without its samples.
+    ~SoundLibrary();
+    SoundLibrary(const SoundLibrary&) = delete;
+    SoundLibrary& operator=(const SoundLibrary&) = delete;
 
     // Set before the first clip is asked for; clips already made keep what they have.
     bool withSamples = false;
@@ -44,9 +58,21 @@ public:
     std::size_t SynthesisedCount() const { return m_Clips.size(); }
 
 private:
+    struct Job {
+        SoundSynth score;
+        std::promise<std::vector<float>> samples;
+    };
+    Clip RenderLater(const std::string& name, SoundSynth score);
+    void Work();
+
     std::map<std::string, Recipe> m_Recipes;
     std::map<std::string, Clip> m_Clips;
     std::map<std::string, engine::AnimationCurve> m_Curves;
+    std::mutex m_Mutex;
+    std::condition_variable m_Wake;
+    std::deque<Job> m_Jobs;
+    bool m_Stopping = false;
+    std::thread m_Worker;
 };
 
 } // namespace quillmere::art

@@ -209,9 +209,8 @@ std::vector<float> SoundSynth::Render() const {
     return samples;
 }
 
-std::shared_ptr<engine::AudioClip> SoundSynth::ToClip(std::string name, bool withSamples) const {
-    if (!withSamples) return std::make_shared<engine::AudioClip>(std::move(name), Seconds());
-    return std::make_shared<engine::AudioClip>(std::move(name), kRate, 1, Render());
+std::shared_ptr<engine::AudioClip> SoundSynth::ToClip(std::string name) const {
+    return std::make_shared<engine::AudioClip>(std::move(name), Seconds());
 }
 
 } // namespace quillmere::art

@@ -65,6 +65,8 @@ public:
     SoundSynth(float seconds, bool circular);
 
     float Seconds() const { return static_cast<float>(m_Length) / kRate; }
+    // As many as Render makes.
+    std::size_t SampleCount() const { return static_cast<std::size_t>(m_Length); }
     bool Circular() const { return m_Circular; }
     // Renders the score; the same score renders the same samples every time.
     std::vector<float> Render() const;
@@ -78,8 +80,8 @@ public:
     // Scales the buffer so its loudest sample reaches peak (a silent buffer stays silent).
     void Normalise(float peak);
 
-    // With samples for a device that mixes them, else only the clip's length.
-    std::shared_ptr<engine::AudioClip> ToClip(std::string name, bool withSamples = true) const;
+    // A clip of the score's length without samples, for a device that does not mix.
+    std::shared_ptr<engine::AudioClip> ToClip(std::string name) const;
 
     static float NoteFrequency(int midiNote);
 

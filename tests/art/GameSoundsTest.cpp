@@ -134,3 +134,53 @@ TEST(SoundLibraryTest, ClipsAreMadeOnFirstUseSharedAndRenderedOnlyWhenAsked) {
     EXPECT_FLOAT_EQ(library.Curve("fade")->Evaluate(1.0f), 0.0f);
     EXPECT_EQ(library.Curve("missing"), nullptr);
 }
+
+// Made on the library's own thread, every game sound is sample for sample the
+// one its score renders at once, with the length such a clip had.
+TEST(SoundLibraryTest, SoundsMadeOnItsOwnThreadAreTheOnesRenderedAtOnce) {
+    const std::vector<std::pair<std::string, SoundSynth (*)()>> sounds = {
+        {GameSounds::Music, &GameSounds::MusicLoop},
+        {GameSounds::Erase, &GameSounds::EraseSound},
+        {GameSounds::WorldUnlock, &GameSounds::WorldUnlockSound},
+        {GameSounds::ButtonClick, &GameSounds::ButtonClickSound},
+        {GameSounds::Undo, &GameSounds::UndoSound},
+        {GameSounds::TileRotate, &GameSounds::TileRotateSound},
+        {GameSounds::QuestCompleted, &GameSounds::QuestCompletedSound},
+        {GameSounds::LevelCleared, &GameSounds::LevelClearedSound},
+        {GameSounds::Crown, &GameSounds::CrownSound},
+        {GameSounds::Star, &GameSounds::StarSound},
+        {GameSounds::Screenshot, &GameSounds::ScreenshotSound},
+    };
+    SoundLibrary library;
+    library.withSamples = true;
+    GameSounds::Register(library);
+    std::vector<SoundLibrary::Clip> clips;
+    for (const auto& [name, make] : sounds) clips.push_back(library.Find(name));
+    const auto drop = library.Find(std::string(GameSounds::TileDropPrefix) + "1");
+    for (std::size_t i = 0; i < sounds.size(); ++i) {
+        SCOPED_TRACE(sounds[i].first);
+        const std::vector<float> rendered = sounds[i].second().Render();
+        ASSERT_NE(clips[i], nullptr);
+        EXPECT_EQ(clips[i]->Length(), engine::AudioClip("at once", SoundSynth::kRate, 1, rendered).Length());
+        const auto samples = clips[i]->Samples();
+        EXPECT_TRUE(std::equal(samples.begin(), samples.end(), rendered.begin(), rendered.end()));
+        EXPECT_EQ(clips[i]->ReadySamples().size(), rendered.size());
+        EXPECT_EQ(library.Find(sounds[i].first), clips[i]);
+    }
+    const std::vector<float> dropRendered = GameSounds::TileDropSound(1).Render();
+    const auto dropSamples = drop->Samples();
+    EXPECT_TRUE(std::equal(dropSamples.begin(), dropSamples.end(), dropRendered.begin(), dropRendered.end()));
+    EXPECT_EQ(library.SynthesisedCount(), sounds.size() + 1);
+}
+
+// A library let go while its thread still has sounds to make finishes them first.
+TEST(SoundLibraryTest, ClipsOutliveTheLibraryWithTheirSamples) {
+    SoundLibrary::Clip music;
+    {
+        SoundLibrary library;
+        library.withSamples = true;
+        GameSounds::Register(library);
+        music = library.Find(GameSounds::Music);
+    }
+    EXPECT_EQ(music->Samples().size(), GameSounds::MusicLoop().SampleCount());
+}

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <future>
 #include <memory>
+#include <thread>
+#include <vector>
 
 #include "engine/AudioDevice.h"
 #include "engine/AudioSource.h"
@@ -132,6 +135,24 @@ TEST_F(AudioTest, ClipLengthFollowsItsSamplesWhichReadEmptyWhileUnloaded) {
     EXPECT_TRUE(clip.Samples().empty());
     clip.LoadAudioData();
     EXPECT_EQ(clip.Samples().size(), 300u);
+}
+
+// The mixer asks without waiting: a clip still being made is silent, then sounds.
+TEST_F(AudioTest, AClipMadeElsewhereKnowsItsLengthAtOnceAndItsSamplesOnceMade) {
+    std::promise<std::vector<float>> made;
+    const AudioClip clip("tone", 100, 2, 300, made.get_future());
+    EXPECT_FLOAT_EQ(clip.Length(), AudioClip("same", 100, 2, std::vector<float>(300)).Length());
+    EXPECT_TRUE(clip.ReadySamples().empty());
+    made.set_value(std::vector<float>(300, 0.5f));
+    ASSERT_EQ(clip.ReadySamples().size(), 300u);
+    EXPECT_FLOAT_EQ(clip.ReadySamples()[299], 0.5f);
+
+    // Asked for with waiting, they are there as soon as they are made.
+    std::promise<std::vector<float>> later;
+    const AudioClip waited("tone", 100, 1, 2, later.get_future());
+    std::thread maker([&later] { later.set_value({0.25f, -0.25f}); });
+    EXPECT_EQ(waited.Samples().size(), 2u);
+    maker.join();
 }
 
 TEST_F(AudioTest, ADestroyedSourceLeavesTheDevice) {

@@ -75,7 +75,8 @@ void SdlAudioDevice::AfterLateUpdate(Runtime& runtime) {
         voice.source = source;
         voice.play = start->second.play;
         voice.clip = source->Clip();
-        voice.samples = source->Clip()->Samples();
+        // A clip still being made is silent until it is ready, then starts.
+        voice.samples = source->Clip()->ReadySamples();
         voice.volume = source->mute ? 0.0f : source->Volume();
         voice.pitch = source->Pitch();
         voice.loop = source->loop;
