@@ -19,6 +19,9 @@ constexpr double IdleFrameSeconds = 1.0 / 60.0;
 // frames come this far apart: what moves is drawn as often as before, but
 // the game steps half as often.
 constexpr double RestingFrameSeconds = 1.0 / 30.0;
+// Frames without any input before the game rests: a player pressing keys or
+// buttons one after another is answered at the full rate throughout.
+constexpr int QuietFramesBeforeRest = 30;
 
 } // namespace
 
@@ -39,6 +42,7 @@ std::unique_ptr<DesktopApp> DesktopApp::Open(Runtime& runtime, const WindowOptio
 
 void DesktopApp::Poll() {
     m_Input->Poll(m_Runtime);
+    m_QuietFrames = m_Input->HadEvents() ? 0 : m_QuietFrames + 1;
     if (m_Input->TakeFullscreenRequest()) {
         m_Window->ToggleFullscreen();
         m_Input->UpdateScreen(m_Runtime);
@@ -57,7 +61,7 @@ bool DesktopApp::Frame(float deltaSeconds, const std::function<void()>& beforeSt
 }
 
 bool DesktopApp::Resting() const {
-    return m_Renderer && (m_Renderer->Calm() || !m_Renderer->Drew()) && !m_Input->HadEvents();
+    return m_Renderer && (m_Renderer->Calm() || !m_Renderer->Drew()) && m_QuietFrames >= QuietFramesBeforeRest;
 }
 
 void DesktopApp::Draw() {

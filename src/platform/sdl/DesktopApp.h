@@ -34,7 +34,8 @@ public:
     int Run();
 
     // Whether the last frame changed only a few small things, or nothing, and
-    // no one touched the game: then the game's own loop rests between frames.
+    // no one touched the game for a while: then the game's own loop rests
+    // between frames.
     bool Resting() const;
 
     // Reads back the window's picture (call after a frame's draw, before Present).
@@ -60,6 +61,8 @@ private:
 
     Runtime& m_Runtime;
     std::chrono::steady_clock::time_point m_FrameStarted;
+    // Frames polled since the last input.
+    int m_QuietFrames = 0;
     std::unique_ptr<SdlWindow> m_Window;
     std::unique_ptr<SdlInput> m_Input;
     std::unique_ptr<GlRenderer> m_Renderer;

@@ -92,17 +92,24 @@ TEST_F(DesktopAppTest, AStillFrameDrawsNothingButItsPictureReadsBack) {
 }
 
 // The game's own loop slows down only while nothing much moves and no one
-// touches the game.
+// has touched the game for half a second of frames.
 TEST_F(DesktopAppTest, RestsWhileNothingButSmallThingsMoveAndNoOneTouchesIt) {
+    // The frames run until the loop would rest (at most a hundred).
+    const auto framesUntilRest = [this] {
+        int frames = 0;
+        for (; frames < 100 && !app->Resting(); ++frames) {
+            EXPECT_TRUE(app->Frame(1.0f / 60.0f));
+            app->Present();
+        }
+        return frames;
+    };
     ASSERT_TRUE(app->Frame(1.0f / 60.0f));
     app->Present();
     EXPECT_FALSE(app->Resting());
-    for (int frame = 0; frame < 3; ++frame) {
-        ASSERT_TRUE(app->Frame(1.0f / 60.0f));
-        app->Present();
-    }
+    const int first = framesUntilRest();
+    EXPECT_GE(first, 20);
+    EXPECT_LE(first, 40);
     EXPECT_FALSE(app->Renderer().Drew());
-    EXPECT_TRUE(app->Resting());
 
     SDL_Event key{};
     key.type = SDL_KEYDOWN;
@@ -111,8 +118,9 @@ TEST_F(DesktopAppTest, RestsWhileNothingButSmallThingsMoveAndNoOneTouchesIt) {
     ASSERT_EQ(SDL_PushEvent(&key), 1);
     ASSERT_TRUE(app->Frame(1.0f / 60.0f));
     EXPECT_FALSE(app->Resting());
-    ASSERT_TRUE(app->Frame(1.0f / 60.0f));
-    EXPECT_TRUE(app->Resting());
+    const int afterKey = framesUntilRest();
+    EXPECT_GE(afterKey, 20);
+    EXPECT_LE(afterKey, 40);
 
     // Half the window changing is no small thing.
     runtime.FindObjectsOfType<Image>().front()->color = Color{0.0f, 1.0f, 0.0f, 1.0f};
