@@ -21,9 +21,23 @@ float SafeW(float w) {
     return w < 0.0f ? -kTiny : kTiny;
 }
 
+// Cameras alive in any runtime. A screen without any (the menus) asks for
+// the main camera every frame; it is told there is none without a search
+// through every component.
+int liveCameras = 0;
+
 } // namespace
 
+Camera::Camera() {
+    ++liveCameras;
+}
+
+Camera::~Camera() {
+    --liveCameras;
+}
+
 Camera* Camera::Main() {
+    if (liveCameras == 0) return nullptr;
     std::vector<Camera*> cameras = Runtime::Current().FindObjectsOfType<Camera>();
     for (Camera* camera : cameras)
         if (camera->GetGameObject().CompareTag(kMainCameraTag)) return camera;

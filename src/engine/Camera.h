@@ -30,6 +30,11 @@ class Camera : public Component {
 public:
     static constexpr const char* kMainCameraTag = "MainCamera";
 
+    Camera();
+    ~Camera() override;
+    Camera(const Camera&) = delete;
+    Camera& operator=(const Camera&) = delete;
+
     // The first enabled camera (in creation order) on an active object tagged
     // "MainCamera", else the first enabled camera, else null.
     static Camera* Main();
