@@ -87,7 +87,7 @@ int DesktopApp::Run() {
     // A swap that waits for the screen paces the frames; without one (no
     // vsync, or nothing new to present) a frame waits out the rest of its
     // sixtieth of a second instead of spinning, and a resting frame the rest
-    // of its thirtieth. Any input ends the wait at once.
+    // of its thirtieth, which any input ends at once.
     const bool vsync = SDL_GL_GetSwapInterval() != 0;
     while (Frame(delta)) {
         Present();
@@ -95,7 +95,11 @@ int DesktopApp::Run() {
         if (!vsync || resting || (m_Renderer && !m_Renderer->Drew())) {
             const double frame = resting ? RestingFrameSeconds : IdleFrameSeconds;
             const double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) / frequency;
-            if (spent < frame) SDL_WaitEventTimeout(nullptr, static_cast<int>((frame - spent) * 1000.0));
+            const int wait = static_cast<int>((std::max(frame - spent, 0.0)) * 1000.0);
+            // Only a rest waits on the events: a quick frame's sleep leaves
+            // them, and a controller's buttons, to the next frame's reading.
+            if (wait > 0 && resting) SDL_WaitEventTimeout(nullptr, wait);
+            if (wait > 0 && !resting) SDL_Delay(static_cast<Uint32>(wait));
         }
         const Uint64 now = SDL_GetPerformanceCounter();
         // A long stall (a dragged window, a breakpoint) counts as one slow frame, not a jump.
