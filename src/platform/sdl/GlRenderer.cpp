@@ -145,7 +145,6 @@ void GlRenderer::Render(Runtime& runtime, glm::ivec2 drawableSize) {
         glm::max(glm::ivec2(glm::round(glm::vec2(drawableSize) * settings.RenderScale())), glm::ivec2(1));
     bool resized = m_Scene.Resize(sceneSize, true);
     resized = m_Smoothed.Resize(sceneSize, false) || resized;
-    resized = m_Layered.Resize(sceneSize, true) || resized;
 
     const Camera* camera = Camera::Main();
     if (camera) {
@@ -206,6 +205,11 @@ void GlRenderer::Render(Runtime& runtime, glm::ivec2 drawableSize) {
 
     const RenderTarget* scenePicture = m_Unsmoothed ? &m_Scene : &m_Smoothed;
     const RenderTarget* source = scenePicture;
+    // The layer goes into whichever of the two pictures the settled scene
+    // does not show from: the other holds the scene unsmoothed, no longer
+    // needed once smoothed, or the smoothing not yet made. It tests against
+    // the scene's own depth.
+    m_Layered.Share(sceneSize, (m_Unsmoothed ? m_Smoothed : m_Scene).Colour(), m_Scene.Depth());
     // The scene's pixels that look different from the last frame's.
     PixelRegion sceneChange;
     if (camera) m_Overlay.Build(runtime, *m_Textures, view.position, view.right, view.up, view.mask);
@@ -228,6 +232,7 @@ void GlRenderer::Render(Runtime& runtime, glm::ivec2 drawableSize) {
         m_LayerKept = false;
         m_LayerArea.Update({});
     }
+    if (m_List.Moving().empty()) m_DepthAside.Release();
     // The window's picture is kept whole offscreen. A frame in which neither
     // the scene, its grading nor the interface changed draws nothing and is
     // not presented; one in which a few things changed draws their pixels
@@ -634,18 +639,29 @@ void GlRenderer::Smooth() {
 void GlRenderer::DrawLayer(Runtime& runtime, const View& view, const RenderSettings& settings,
                            const RenderTarget& under, const PixelRect& area) {
     // The settled picture with its depth, so what moves hides behind the
-    // board where it should. What moves writes depth, so it gets a copy of
-    // the settled depth; the see-through layer only tests against it, so
-    // without moving meshes it reads the settled depth where it is.
-    const bool moving = !m_List.Moving().empty();
-    m_Layered.BorrowDepth(moving ? 0u : m_Scene.Depth());
+    // board where it should. What moves writes depth into the settled depth
+    // itself, only over its own pixels, which are kept aside before and put
+    // back once the layer is drawn: a copy of the whole depth would cost
+    // another window-size picture.
+    PixelRect moved;
+    for (const MeshBatch& batch : m_List.Moving())
+        for (const MeshInstance& instance : batch.instances) moved = moved.United(OnScreen(view, batch.mesh, instance));
+    const PixelRect written{glm::max(moved.min, area.min), glm::min(moved.max, area.max)};
+    const bool moving = !written.Empty();
+    const PixelRect kept{glm::ivec2(0), written.max - written.min};
     m_Layered.CopyColour(under, area);
-    if (moving) m_Layered.CopyDepth(m_Scene, area);
+    if (moving) {
+        m_DepthAside.Resize(glm::max(m_DepthAside.Size(), kept.max), true, false);
+        m_DepthAside.CopyDepth(m_Scene, written, kept.min);
+    }
     m_Layered.Bind();
     glViewport(view.viewport.x, view.viewport.y, view.viewport.z, view.viewport.w);
     glEnable(GL_SCISSOR_TEST);
+    if (moving) {
+        Scissor(written);
+        DrawOpaque(runtime, view, settings, m_List.Moving());
+    }
     Scissor(area);
-    if (moving) DrawOpaque(runtime, view, settings, m_List.Moving());
 
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
@@ -682,6 +698,7 @@ void GlRenderer::DrawLayer(Runtime& runtime, const View& view, const RenderSetti
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
+    if (moving) m_Scene.CopyDepth(m_DepthAside, kept, written.min);
 }
 
 void GlRenderer::DrawOverlay(const View& view) {

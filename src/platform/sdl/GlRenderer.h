@@ -57,8 +57,8 @@ struct RenderStats {
 //      most of the time, and the smoothing only once the scene stands still;
 //   3. the opaque meshes that moved lately (a dragged tile, a rising hex),
 //      then the see-through meshes, sprites, lines and particles, over a copy
-//      of that picture and its depth, again only when they or the picture
-//      under them changed;
+//      of that picture and against its depth, again only when they or the
+//      picture under them changed;
 //   4. the picture scaled to the window with the post-processing volume's grading;
 //   5. the interface on top; while whole pictures follow one another (the
 //      view turning, the weather fading), from a picture of it kept while
@@ -168,7 +168,11 @@ private:
     GlProgram m_Finish[FinishVariants];
     RenderTarget m_Scene;
     RenderTarget m_Smoothed;
+    // Draws into the textures of the two above.
     RenderTarget m_Layered;
+    // The settled depth under what moves, while the layer draws over it; as
+    // large as the largest part that needed it, let go once nothing moves.
+    RenderTarget m_DepthAside;
     // The window's finished picture (scene, grading, interface), kept so a
     // frame can draw only what changed, where the window's own buffer does not keep it.
     RenderTarget m_Final;

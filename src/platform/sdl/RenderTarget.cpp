@@ -11,31 +11,41 @@ RenderTarget::~RenderTarget() {
 }
 
 void RenderTarget::Release() {
-    if (m_Colour) glDeleteTextures(1, &m_Colour);
-    if (m_Depth) glDeleteTextures(1, &m_Depth);
+    if (m_Owns && m_Colour) glDeleteTextures(1, &m_Colour);
+    if (m_Owns && m_Depth) glDeleteTextures(1, &m_Depth);
     if (m_Framebuffer) glDeleteFramebuffers(1, &m_Framebuffer);
-    m_Colour = m_Depth = m_Framebuffer = m_Attached = 0;
+    m_Colour = m_Depth = m_Framebuffer = 0;
     m_Size = glm::ivec2(0);
+    m_Owns = true;
 }
 
-bool RenderTarget::Resize(glm::ivec2 size, bool withDepth) {
-    size = glm::max(size, glm::ivec2(1));
-    if (size == m_Size && withDepth == m_HasDepth && m_Framebuffer) return false;
-    Release();
-    m_Size = size;
-    m_HasDepth = withDepth;
-    glGenFramebuffers(1, &m_Framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
-
+void RenderTarget::MakeColour() {
     glGenTextures(1, &m_Colour);
     glBindTexture(GL_TEXTURE_2D, m_Colour);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_Size.x, m_Size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_Colour, 0);
+}
 
+bool RenderTarget::Resize(glm::ivec2 size, bool withDepth, bool withColour) {
+    size = glm::max(size, glm::ivec2(1));
+    if (size == m_Size && withDepth == m_HasDepth && withColour == m_HasColour && m_Framebuffer && m_Owns) return false;
+    Release();
+    m_Size = size;
+    m_HasDepth = withDepth;
+    m_HasColour = withColour;
+    glGenFramebuffers(1, &m_Framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
+    if (withColour) {
+        MakeColour();
+    } else {
+        // A depth-only framebuffer reads and draws no colour.
+        glDrawBuffer(GL_NONE);
+        glReadBuffer(GL_NONE);
+    }
     if (withDepth) {
         glGenTextures(1, &m_Depth);
         glBindTexture(GL_TEXTURE_2D, m_Depth);
@@ -44,7 +54,6 @@ bool RenderTarget::Resize(glm::ivec2 size, bool withDepth) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, m_Depth, 0);
-        m_Attached = m_Depth;
     }
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         Log::Error("an offscreen framebuffer is incomplete");
@@ -52,12 +61,18 @@ bool RenderTarget::Resize(glm::ivec2 size, bool withDepth) {
     return true;
 }
 
-void RenderTarget::BorrowDepth(unsigned depthTexture) {
-    const unsigned wanted = depthTexture ? depthTexture : m_Depth;
-    if (wanted == m_Attached) return;
+void RenderTarget::Share(glm::ivec2 size, unsigned colour, unsigned depth) {
+    if (m_Owns) Release();
+    m_Owns = false;
+    m_Size = size;
+    m_HasDepth = depth != 0;
+    if (!m_Framebuffer) glGenFramebuffers(1, &m_Framebuffer);
+    if (colour == m_Colour && depth == m_Depth) return;
     glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, wanted, 0);
-    m_Attached = wanted;
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour, 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth, 0);
+    m_Colour = colour;
+    m_Depth = depth;
 }
 
 namespace {
@@ -67,18 +82,18 @@ namespace {
 // full-screen pass. Asked once: copies run every frame something moves, and
 // the game draws with one driver for its whole run.
 void CopyTexture(unsigned from, unsigned fromFramebuffer, unsigned to, unsigned toFramebuffer, const PixelRect& area,
-                 GLbitfield buffer) {
+                 glm::ivec2 at, GLbitfield buffer) {
     if (area.Empty()) return;
     static const bool direct = epoxy_gl_version() >= 43 || epoxy_has_gl_extension("GL_ARB_copy_image");
     const glm::ivec2 o = area.min;
     const glm::ivec2 size = area.max - area.min;
     if (direct) {
-        glCopyImageSubData(from, GL_TEXTURE_2D, 0, o.x, o.y, 0, to, GL_TEXTURE_2D, 0, o.x, o.y, 0, size.x, size.y, 1);
+        glCopyImageSubData(from, GL_TEXTURE_2D, 0, o.x, o.y, 0, to, GL_TEXTURE_2D, 0, at.x, at.y, 0, size.x, size.y, 1);
         return;
     }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, fromFramebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, toFramebuffer);
-    glBlitFramebuffer(o.x, o.y, area.max.x, area.max.y, o.x, o.y, area.max.x, area.max.y, buffer, GL_NEAREST);
+    glBlitFramebuffer(o.x, o.y, area.max.x, area.max.y, at.x, at.y, at.x + size.x, at.y + size.y, buffer, GL_NEAREST);
 }
 
 } // namespace
@@ -88,17 +103,16 @@ void RenderTarget::CopyColour(const RenderTarget& from) const {
 }
 
 void RenderTarget::CopyColour(const RenderTarget& from, const PixelRect& area) const {
-    CopyTexture(from.m_Colour, from.m_Framebuffer, m_Colour, m_Framebuffer, area.Clipped(glm::min(m_Size, from.m_Size)),
-                GL_COLOR_BUFFER_BIT);
+    const PixelRect part = area.Clipped(glm::min(m_Size, from.m_Size));
+    CopyTexture(from.m_Colour, from.m_Framebuffer, m_Colour, m_Framebuffer, part, part.min, GL_COLOR_BUFFER_BIT);
 }
 
-void RenderTarget::CopyDepth(const RenderTarget& from) const {
-    CopyDepth(from, PixelRect::Whole(glm::min(m_Size, from.m_Size)));
-}
-
-void RenderTarget::CopyDepth(const RenderTarget& from, const PixelRect& area) const {
-    CopyTexture(from.m_Depth, from.m_Framebuffer, m_Depth, m_Framebuffer, area.Clipped(glm::min(m_Size, from.m_Size)),
-                GL_DEPTH_BUFFER_BIT);
+void RenderTarget::CopyDepth(const RenderTarget& from, const PixelRect& area, glm::ivec2 at) const {
+    // Kept inside both: the part of `area` that fits in `from` and, moved to `at`, in this one.
+    PixelRect part = area.Clipped(from.m_Size);
+    const PixelRect there = PixelRect{part.min - area.min + at, part.max - area.min + at}.Clipped(m_Size);
+    part = {there.min - at + area.min, there.max - at + area.min};
+    CopyTexture(from.m_Depth, from.m_Framebuffer, m_Depth, m_Framebuffer, part, there.min, GL_DEPTH_BUFFER_BIT);
 }
 
 void RenderTarget::Bind() const {

@@ -6,7 +6,8 @@
 
 namespace engine::sdl {
 
-// An offscreen framebuffer: an RGBA colour texture and, optionally, a depth texture.
+// An offscreen framebuffer: an RGBA colour texture and, optionally, a depth
+// texture (or that alone), its own or another target's.
 class RenderTarget {
 public:
     RenderTarget() = default;
@@ -14,16 +15,16 @@ public:
     RenderTarget(const RenderTarget&) = delete;
     RenderTarget& operator=(const RenderTarget&) = delete;
 
-    // Rebuilds the textures when the size changed; true when it did.
-    bool Resize(glm::ivec2 size, bool withDepth);
-    // Draws against another target's depth texture instead of its own (0 goes back to its own).
-    void BorrowDepth(unsigned depthTexture);
-    // Copies another target's colour, or depth, of the same size into this
-    // one: all of it, or the pixels of `area` only.
+    // Rebuilds the textures when the size (or what it holds) changed; true when it did.
+    bool Resize(glm::ivec2 size, bool withDepth, bool withColour = true);
+    // Draws into textures of other targets, of that size, and holds none of its own.
+    void Share(glm::ivec2 size, unsigned colour, unsigned depth);
+    // Copies another target's colour of the same size into this one: all of
+    // it, or the pixels of `area` only.
     void CopyColour(const RenderTarget& from) const;
     void CopyColour(const RenderTarget& from, const PixelRect& area) const;
-    void CopyDepth(const RenderTarget& from) const;
-    void CopyDepth(const RenderTarget& from, const PixelRect& area) const;
+    // Copies the depth of `area` of another target to this one's, from `at` on.
+    void CopyDepth(const RenderTarget& from, const PixelRect& area, glm::ivec2 at) const;
     // Lets the textures go; the next Resize makes them again.
     void Release();
     void Bind() const;
@@ -38,13 +39,16 @@ public:
     unsigned Framebuffer() const { return m_Framebuffer; }
 
 private:
+    void MakeColour();
+
     glm::ivec2 m_Size{0};
     unsigned m_Framebuffer = 0;
     unsigned m_Colour = 0;
     unsigned m_Depth = 0;
     bool m_HasDepth = false;
-    // The depth texture attached now: its own, or one borrowed.
-    unsigned m_Attached = 0;
+    bool m_HasColour = true;
+    // Whether the textures are its own, to let go with it.
+    bool m_Owns = true;
 };
 
 } // namespace engine::sdl
