@@ -250,14 +250,16 @@ void GlRenderer::Render(Runtime& runtime, glm::ivec2 drawableSize) {
     if (m_AwaitingCheck) CheckWindowKeeps(drawableSize);
     // Where the window keeps its picture from swap to swap, its back buffer
     // is the kept picture: frames draw straight into it, which saves a copy
-    // of the whole picture a frame and the memory of a picture kept beside it.
-    const bool direct = m_WindowKeeps == Keeps::Yes;
+    // of the whole picture a frame and the memory of a picture kept beside
+    // it. Until that is known, frames draw straight into it too, each whole.
+    const bool direct = m_WindowKeeps != Keeps::No;
     if (direct) m_Final.Release();
     const bool finalResized = !direct && m_Final.Resize(drawableSize, false);
     // Whether the scene's picture or its grading changed since the last frame.
     const bool sceneMoved = final.Value() != m_FinalHash || !sceneChange.Empty();
     const bool wholePicture = capturing || m_AlwaysRedraw || finalResized || final.Value() != m_FinalHash ||
-                              (direct && !m_WindowMatches) || (m_FromKeptInterface && !sceneMoved);
+                              (direct && !m_WindowMatches) || m_WindowKeeps == Keeps::Unknown ||
+                              (m_FromKeptInterface && !sceneMoved);
     PixelRegion change;
     if (wholePicture) {
         change.Add(PixelRect::Whole(drawableSize));
@@ -309,9 +311,9 @@ void GlRenderer::Render(Runtime& runtime, glm::ivec2 drawableSize) {
         if (!keptInterface)
             m_Interface->Submit(drawableSize, change.Covers(drawableSize) ? std::vector<PixelRect>{} : change.Rects());
         if (direct)
-            m_WindowMatches = true;
+            KeptByWindow(drawableSize);
         else
-            ToWindow(change, drawableSize);
+            ToWindow(drawableSize);
         m_FinalHash = final.Value();
         ++m_Stats.finalRedraws;
         if (change.Covers(drawableSize)) ++m_Stats.wholePictures;
@@ -550,19 +552,27 @@ void GlRenderer::Presented() {
     m_AwaitingCheck = m_WindowMatches && m_WindowKeeps == Keeps::Unknown;
 }
 
-void GlRenderer::CheckWindowKeeps(glm::ivec2 drawableSize) {
-    // A row across the middle of the window's back buffer, which was given
-    // the kept picture before the last swap, against that picture.
-    m_AwaitingCheck = false;
-    const int row = drawableSize.y / 2;
-    std::vector<std::uint8_t> window(static_cast<std::size_t>(drawableSize.x) * 4);
-    std::vector<std::uint8_t> kept(window.size());
+std::vector<std::uint8_t> GlRenderer::WindowRow(glm::ivec2 drawableSize) {
+    std::vector<std::uint8_t> row(static_cast<std::size_t>(drawableSize.x) * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    glReadPixels(0, row, drawableSize.x, 1, GL_RGBA, GL_UNSIGNED_BYTE, window.data());
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Final.Framebuffer());
-    glReadPixels(0, row, drawableSize.x, 1, GL_RGBA, GL_UNSIGNED_BYTE, kept.data());
-    bool same = true;
+    glReadPixels(0, drawableSize.y / 2, drawableSize.x, 1, GL_RGBA, GL_UNSIGNED_BYTE, row.data());
+    return row;
+}
+
+void GlRenderer::KeptByWindow(glm::ivec2 drawableSize) {
+    m_WindowMatches = true;
+    // A row of what was given, to find it again after the swap.
+    if (m_WindowKeeps == Keeps::Unknown) m_GivenRow = WindowRow(drawableSize);
+}
+
+void GlRenderer::CheckWindowKeeps(glm::ivec2 drawableSize) {
+    // A row across the middle of the window's back buffer, which was given
+    // a whole picture before the last swap, against that picture's row.
+    m_AwaitingCheck = false;
+    const std::vector<std::uint8_t> window = WindowRow(drawableSize);
+    const std::vector<std::uint8_t>& kept = m_GivenRow;
+    bool same = kept.size() == window.size();
     for (std::size_t i = 0; i < window.size() && same; i += 4)
         same = window[i] == kept[i] && window[i + 1] == kept[i + 1] && window[i + 2] == kept[i + 2];
     if (!same) {
@@ -572,19 +582,14 @@ void GlRenderer::CheckWindowKeeps(glm::ivec2 drawableSize) {
         m_WindowKeeps = Keeps::Yes;
         Log::Info("the window's back buffer keeps its picture from swap to swap: frames give it what changed only");
     }
+    if (m_WindowKeeps != Keeps::Unknown) m_GivenRow = {};
 }
 
-void GlRenderer::ToWindow(const PixelRegion& change, glm::ivec2 drawableSize) {
+void GlRenderer::ToWindow(glm::ivec2 drawableSize) {
+    // Only a window known to lose its picture at a swap gets the kept one:
+    // all of it, every frame.
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Final.Framebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    // Where the window is known to keep its picture from swap to swap, only
-    // the changed pixels go to it: a copy of the whole costs a full-screen pass.
-    if (m_WindowKeeps == Keeps::Yes && m_WindowMatches && !change.Covers(drawableSize)) {
-        for (const PixelRect& r : change.Rects())
-            glBlitFramebuffer(r.min.x, r.min.y, r.max.x, r.max.y, r.min.x, r.min.y, r.max.x, r.max.y,
-                              GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        return;
-    }
     glBlitFramebuffer(0, 0, drawableSize.x, drawableSize.y, 0, 0, drawableSize.x, drawableSize.y, GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);
     m_WindowMatches = true;

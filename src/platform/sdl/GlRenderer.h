@@ -135,8 +135,11 @@ private:
     static void Scissor(const PixelRect& area);
     // Whether the window's back buffer still holds, after a swap, the picture it was given before it.
     void CheckWindowKeeps(glm::ivec2 drawableSize);
-    // Gives the window the kept picture, or only its changed pixels where the window keeps the rest.
-    void ToWindow(const PixelRegion& change, glm::ivec2 drawableSize);
+    // The window's back buffer holds the whole picture a frame drew straight into it.
+    void KeptByWindow(glm::ivec2 drawableSize);
+    static std::vector<std::uint8_t> WindowRow(glm::ivec2 drawableSize);
+    // Gives the window the whole kept picture.
+    void ToWindow(glm::ivec2 drawableSize);
     void DrawSettled(Runtime& runtime, const View& view, const RenderSettings& settings);
     void DrawOpaque(Runtime& runtime, const View& view, const RenderSettings& settings,
                     const std::vector<MeshBatch>& batches);
@@ -200,6 +203,8 @@ private:
     static constexpr int WindowChecks = 3;
     Keeps m_WindowKeeps = Keeps::Unknown;
     int m_WindowChecks = 0;
+    // A row across the middle of the last whole picture given while that is not known.
+    std::vector<std::uint8_t> m_GivenRow;
     // Whether the window's back buffer was last given the whole kept picture, and a swap since asks to check it.
     bool m_WindowMatches = false;
     bool m_AwaitingCheck = false;
