@@ -86,6 +86,11 @@ int RunPlay(std::span<const std::string> args) {
     std::string shown;
     auto app = RenderCommandSupport::Open(runtime, "play", size, true, request, shown, arguments.Flag("fullscreen"));
     if (!app) return 1;
+    if (const std::string problem = RenderCommandSupport::NotOnScreen(*app);
+        !problem.empty() && arguments.Text("shot")) {
+        std::cerr << "quillmere play: --shot: " << problem << '\n';
+        return 1;
+    }
     if (auto file = arguments.Text("virtual-pad")) {
         auto pad = std::make_unique<engine::sdl::VirtualPad>();
         std::string error;

@@ -130,6 +130,13 @@ std::unique_ptr<engine::sdl::DesktopApp> RenderCommandSupport::OpenWindow(engine
     return app;
 }
 
+std::string RenderCommandSupport::NotOnScreen(engine::sdl::DesktopApp& app) {
+    if (app.Window().Presents()) return "";
+    return "the \"" + app.Window().VideoDriver() +
+           "\" video driver shows no window, so no picture of the game's window can be taken; run under a display "
+           "(for example xvfb-run -a -s \"-screen 0 1920x1920x24\")";
+}
+
 } // namespace quillmere
 
 #endif

@@ -39,6 +39,9 @@ public:
     // it yet; null after printing why not.
     static std::unique_ptr<engine::sdl::DesktopApp> OpenWindow(engine::Runtime& runtime, const std::string& command,
                                                                glm::ivec2 size, bool vsync, bool fullscreen = false);
+    // Why a picture of the window would not be the game's (its video driver,
+    // asked for on purpose, shows nothing), or empty when it is on a screen.
+    static std::string NotOnScreen(engine::sdl::DesktopApp& app);
 };
 
 } // namespace quillmere

@@ -2,8 +2,11 @@
 
 #include "app/ReplayWindow.h"
 
+#include <algorithm>
+
 #include "app/GameSceneLoader.h"
 #include "app/RenderCommandSupport.h"
+#include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "platform/sdl/DesktopApp.h"
 #include "platform/sdl/Screenshot.h"
@@ -14,6 +17,14 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
+std::string FirstError(const engine::LogCapture& log, std::string otherwise) {
+    const auto& entries = log.Entries();
+    const auto error = std::find_if(entries.begin(), entries.end(), [](const engine::Log::Entry& entry) {
+        return entry.level == engine::LogLevel::Error;
+    });
+    return error != entries.end() ? error->message : otherwise;
+}
+
 } // namespace
 
 ReplayWindow::ReplayWindow(glm::ivec2 size, std::filesystem::path picture)
@@ -23,12 +34,13 @@ ReplayWindow::~ReplayWindow() = default;
 
 bool ReplayWindow::Dress(engine::Runtime& runtime, const Catalogue& catalogue,
                          const std::filesystem::path& contentFolder) {
+    // The bot keeps the game's log to itself: why no window opened is the replay's to tell.
+    const engine::LogCapture opening;
     m_App = RenderCommandSupport::OpenWindow(runtime, "replay", m_Size, false);
-    m_Opened = m_App != nullptr;
-    if (!m_Opened) {
-        m_Problem = "no window could be opened";
-        return false;
-    }
+    m_Problem = m_App ? RenderCommandSupport::NotOnScreen(*m_App) : FirstError(opening, "no window could be opened");
+    m_Opened = m_App && m_Problem.empty();
+    if (!m_Opened) return false;
+    m_Problem = "the level was not played";
     return GameSceneLoader::Register(runtime, catalogue, contentFolder);
 }
 

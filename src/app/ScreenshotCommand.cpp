@@ -52,6 +52,10 @@ int RunScreenshot(std::span<const std::string> args) {
     std::string shown;
     auto app = RenderCommandSupport::Open(runtime, "screenshot", size, false, request, shown);
     if (!app) return 1;
+    if (const std::string problem = RenderCommandSupport::NotOnScreen(*app); !problem.empty()) {
+        std::cerr << "quillmere screenshot: " << problem << '\n';
+        return 1;
+    }
     for (int frame = 0; frame < frames; ++frame) {
         const double now = static_cast<double>(frame) * FrameSeconds;
         if (!app->Frame(FrameSeconds, [&] { script.Feed(runtime, now); })) break;

@@ -71,7 +71,7 @@ protected:
             "--trace",        Trace().string(), "--heartbeat", (folder / "frames.txt").string()};
         all.insert(all.end(), args.begin(), args.end());
         // On a machine where many virtual screens come and go, a game can
-        // now and then not reach the test's own one and opens offscreen:
+        // now and then not reach the test's own one, and stops saying so:
         // the screen and the game are then started again.
         for (int attempt = 0; attempt < 3 && window.empty(); ++attempt) {
             if (attempt > 0) {

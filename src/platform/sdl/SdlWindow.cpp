@@ -5,6 +5,8 @@
 #include <epoxy/gl.h>
 #include <link.h>
 
+#include <cstdlib>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -57,6 +59,38 @@ std::string Text(const GLubyte* text) {
     return text ? reinterpret_cast<const char*>(text) : "?";
 }
 
+// Whether the driver was named in SDL_VIDEODRIVER (or its hint), a list
+// separated by commas.
+bool Asked(const std::string& driver) {
+    const char* hint = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    std::istringstream names(hint ? hint : "");
+    for (std::string name; std::getline(names, name, ',');)
+        if (SDL_strcasecmp(name.c_str(), driver.c_str()) == 0) return true;
+    return false;
+}
+
+std::string Variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+// Why SDL came to a driver that shows nothing, in the player's terms.
+std::string NoDisplay(const std::string& driver) {
+    const std::string x11 = Variable("DISPLAY");
+    const std::string wayland = Variable("WAYLAND_DISPLAY");
+    std::string why;
+    if (x11.empty() && wayland.empty())
+        why = "no display to show the window on: DISPLAY is not set";
+    else if (!x11.empty())
+        why = "the display \"" + x11 + "\" (DISPLAY) does not answer";
+    else
+        why = "the Wayland display \"" + wayland + "\" (WAYLAND_DISPLAY) does not answer";
+    return why + ", and SDL's \"" + driver +
+           "\" video driver would run the game with no window at all; run it on a desktop or a virtual display "
+           "(xvfb-run), or set SDL_VIDEODRIVER=" +
+           driver + " to run without a window on purpose";
+}
+
 } // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options) {
@@ -68,6 +102,12 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options) {
     const char* driver = SDL_GetCurrentVideoDriver();
     window->m_VideoDriver = driver ? driver : "none";
     Log::Info("video driver: " + window->m_VideoDriver);
+    // SDL falls back to a driver that draws into memory when no display
+    // answers: the game would then run where no one can see it.
+    if (!window->Presents() && !Asked(window->m_VideoDriver)) {
+        Log::Error(NoDisplay(window->m_VideoDriver));
+        return nullptr;
+    }
 
     RequestContext(options);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
