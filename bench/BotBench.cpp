@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <limits>
 #include <optional>
 
 #include "app/BotEstimate.h"
@@ -126,7 +127,8 @@ void BM_SearchPlacementsOfTheLargestLevel(benchmark::State& state) {
     double seconds = 0.0;
     for (auto _ : state) {
         BotSearch search({0, 1, 2, 3, 4, 5}, estimate, 3 * model->Board().GridSize());
-        const BotSearch::Found found = search.Run(*model, std::chrono::milliseconds(1000));
+        const BotSearch::Found found =
+            search.Run(*model, {std::numeric_limits<std::int64_t>::max(), std::chrono::milliseconds(1000)});
         tried += found.tried;
         seconds += found.seconds;
     }

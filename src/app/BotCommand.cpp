@@ -4,13 +4,13 @@
 #include "app/BotHome.h"
 #include "app/BotPlayer.h"
 #include "app/CommandRegistry.h"
+#include "app/SearchOptions.h"
 #include "content/AchievementsConfig.h"
 #include "content/Catalogue.h"
 #include "content/ContentLoader.h"
 #include "content/DataFolder.h"
 #include "core/WorldData.h"
 
-#include <chrono>
 #include <iostream>
 #include <string>
 #include <utility>
@@ -34,14 +34,14 @@ int RunBot(std::span<const std::string> args) {
         .AddNumber("seed", "S", "the seed of the first run (default 1); later runs count on from it", 0, 4294967295)
         .AddNumber("runs", "N", "how many runs to play of each level (default 1)", 1, 100000)
         .AddText("strategy", "NAME", "greedy (default), random or search (looks for the crown)")
-        .AddNumber("budget", "MS", "how long a search may look, in milliseconds (default 2000)", 1, 86400000)
         .AddFlag("all", "play every level of the content")
         .AddText("data", "DIR", "the content folder to play (default: the game's own)");
+    SearchOptions::Declare(arguments, "a search");
     if (auto status = arguments.Parse(args, std::cout, std::cerr)) return *status;
 
     const auto strategy = BotPlanner::StrategyNamed(arguments.Text("strategy").value_or("greedy"));
     if (!strategy) return Fail("unknown strategy \"" + *arguments.Text("strategy") + "\" (greedy, random or search)");
-    const std::chrono::milliseconds budget{arguments.Number("budget").value_or(BotPlayer::kDefaultBudget.count())};
+    const BotSearch::Budget budget = SearchOptions::Read(arguments);
     const bool all = arguments.Flag("all");
     if (!all && (!arguments.Number("world") || !arguments.Number("level")))
         return Fail("name a level with --world and --level, or play them all with --all");

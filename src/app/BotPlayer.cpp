@@ -120,10 +120,13 @@ BotResult BotPlayer::InLevel(int world, int level, std::uint32_t seed, BotStage&
 }
 
 BotResult BotPlayer::Play(int world, int level, std::uint32_t seed, BotPlanner::Strategy strategy,
-                          std::chrono::milliseconds budget) {
-    return PlayWith(world, level, seed, [&](LevelModel& model, const LevelData& data) {
-        return Plan(model, data, strategy, seed, budget);
+                          BotSearch::Budget budget) {
+    bool outOfTime = false;
+    BotResult result = PlayWith(world, level, seed, [&](LevelModel& model, const LevelData& data) {
+        return Plan(model, data, strategy, seed, budget, &outOfTime);
     });
+    result.outOfTime = outOfTime;
+    return result;
 }
 
 BotResult BotPlayer::PlayWith(int world, int level, std::uint32_t seed, const Planner& plan) {
@@ -192,7 +195,7 @@ std::optional<LevelModel> BotPlayer::ModelOf(const LevelData& level) const {
 }
 
 std::vector<BotStep> BotPlayer::Plan(LevelModel& model, const LevelData& level, BotPlanner::Strategy strategy,
-                                     std::uint32_t seed, std::chrono::milliseconds budget) {
+                                     std::uint32_t seed, BotSearch::Budget budget, bool* outOfTime) {
     const std::vector<int> turns =
         level.IsRotationDisabled() ? std::vector<int>{0} : std::vector<int>{0, 1, 2, 3, 4, 5};
     const int cap = kPlacementsPerCell * std::max(1, model.Board().GridSize());
@@ -208,6 +211,7 @@ std::vector<BotStep> BotPlayer::Plan(LevelModel& model, const LevelData& level, 
     BotEstimate estimate(level.Mode() == GameModes::Tutorial);
     BotSearch search(turns, estimate, cap);
     BotSearch::Found found = search.Run(start, budget);
+    if (outOfTime) *outOfTime = found.outOfTime;
     if (BotSearch::Score(found.level) <= BotSearch::Score(model)) return steps;
     model = found.level;
     return found.steps;

@@ -9,6 +9,7 @@
 
 #include "app/BotPlanner.h"
 #include "app/BotResult.h"
+#include "app/BotSearch.h"
 #include "rules/LevelModel.h"
 
 namespace engine {
@@ -34,7 +35,10 @@ class LevelData;
 // (the --home folder).
 class BotPlayer {
 public:
-    static constexpr std::chrono::milliseconds kDefaultBudget{2000};
+    // A search's placements, a few seconds' worth on a desktop machine (four
+    // to eight where it was chosen, under load); the minute is only a limit
+    // for a machine far slower than that.
+    static constexpr BotSearch::Budget kDefaultBudget{1000000, std::chrono::minutes(1)};
 
     BotPlayer(const Catalogue& catalogue, std::filesystem::path contentFolder);
 
@@ -42,15 +46,16 @@ public:
     using Planner = std::function<std::vector<BotStep>(LevelModel& model, const LevelData& level)>;
 
     BotResult Play(int world, int level, std::uint32_t seed, BotPlanner::Strategy strategy,
-                   std::chrono::milliseconds budget = kDefaultBudget);
+                   BotSearch::Budget budget = kDefaultBudget);
     BotResult PlayWith(int world, int level, std::uint32_t seed, const Planner& plan);
     // Plays the moves through the game and reports as the bot does.
     BotResult Replay(int world, int level, std::uint32_t seed, const std::vector<BotStep>& moves);
     // The same on a stage of the caller's (a window, say).
     BotResult Replay(int world, int level, std::uint32_t seed, const std::vector<BotStep>& moves, BotStage& stage);
-    // A whole run planned on the model alone, which is left as the run ends.
+    // A whole run planned on the model alone, which is left as the run ends;
+    // `outOfTime`, when given, tells whether a search stopped at its time limit.
     static std::vector<BotStep> Plan(LevelModel& model, const LevelData& level, BotPlanner::Strategy strategy,
-                                     std::uint32_t seed, std::chrono::milliseconds budget);
+                                     std::uint32_t seed, BotSearch::Budget budget, bool* outOfTime = nullptr);
 
 private:
     template <class Run>

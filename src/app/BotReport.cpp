@@ -76,8 +76,7 @@ std::string BotBestReport::Describe(const std::string& strategy) const {
     return strategy + " best " + std::to_string(bestRank) + ", mean " + mean + ", crown " + Share(crowns, runs);
 }
 
-int BotReport::Run(const std::filesystem::path& contentFolder, int runs, std::chrono::milliseconds budget,
-                   std::ostream& out) {
+int BotReport::Run(const std::filesystem::path& contentFolder, int runs, BotSearch::Budget budget, std::ostream& out) {
     ContentLoadResult content = ContentLoader::Load(contentFolder);
     if (!content.catalogue) return 1;
     BotHome home;
@@ -100,6 +99,10 @@ int BotReport::Run(const std::filesystem::path& contentFolder, int runs, std::ch
             out << report.Describe() << "; " << BotBestReport::Of(random).Describe("random") << "; "
                 << BotBestReport::Of(search).Describe("search") << '\n'
                 << std::flush;
+            // Not the level's fault, but its search columns would differ on another machine.
+            if (search.front().outOfTime)
+                out << "bot world " << w << " level " << l << ": the search stopped at its time limit of "
+                    << budget.time.count() << " ms before it had tried " << budget.placements << " placements\n";
             bool agrees = true;
             const std::vector<const std::vector<BotResult>*> all{&greedy, &random, &search};
             for (const std::vector<BotResult>* results : all) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/BotResult.h"
+#include "app/BotSearch.h"
 
 namespace quillmere {
 
@@ -55,8 +56,7 @@ struct BotBestReport {
 class BotReport {
 public:
     // The number of levels that do not pass; the lines go to `out`.
-    static int Run(const std::filesystem::path& contentFolder, int runs, std::chrono::milliseconds budget,
-                   std::ostream& out);
+    static int Run(const std::filesystem::path& contentFolder, int runs, BotSearch::Budget budget, std::ostream& out);
 };
 
 } // namespace quillmere

@@ -13,6 +13,7 @@ std::string BotResult::ToJson() const {
     json["undos"] = undos;
     json["completed"] = completed;
     if (!saved) json["saved"] = false;
+    if (outOfTime) json["outOfTime"] = true;
     if (!moves.empty()) json["moves"] = BotStep::ToJsonValue(moves);
     return JsonWriter::Write(json);
 }

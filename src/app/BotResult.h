@@ -25,6 +25,9 @@ struct BotResult {
     // The level's result reached the save files; when not, why.
     bool saved = true;
     std::string saveProblem;
+    // The run's search stopped at its time limit before it had tried all its
+    // placements, so another machine may find another run.
+    bool outOfTime = false;
     // The run's placements and undos, in order.
     std::vector<BotStep> moves;
     // Empty when the game, playing the moves, ended as the rules' model did;
@@ -33,7 +36,7 @@ struct BotResult {
 
     // {"world":0,"level":3,"seed":7,"rank":3,"platinum":false,"placements":21,"undos":0,"completed":true,
     // "moves":[...]}, with "saved":false before the moves when the result could not be stored (and no "moves"
-    // when there were none)
+    // when there were none) and "outOfTime":true before them when the search ran out of time
     std::string ToJson() const;
 };
 

@@ -11,11 +11,13 @@ double BotSearch::Score(const LevelModel& finished) {
     return (finished.Crown() ? 100.0 : 0.0) + 10.0 * finished.Rank() + finished.Board().OccupiedGridPercentage();
 }
 
-BotSearch::Found BotSearch::Run(const LevelModel& start, std::chrono::milliseconds budget) {
+BotSearch::Found BotSearch::Run(const LevelModel& start, Budget budget) {
     const auto began = std::chrono::steady_clock::now();
-    m_Deadline = began + budget;
+    m_Placements = budget.placements;
+    m_Deadline = began + budget.time;
     m_Tried = 0;
-    Found best{{}, start, 0, 0.0};
+    m_OutOfTime = false;
+    Found best{{}, start, 0, 0.0, false};
     bool any = false;
     for (std::size_t width = 1; width <= (1u << 16); width *= 2) {
         const bool finished = Beam(start, width, best, any);
@@ -26,8 +28,15 @@ BotSearch::Found BotSearch::Run(const LevelModel& start, std::chrono::millisecon
         best.level.End();
     }
     best.tried = m_Tried;
+    best.outOfTime = m_OutOfTime;
     best.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     return best;
+}
+
+bool BotSearch::BudgetLeft() {
+    if (m_Tried >= m_Placements) return false;
+    m_OutOfTime = std::chrono::steady_clock::now() >= m_Deadline;
+    return !m_OutOfTime;
 }
 
 bool BotSearch::Beam(const LevelModel& start, std::size_t width, Found& best, bool& any) {
@@ -53,7 +62,7 @@ bool BotSearch::Beam(const LevelModel& start, std::size_t width, Found& best, bo
                 continue;
             }
             for (const PlacementMove& move : moves) {
-                if (!TimeLeft()) return false;
+                if (!BudgetLeft()) return false;
                 LevelModel after = node.level;
                 after.Place(move);
                 ++m_Tried;

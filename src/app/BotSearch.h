@@ -19,19 +19,28 @@ class BotEstimate;
 // first crown.
 class BotSearch {
 public:
+    // How far a search looks: a count of placements tried on the model, so
+    // that it finds the same run on any machine under any load, and a time
+    // after which it stops all the same, saying so.
+    struct Budget {
+        std::int64_t placements = 0;
+        std::chrono::milliseconds time{0};
+    };
     struct Found {
         std::vector<BotStep> steps;
         LevelModel level;
         // Placements tried on the model, and the time it took.
         std::int64_t tried = 0;
         double seconds = 0.0;
+        // The time ran out before the placements did: another machine may find another run.
+        bool outOfTime = false;
     };
 
     // Runs end with the complete-level button after `cap` placements.
     BotSearch(std::vector<int> turns, const BotEstimate& estimate, int cap)
         : m_Turns(std::move(turns)), m_Estimate(estimate), m_Cap(cap) {}
 
-    Found Run(const LevelModel& start, std::chrono::milliseconds budget);
+    Found Run(const LevelModel& start, Budget budget);
 
     // Crown first, then rank, then the share of the board filled.
     static double Score(const LevelModel& finished);
@@ -43,15 +52,18 @@ private:
         double value = 0.0;
     };
 
-    // One beam of the width from the start; false when the time ran out.
+    // One beam of the width from the start; false when the budget ran out.
     bool Beam(const LevelModel& start, std::size_t width, Found& best, bool& any);
-    bool TimeLeft() const { return std::chrono::steady_clock::now() < m_Deadline; }
+    // Whether another placement may be tried; notes when the time ran out first.
+    bool BudgetLeft();
 
     std::vector<int> m_Turns;
     const BotEstimate& m_Estimate;
     int m_Cap = 0;
+    std::int64_t m_Placements = 0;
     std::chrono::steady_clock::time_point m_Deadline;
     std::int64_t m_Tried = 0;
+    bool m_OutOfTime = false;
 };
 
 } // namespace quillmere

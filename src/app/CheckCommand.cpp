@@ -5,6 +5,7 @@
 #include "app/BotPlayer.h"
 #include "app/BotReport.h"
 #include "app/CommandRegistry.h"
+#include "app/SearchOptions.h"
 #include "content/ContentCheck.h"
 #include "content/ContentLoader.h"
 #include "content/DataFolder.h"
@@ -14,7 +15,6 @@
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 
-#include <chrono>
 #include <iostream>
 #include <string>
 
@@ -41,7 +41,7 @@ int CheckContent(const std::filesystem::path& folder) {
     return ContentCheck::Run(folder, &runtime.Templates(), std::cout);
 }
 
-int PlayEveryLevel(const std::filesystem::path& folder, int runs, std::chrono::milliseconds budget) {
+int PlayEveryLevel(const std::filesystem::path& folder, int runs, BotSearch::Budget budget) {
     const int failing = BotReport::Run(folder, runs, budget, std::cout);
     if (failing == 0) {
         std::cout << "every level can be got past and finished\n";
@@ -55,9 +55,8 @@ int RunCheck(std::span<const std::string> args) {
     Arguments arguments("check", Summary);
     arguments.AddText("data", "DIR", "the content folder to check (default: the game's own)")
         .AddFlag("play", "also let the bot play every level and report how it fares")
-        .AddNumber("runs", "N", "seeded greedy and random runs per level with --play (default 20)", 1, 10000)
-        .AddNumber("budget", "MS", "how long the search run of each level may look with --play (default 2000)", 1,
-                   86400000);
+        .AddNumber("runs", "N", "seeded greedy and random runs per level with --play (default 20)", 1, 10000);
+    SearchOptions::Declare(arguments, "the search run of each level (with --play)");
     if (auto status = arguments.Parse(args, std::cout, std::cerr)) return *status;
     std::filesystem::path folder = arguments.Text("data").value_or(DataFolder::Default().string());
     if (!DataFolder::HoldsContent(folder)) {
@@ -66,7 +65,7 @@ int RunCheck(std::span<const std::string> args) {
     }
     const int status = CheckContent(folder);
     if (!arguments.Flag("play") || status != 0) return status;
-    const std::chrono::milliseconds budget{arguments.Number("budget").value_or(BotPlayer::kDefaultBudget.count())};
+    const BotSearch::Budget budget = SearchOptions::Read(arguments);
     return PlayEveryLevel(folder, static_cast<int>(arguments.Number("runs").value_or(20)), budget);
 }
 

@@ -2,6 +2,7 @@
 // crown, and one whose board no offered tile fits.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <random>
@@ -9,10 +10,15 @@
 
 #include "../content/ContentFolder.h"
 #include "../engine/TemporaryHome.h"
+#include "app/BotEstimate.h"
 #include "app/BotPlayer.h"
+#include "app/BotSearch.h"
 #include "content/Catalogue.h"
 #include "content/ContentLoader.h"
+#include "content/LevelModelBuilder.h"
 #include "core/EventsManager.h"
+#include "core/LevelData.h"
+#include "core/WorldData.h"
 #include "engine/Folders.h"
 
 namespace quillmere {
@@ -51,11 +57,12 @@ protected:
         return level;
     }
 
-    BotResult Play(int level, std::uint32_t seed, BotPlanner::Strategy strategy) {
+    BotResult Play(int level, std::uint32_t seed, BotPlanner::Strategy strategy,
+                   BotSearch::Budget budget = BotPlayer::kDefaultBudget) {
         content = ContentLoader::Load(folder.Root());
         EXPECT_TRUE(content.Ok()) << content.problems.front().ToString();
         BotPlayer player(*content.catalogue, folder.Root());
-        return player.Play(0, level, seed, strategy);
+        return player.Play(0, level, seed, strategy, budget);
     }
 
     ContentFolder folder;
@@ -129,6 +136,33 @@ TEST_F(BotPlayerTest, TheSearchDoesNoWorseThanGreedyAndAMoveTheGameWillNotTakeFa
     BotPlayer player(*content.catalogue, folder.Root());
     const BotResult replayed = player.Replay(0, 0, 1, moves);
     EXPECT_NE(replayed.disagreement.find("would not take move 1"), std::string::npos) << replayed.disagreement;
+}
+
+TEST_F(BotPlayerTest, ASearchTriesItsPlacementsOnAnyMachineAndOnlyItsTimeLimitCutsItShort) {
+    content = ContentLoader::Load(folder.Root());
+    ASSERT_TRUE(content.Ok());
+    // No crown to be found among the meadows, so the search spends all it may.
+    const LevelData& level = *content.catalogue->Worlds().Worlds().front()->Levels()[2];
+    std::optional<LevelModel> model = LevelModelBuilder::Build(*content.catalogue, level, 1);
+    ASSERT_TRUE(model);
+    model->Start();
+    const BotEstimate estimate(false);
+    const auto search = [&](BotSearch::Budget budget) {
+        return BotSearch({0, 1, 2, 3, 4, 5}, estimate, 30).Run(*model, budget);
+    };
+    const BotSearch::Found first = search({300, std::chrono::hours(1)});
+    const BotSearch::Found again = search({300, std::chrono::hours(1)});
+    EXPECT_EQ(first.tried, 300);
+    EXPECT_FALSE(first.outOfTime);
+    EXPECT_EQ(BotStep::ToJson(again.steps), BotStep::ToJson(first.steps));
+    const BotSearch::Found cut = search({300, std::chrono::milliseconds(0)});
+    EXPECT_TRUE(cut.outOfTime);
+    EXPECT_LT(cut.tried, 300);
+
+    const BotResult late = Play(2, 1, BotPlanner::Strategy::Search, {1000000, std::chrono::milliseconds(0)});
+    EXPECT_TRUE(late.outOfTime);
+    EXPECT_NE(late.ToJson().find("\"outOfTime\":true"), std::string::npos) << late.ToJson();
+    EXPECT_FALSE(Play(2, 1, BotPlanner::Strategy::Search, {300, std::chrono::hours(1)}).outOfTime);
 }
 
 TEST_F(BotPlayerTest, TheResultReadsAsOneJsonLine) {
