@@ -69,13 +69,17 @@ int RunReplay(std::span<const std::string> args) {
         .AddNumber("seed", "S", "the seed the moves were found with (default 1)", 0, 4294967295)
         .AddText("moves", "FILE", "a JSON line the bot printed, or just its \"moves\" array")
         .AddText("data", "DIR", "the content folder (default: the game's own)")
-        .AddText("screenshot", "FILE.png", "play in the game's window and write its last frame there")
+        .AddText("screenshot", "FILE.png",
+                 "play in the game's window and write its last frame there: the end page over the board")
+        .AddFlag("before-end",
+                 "with --screenshot: picture the board itself as the last tile left it, without the end page")
         .AddText("size", "WxH", "the window's size with --screenshot (default 540x960)");
     if (auto status = arguments.Parse(args, std::cout, std::cerr)) return *status;
     if (!arguments.Number("world") || !arguments.Number("level") || !arguments.Text("moves"))
         return Fail("name the level with --world and --level and the moves with --moves FILE");
     const std::optional<std::string> picture = arguments.Text("screenshot");
     if (arguments.Text("size") && !picture) return Fail("--size goes with --screenshot");
+    if (arguments.Flag("before-end") && !picture) return Fail("--before-end goes with --screenshot");
     glm::ivec2 size{540, 960};
     if (picture && !ReadScreenshotOptions(*picture, arguments.Text("size"), size)) return 2;
     std::ifstream file(*arguments.Text("moves"), std::ios::binary);
@@ -100,7 +104,8 @@ int RunReplay(std::span<const std::string> args) {
     const auto seed = static_cast<std::uint32_t>(arguments.Number("seed").value_or(1));
     if (!picture) return Report(player.Replay(world, level, seed, *moves));
 #if QUILLMERE_HAS_SDL
-    ReplayWindow window(size, *picture);
+    ReplayWindow window(size, *picture,
+                        arguments.Flag("before-end") ? ReplayWindow::Shows::Board : ReplayWindow::Shows::EndPage);
     const BotResult result = player.Replay(world, level, seed, *moves, window);
     if (!window.Opened()) {
         std::cerr << "quillmere replay: " << window.Problem() << '\n';

@@ -3,6 +3,7 @@
 #include "app/ReplayWindow.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "app/GameSceneLoader.h"
 #include "app/RenderCommandSupport.h"
@@ -10,6 +11,8 @@
 #include "engine/Runtime.h"
 #include "platform/sdl/DesktopApp.h"
 #include "platform/sdl/Screenshot.h"
+#include "ui/ObjectSwitch.h"
+#include "ui/UI_Game.h"
 
 namespace quillmere {
 
@@ -27,8 +30,8 @@ std::string FirstError(const engine::LogCapture& log, std::string otherwise) {
 
 } // namespace
 
-ReplayWindow::ReplayWindow(glm::ivec2 size, std::filesystem::path picture)
-    : m_Size(size), m_Picture(std::move(picture)) {}
+ReplayWindow::ReplayWindow(glm::ivec2 size, std::filesystem::path picture, Shows shows)
+    : m_Size(size), m_Picture(std::move(picture)), m_Shows(shows) {}
 
 ReplayWindow::~ReplayWindow() = default;
 
@@ -44,8 +47,22 @@ bool ReplayWindow::Dress(engine::Runtime& runtime, const Catalogue& catalogue,
     return GameSceneLoader::Register(runtime, catalogue, contentFolder);
 }
 
-void ReplayWindow::Leave(engine::Runtime&, bool played) {
-    if (m_App && played) {
+bool ReplayWindow::PutEndPageAway(engine::Runtime& runtime) {
+    const std::vector<UI_Game*> screens = runtime.FindObjectsOfType<UI_Game>();
+    if (screens.empty()) {
+        m_Problem = "the level's screen was not found, so its end page could not be put away";
+        return false;
+    }
+    // It came over the board with the last tile; the game page went with it.
+    for (UI_Game* screen : screens) {
+        ObjectSwitch::SetActive(screen->endGamePage, false);
+        ObjectSwitch::SetActive(screen->endGamePageTutorial, false);
+    }
+    return true;
+}
+
+void ReplayWindow::Leave(engine::Runtime& runtime, bool played) {
+    if (m_App && played && (m_Shows == Shows::EndPage || PutEndPageAway(runtime))) {
         for (int frame = 0; frame < kSettleFrames; ++frame) {
             if (!m_App->Frame(kFrame)) break;
             if (frame + 1 < kSettleFrames) m_App->Present();

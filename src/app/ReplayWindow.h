@@ -19,10 +19,14 @@ namespace quillmere {
 // moves are made and the level has settled, its last frame is written as PNG.
 class ReplayWindow : public BotStage {
 public:
-    // Frames run after the last move, for the end page to come in and settle.
+    // Frames run after the last move, for the end page (or the last tile) to come in and settle.
     static constexpr int kSettleFrames = 240;
 
-    ReplayWindow(glm::ivec2 size, std::filesystem::path picture);
+    // What the picture shows: the end page as it comes over the board, or
+    // the board itself as the last tile left it, the end page put away.
+    enum class Shows { EndPage, Board };
+
+    ReplayWindow(glm::ivec2 size, std::filesystem::path picture, Shows shows = Shows::EndPage);
     ~ReplayWindow() override;
 
     bool Dress(engine::Runtime& runtime, const Catalogue& catalogue,
@@ -36,8 +40,12 @@ public:
     glm::ivec2 PictureSize() const { return m_Written; }
 
 private:
+    // False (with the problem noted) when the level had no end page to put away.
+    bool PutEndPageAway(engine::Runtime& runtime);
+
     glm::ivec2 m_Size;
     std::filesystem::path m_Picture;
+    Shows m_Shows;
     std::unique_ptr<engine::sdl::DesktopApp> m_App;
     bool m_Opened = false;
     std::string m_Problem = "the level was not played";

@@ -7,6 +7,7 @@
 
 #include "GameProcess.h"
 
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -45,13 +46,17 @@ protected:
     }
 
     // The replay's exit status; what it printed is in `printed`.
-    int Replay(const fs::path& picture) {
+    int Replay(const fs::path& picture, const std::vector<std::string>& more = {}) {
+        std::vector<std::string> args{QUILLMERE_BINARY, "replay",
+                                      "--world",        "3",
+                                      "--level",        "3",
+                                      "--seed",         "1",
+                                      "--moves",        (folder / "run.json").string(),
+                                      "--screenshot",   picture.string(),
+                                      "--size",         "270x480"};
+        args.insert(args.end(), more.begin(), more.end());
         pid_t child = -1;
-        const bool started =
-            SpawnGame(folder,
-                      {QUILLMERE_BINARY, "replay", "--world", "3", "--level", "3", "--seed", "1", "--moves",
-                       (folder / "run.json").string(), "--screenshot", picture.string(), "--size", "270x480"},
-                      child);
+        const bool started = SpawnGame(folder, args, child);
         EXPECT_TRUE(started);
         int status = 0;
         if (started) ::waitpid(child, &status, 0);
@@ -79,6 +84,49 @@ TEST_F(ReplayScreenshotEndToEndTest, TheLastFrameOfTheRunIsWrittenAtTheWindowsSi
     EXPECT_EQ(width, 270);
     EXPECT_EQ(height, 480);
     EXPECT_GT(colours.size(), 100u) << "a picture of the board and the end page, not one flat colour";
+}
+
+using Rgb = std::array<int, 3>;
+
+// A picture's pixels, row by row; empty when it does not read.
+std::vector<Rgb> Pixels(const fs::path& png, int& width, int& height) {
+    int channels = 0;
+    unsigned char* data = stbi_load(png.c_str(), &width, &height, &channels, 3);
+    std::vector<Rgb> pixels;
+    for (int i = 0; data && i < width * height; ++i) pixels.push_back({data[i * 3], data[i * 3 + 1], data[i * 3 + 2]});
+    stbi_image_free(data);
+    return pixels;
+}
+
+// The share of the end page's card (the middle of the picture) that has the
+// colour of its plain ground, as seen left of the quests.
+double ShareOfCardGround(const fs::path& png, const Rgb& ground) {
+    int width = 0, height = 0;
+    const std::vector<Rgb> pixels = Pixels(png, width, height);
+    int alike = 0, all = 0;
+    for (int y = height * 15 / 100; y < height * 80 / 100; ++y) {
+        for (int x = width * 15 / 100; x < width * 85 / 100; ++x, ++all) {
+            const Rgb& p = pixels[static_cast<std::size_t>(y) * width + x];
+            if (std::abs(p[0] - ground[0]) + std::abs(p[1] - ground[1]) + std::abs(p[2] - ground[2]) <= 12) ++alike;
+        }
+    }
+    return all > 0 ? static_cast<double>(alike) / all : -1.0;
+}
+
+TEST_F(ReplayScreenshotEndToEndTest, BeforeTheEndTheBoardIsPicturedWithoutTheEndPage) {
+    const fs::path end = folder / "end.png";
+    const fs::path board = folder / "board.png";
+    ASSERT_EQ(Replay(end), 0) << printed;
+    ASSERT_EQ(Replay(board, {"--before-end"}), 0) << printed;
+    EXPECT_NE(printed.find("wrote " + board.string() + " (270 x 480)"), std::string::npos) << printed;
+    int width = 0, height = 0;
+    const std::vector<Rgb> pixels = Pixels(end, width, height);
+    ASSERT_FALSE(pixels.empty()) << end;
+    const Rgb ground = pixels[static_cast<std::size_t>(height / 2) * width + width * 12 / 100];
+    EXPECT_GT(ShareOfCardGround(end, ground), 0.3) << "the end page's card covers the board";
+    const double covered = ShareOfCardGround(board, ground);
+    EXPECT_GE(covered, 0.0) << board;
+    EXPECT_LT(covered, 0.05) << "the board shows, and no card over it";
 }
 
 TEST_F(ReplayScreenshotEndToEndTest, APictureThatCannotBeWrittenFailsTheReplay) {
