@@ -25,7 +25,7 @@ using namespace quillmere;
 
 namespace {
 
-const std::filesystem::path kData = std::filesystem::path(__FILE__).parent_path().parent_path() / "data";
+const std::filesystem::path kData = std::filesystem::path(QUILLMERE_SOURCE_DIR) / "data";
 
 // The shipped level with the largest board, every free cell covered with one
 // of `typeCount` hex types at random, and quests that cannot complete there,
