@@ -193,11 +193,9 @@ void TileController::OnDisable() {
 }
 
 void TileController::OnDestroy() {
-    for (const CoveredHex& covered : replaceableHex) {
-        Hexagon* hex = covered.hex.Get();
-        if (!hex) break;
-        hex->GetGameObject().SetActive(true);
-    }
+    // A covered hex already gone leaves the others to be shown.
+    for (const CoveredHex& covered : replaceableHex)
+        if (Hexagon* hex = covered.hex.Get()) hex->GetGameObject().SetActive(true);
 }
 
 } // namespace quillmere

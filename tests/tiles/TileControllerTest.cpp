@@ -117,6 +117,23 @@ TEST_F(TileControllerTest, PlacingBindsEachHexToItsCellInHexOrderAndHidesReplace
     EXPECT_EQ(snowy->Hex(), nullptr);
 }
 
+// A covered hex that is gone by then does not keep the ones after it hidden.
+TEST_F(TileControllerTest, DestroyingALaidTileShowsEveryCoveredHexThatIsStillThere) {
+    LevelBoard drawn = TileTestBoard::Lines({2}, {});
+    drawn.cells[0].startingHex = drawn.cells[1].startingHex = Type("Snow");
+    Board(drawn);
+    engine::GameObject& first = grid->SlotAt({0, 0, 0})->Hex()->GetGameObject();
+    engine::GameObject& second = grid->SlotAt({1, -1, 0})->Hex()->GetGameObject();
+    TileController& pair = Make("Pair", {"Grass", "Grass"}, {0, 0, 0});
+    ASSERT_TRUE(pair.CanPlace());
+    pair.Place();
+    ASSERT_FALSE(first.ActiveSelf());
+    ASSERT_FALSE(second.ActiveSelf());
+    runtime.DestroyImmediate(first);
+    runtime.DestroyImmediate(pair.GetGameObject());
+    EXPECT_TRUE(second.ActiveSelf());
+}
+
 TEST_F(TileControllerTest, ATurnTakesSixtyDegreesAwayAndBlocksTheFitUntilItEnds) {
     Board(TileTestBoard::Square(3, 3));
     int sounds = 0;
