@@ -164,6 +164,7 @@ void TileController::Place() {
         engine::Log::Error("Tile \"" + GetGameObject().Name() + "\" was laid where it does not fit; it was not placed");
         return;
     }
+    StopGlide();
     const std::vector<Hexagon*>& hexes = Hexes();
     std::vector<GridSlot*> cells = LandingCells();
     cells.resize(hexes.size(), nullptr);
@@ -182,6 +183,13 @@ void TileController::Place() {
     m_IsPlaced = true;
     m_PlacedCells = cells;
     EventsManager::TilePlaced.Raise(cells);
+}
+
+void TileController::StopGlide() {
+    quillmere::PositionTweener* glide = PositionTweener();
+    if (!glide || !glide->IsPlaying()) return;
+    glide->Pause();
+    glide->ResetTween(false);
 }
 
 void TileController::OnTileDrop(float volumeMultiplier) {

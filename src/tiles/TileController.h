@@ -86,6 +86,10 @@ public:
 
 private:
     engine::Routine RotationUpdate();
+    // The tile stays where the fit test put it, at its target: a glide still
+    // under way would pull it back along its way, and its end would show the
+    // preview again.
+    void StopGlide();
     // The board's cell whose centre the target stands over (seen from above), or null.
     const GridSlot* PivotCell() const;
 

@@ -179,6 +179,25 @@ TEST_F(TileControllerTest, AGlideStartsOncePerNewTargetAndNotAfterPlacement) {
     EXPECT_EQ(single.targetPos, next);
 }
 
+// A tile laid while it still glides toward its cell stays where it was laid.
+TEST_F(TileControllerTest, ATileLaidWhileGlidingStaysOnItsCell) {
+    Board(TileTestBoard::Square(3, 3));
+    TileController& single = Make("Single", {"Water"}, {0, 0, 0});
+    const glm::vec3 next = HexLayout{grid->flatCoords, 1.0f}.ToWorld({1, -1, 0}) + glm::vec3(0.0f, 0.5f, 0.0f);
+    single.SnapPosition(next);
+    runtime.Step(0.02f);
+    ASSERT_TRUE(single.PositionTweener()->IsPlaying());
+    single.Place();
+    ASSERT_TRUE(single.isPlaced());
+    const glm::vec3 laid = single.GetTransform().Position();
+    EXPECT_EQ(laid, next);
+    for (int frame = 0; frame < 10; ++frame) {
+        runtime.Step(1.0f / 60.0f);
+        EXPECT_EQ(single.GetTransform().Position(), laid) << "frame " << frame;
+    }
+    EXPECT_FALSE(single.PositionTweener()->IsPlaying());
+}
+
 TEST_F(TileControllerTest, ThePlacedTileKnocksOnceItHasLanded) {
     Board(TileTestBoard::Lines({2}, {}));
     AudioManager& audio = runtime.CreateObject("AudioManager").AddComponent<AudioManager>();

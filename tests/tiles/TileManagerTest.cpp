@@ -212,9 +212,9 @@ TEST_F(TileManagerTest, UndoRestoresTheOfferAndFreesTheCellsOnce) {
     EXPECT_EQ(heard.size(), 1u);
 }
 
-// A tile let go while it still glides toward its cell is laid there, and the
-// glide carries it on from where it was for a moment: an undo then frees the
-// cell it was laid on, not the one its hex happens to pass over.
+// A tile let go while it still glides toward its cell is laid there, and
+// its glide ends there: an undo then frees the cell it was laid on, not the
+// one it glided from.
 TEST_F(TileManagerTest, AnUndoWhileTheLaidTileStillGlidesFreesTheCellItWasLaidOn) {
     Board(TileTestBoard::Square(3, 3));
     TileManager& supply = Supply("Single,Grass,100");
@@ -233,7 +233,7 @@ TEST_F(TileManagerTest, AnUndoWhileTheLaidTileStillGlidesFreesTheCellItWasLaidOn
     tile.Place();
     supply.previousTile = &tile;
     runtime.Step(1.0f / 60.0f);
-    ASSERT_TRUE(tile.PositionTweener()->IsPlaying());
+    EXPECT_FALSE(tile.PositionTweener()->IsPlaying());
     EventsManager::Undo.Raise();
     EXPECT_EQ(to.Hex(), nullptr);
     EXPECT_EQ(grid->AvailableSlots().size(), free);
