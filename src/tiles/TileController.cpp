@@ -10,6 +10,7 @@
 #include "core/EventsManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "rules/BoardRules.h"
 #include "tiles/ShapeFit.h"
 #include "tiles/Tile.h"
 #include "tween/PositionTweener.h"
@@ -87,8 +88,7 @@ const GridSlot* TileController::PivotCell() const {
 
 int TileController::Turns() const {
     const glm::vec3 forward = GetTransform().Forward();
-    const int turns = static_cast<int>(std::lround(glm::degrees(std::atan2(forward.x, forward.z)) / 60.0f));
-    return ((turns % 6) + 6) % 6;
+    return BoardRules::TurnsOf(glm::degrees(std::atan2(forward.x, forward.z)));
 }
 
 bool TileController::CanPlace() {

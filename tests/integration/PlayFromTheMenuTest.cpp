@@ -4,7 +4,6 @@
 // result reaches the save files and the games service.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <filesystem>
 #include <optional>
 #include <random>
@@ -27,6 +26,7 @@
 #include "engine/Runtime.h"
 #include "level/GameManager.h"
 #include "level/ScenesManager.h"
+#include "rules/BoardRules.h"
 #include "tiles/ShapeFit.h"
 #include "tiles/Tile.h"
 #include "tiles/TileController.h"
@@ -53,10 +53,7 @@ protected:
     };
 
     // The driver's turn in steps of 60 degrees, from 0 to 5.
-    static int DriverTurns() {
-        const int turns = static_cast<int>(std::lround(TilePlacement::Instance()->TileRotation() / 60.0f));
-        return ((turns % 6) + 6) % 6;
-    }
+    static int DriverTurns() { return BoardRules::TurnsOf(TilePlacement::Instance()->TileRotation()); }
 
     // An offered tile, a cell and a turn where it fits: at the preferred turn
     // if possible, else at the next ones; only as the driver holds tiles now
