@@ -25,6 +25,8 @@ void GridManager::Awake() {
     replaceableSlots.clear();
     startingHexes.clear();
     obstacleSlotCount = 0;
+    m_Numbers.clear();
+    m_Read = {};
 }
 
 void GridManager::Start() {
@@ -44,6 +46,7 @@ void GridManager::Init() {
                                coords.ToString() + "; the board was not set up");
             return;
         }
+        m_Numbers.emplace(cell, static_cast<int>(m_Cells.size()));
         m_Cells.push_back(cell);
         if (cell->IsObstable()) ++obstacleSlotCount;
         if (cell->IsAvailable()) {
@@ -201,19 +204,51 @@ bool GridManager::EnoughSpaceOnBoard(std::int32_t hexCount) const {
     return static_cast<std::int64_t>(space) >= hexCount;
 }
 
+const BoardModel& GridManager::Model() const {
+    if (!ModelIsCurrent()) {
+        m_Read.model = GridModel::Of(*this);
+        m_Read.available = availableSlots;
+        m_Read.replaceable = replaceableSlots;
+        m_Read.read = true;
+    }
+    return m_Read.model;
+}
+
+// Whether a read now would give the last read's model: the same cells, each
+// with a hex of the same type (or none), and the same lists. The layout and
+// the types that may be covered follow from these.
+bool GridManager::ModelIsCurrent() const {
+    const BoardModel& model = m_Read.model;
+    if (!m_Read.read || model.Size() != static_cast<int>(m_Cells.size()) || m_Read.available != availableSlots ||
+        m_Read.replaceable != replaceableSlots)
+        return false;
+    for (std::size_t i = 0; i < m_Cells.size(); ++i) {
+        const GridSlot& cell = *m_Cells[i];
+        const Hexagon* hex = cell.Hex();
+        const int n = static_cast<int>(i);
+        if (model.TypeAt(n) != (hex ? hex->Data() : nullptr) || model.IsObstacle(n) != cell.IsObstable() ||
+            model.Mark(n) != cell.PathfinderType() || model.CoordsOf(n) != cell.coords)
+            return false;
+    }
+    return true;
+}
+
+int GridManager::NumberOf(const GridSlot* cell) const {
+    auto found = m_Numbers.find(cell);
+    return found == m_Numbers.end() ? -1 : found->second;
+}
+
 GridSlot* GridManager::SlotAt(const Coordinates& coords) const {
     auto found = grid.find(coords);
     return found == grid.end() ? nullptr : found->second;
 }
 
 std::int32_t GridManager::GridSize() const {
-    return static_cast<std::int32_t>(grid.size()) - obstacleSlotCount;
+    return Model().GridSize();
 }
 
 float GridManager::OccupiedGridPercentage() const {
-    std::int32_t size = GridSize();
-    if (size <= 0) return 0.0f;
-    return static_cast<float>(size - static_cast<std::int32_t>(availableSlots.size())) / static_cast<float>(size);
+    return Model().OccupiedGridPercentage();
 }
 
 std::string GridManager::BoardName() const {

@@ -7,6 +7,7 @@
 
 #include "board/SlotSet.h"
 #include "core/Singleton.h"
+#include "rules/BoardModel.h"
 #include "rules/Coordinates.h"
 
 namespace quillmere {
@@ -83,6 +84,14 @@ public:
     // plus the replaceable ones while some quest is open, are enough.
     bool EnoughSpaceOnBoard(std::int32_t hexCount) const;
 
+    // The board read into the rules' model. It is read again only once a
+    // cell's hex, that hex's type or one of the lists has changed since the
+    // last read, so asking costs a look at each cell; the answer stands until
+    // the board next changes.
+    const BoardModel& Model() const;
+    // The cell's number in the model (its place in the walk), -1 for a cell the board does not have.
+    int NumberOf(const GridSlot* cell) const;
+
     const std::vector<GridSlot*>& AvailableSlots() const { return availableSlots; }
     const std::vector<GridSlot*>& ReplaceableSlots() const { return replaceableSlots; }
     const std::vector<GridSlot*>& StartingHexes() const { return startingHexes; }
@@ -105,6 +114,7 @@ public:
 private:
     void JoinStartingHexes();
     std::string BoardName() const;
+    bool ModelIsCurrent() const;
 
     std::unordered_map<Coordinates, GridSlot*> grid;
     std::vector<GridSlot*> m_Cells;
@@ -113,6 +123,15 @@ private:
     std::vector<GridSlot*> startingHexes;
     std::int32_t obstacleSlotCount = 0;
     bool m_IsSetUp = false;
+    std::unordered_map<const GridSlot*, int> m_Numbers;
+    // The last read of the board, and the lists as they were then.
+    struct ReadBoard {
+        BoardModel model;
+        std::vector<GridSlot*> available;
+        std::vector<GridSlot*> replaceable;
+        bool read = false;
+    };
+    mutable ReadBoard m_Read;
 };
 
 } // namespace quillmere

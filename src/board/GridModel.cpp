@@ -20,13 +20,9 @@ void AddReplaceable(std::vector<HexType>& types, const HexagonData* type) {
 } // namespace
 
 std::vector<int> GridModel::Numbers(const GridManager& grid, const std::vector<GridSlot*>& cells) {
-    const std::vector<GridSlot*>& walk = grid.Cells();
     std::vector<int> numbers;
     numbers.reserve(cells.size());
-    for (const GridSlot* cell : cells) {
-        auto found = std::find(walk.begin(), walk.end(), cell);
-        numbers.push_back(found == walk.end() ? -1 : static_cast<int>(found - walk.begin()));
-    }
+    for (const GridSlot* cell : cells) numbers.push_back(grid.NumberOf(cell));
     return numbers;
 }
 

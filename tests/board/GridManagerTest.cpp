@@ -6,6 +6,7 @@
 
 #include "board/BoardSeams.h"
 #include "board/GridManager.h"
+#include "board/GridModel.h"
 #include "board/GridSlot.h"
 #include "board/HexLayout.h"
 #include "board/Hexagon.h"
@@ -225,6 +226,39 @@ TEST_F(GridManagerTest, ADestroyedHexLeavesItsCellEmptyButRemembersItsType) {
     EXPECT_TRUE(cell->IsAvailable());
     EXPECT_EQ(cell->LastHexData(), &grass);
     EXPECT_TRUE(grid.GetNotEmptyNeighbors({1, -1, 0}).empty());
+}
+
+// The kept model answers as a fresh read of the board would, after every
+// kind of change a level makes: a hex laid, covered or destroyed, a hex
+// changing its type, the lists changing.
+TEST_F(GridManagerTest, TheKeptModelFollowsEveryChangeOfTheBoard) {
+    GridManager& grid = MakeBoard({{{0, 0, 0}, false, &snow}, {{1, -1, 0}}, {{2, -2, 0}}, {{3, -3, 0}, true}});
+    EXPECT_EQ(grid.Model(), GridModel::Of(grid)); // nothing built yet
+    SetUpBoard();
+    EXPECT_EQ(grid.Model(), GridModel::Of(grid));
+    EXPECT_EQ(grid.Model().GridSize(), 3);
+    GridSlot* covered = grid.SlotAt({0, 0, 0});
+    GridSlot* laid = grid.SlotAt({1, -1, 0});
+    Hexagon& grassy = runtime.CreateObject("laid").AddComponent<Hexagon>();
+    grassy.data = &grass;
+    const auto step = [&](const char* change, auto&& make) {
+        make();
+        EXPECT_EQ(grid.Model(), GridModel::Of(grid)) << change;
+    };
+    step("a hex laid", [&] { laid->SetHex(&grassy); });
+    step("a hex laid over a replaceable one", [&] {
+        Hexagon& over = runtime.CreateObject("over").AddComponent<Hexagon>();
+        over.data = &grass;
+        covered->SetHex(&over);
+    });
+    step("the tile's cells taken", [&] { grid.UpdateGrid({covered, laid}, true, false); });
+    step("a hex changing its type", [&] { grassy.data = &snow; });
+    step("cells handed over", [&] { grid.UpdateGrid({laid}, false, false); });
+    step("a hex destroyed", [&] { runtime.DestroyImmediate(covered->Hex()->GetGameObject()); });
+    step("cells given back", [&] { grid.UpdateGrid({covered}, true, true); });
+    EXPECT_EQ(grid.Model().TypeAt(grid.NumberOf(laid)), &snow);
+    EXPECT_EQ(grid.Model().TypeAt(grid.NumberOf(covered)), nullptr);
+    EXPECT_EQ(grid.NumberOf(nullptr), -1);
 }
 
 TEST_F(GridManagerTest, SwitchingACellOffSwitchesItsHexOff) {
