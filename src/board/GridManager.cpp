@@ -14,6 +14,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "rules/BoardRules.h"
+#include "rules/SupplyModel.h"
 
 namespace quillmere {
 
@@ -199,9 +200,8 @@ void GridManager::SetJoint(const GridSlot& start, const GridSlot& target, bool i
 }
 
 bool GridManager::EnoughSpaceOnBoard(std::int32_t hexCount) const {
-    std::size_t space = availableSlots.size();
-    if (!LevelFlowSeams::Current().AllQuestsCompleted()) space += replaceableSlots.size();
-    return static_cast<std::int64_t>(space) >= hexCount;
+    const SupplyContext context{Model(), LevelFlowSeams::Current().AllQuestsCompleted(), nullptr, nullptr, {}};
+    return SupplyModel::EnoughSpace(context, hexCount);
 }
 
 const BoardModel& GridManager::Model() const {

@@ -80,8 +80,8 @@ public:
     // removal no type at all, so the joint toward the emptied cell goes.
     void SetJoint(const GridSlot& start, const GridSlot& target, bool isRemoved) const;
 
-    // Whether a tile of that many hexes could still fit: the available cells,
-    // plus the replaceable ones while some quest is open, are enough.
+    // The tile supply's answer for the board: whether a tile of that many
+    // hexes could still fit (SupplyModel::EnoughSpace).
     bool EnoughSpaceOnBoard(std::int32_t hexCount) const;
 
     // The board read into the rules' model. It is read again only once a

@@ -56,7 +56,7 @@ int SupplyModel::Pick(const std::vector<int>& from) {
     return from[static_cast<std::size_t>(m_Dice.Range(0, static_cast<int>(from.size())))];
 }
 
-bool SupplyModel::EnoughSpace(const SupplyContext& context, int hexCount) const {
+bool SupplyModel::EnoughSpace(const SupplyContext& context, int hexCount) {
     std::size_t space = context.board.AvailableCells().size();
     if (!context.allQuestsCompleted) space += context.board.ReplaceableCells().size();
     return static_cast<std::int64_t>(space) >= hexCount;

@@ -70,7 +70,9 @@ public:
 
     // Whether the pool tile could be laid somewhere now.
     bool Fits(const SupplyContext& context, int poolIndex) const;
-    bool EnoughSpace(const SupplyContext& context, int hexCount) const;
+    // Whether a tile of that many hexes could still fit: the available cells,
+    // plus those handed over by terraforms while some quest is open, are enough.
+    static bool EnoughSpace(const SupplyContext& context, int hexCount);
 
     const std::vector<int>& Offer() const { return m_Offer; }
     const std::vector<int>& PreviousOffer() const { return m_Previous; }
