@@ -96,7 +96,7 @@ std::vector<GridSlot*> GridManager::GetNotEmptyNeighbors(const Coordinates& coor
 
 void GridManager::GetAdjacentSlots(GridSlot* startSlot, SlotSet& visited,
                                    const std::vector<const HexagonData*>& contiguousRequired) const {
-    const BoardModel board = GridModel::Of(*this);
+    const BoardModel& board = Model();
     std::vector<int> reached = GridModel::Numbers(*this, visited.Cells());
     const std::size_t known = reached.size();
     const int start = GridModel::Numbers(*this, {startSlot}).front();
@@ -112,8 +112,7 @@ void GridManager::GetAdjacentSlots(GridSlot* startSlot, SlotSet& visited,
 void GridManager::PathFinding(GridSlot* start, GridSlot* end, SlotSet& path) const {
     const std::vector<int> ends = GridModel::Numbers(*this, {start, end});
     if (ends[0] < 0 || ends[1] < 0) return;
-    for (int cell : BoardRules::Path(GridModel::Of(*this), ends[0], ends[1]))
-        path.Add(m_Cells[static_cast<std::size_t>(cell)]);
+    for (int cell : BoardRules::Path(Model(), ends[0], ends[1])) path.Add(m_Cells[static_cast<std::size_t>(cell)]);
 }
 
 void GridManager::UpdateGrid(const std::vector<GridSlot*>& occupiedSlots, bool isAdded, bool isRemoved) {

@@ -3,7 +3,6 @@
 #include <glm/glm.hpp>
 
 #include "board/GridManager.h"
-#include "board/GridModel.h"
 #include "board/GridSlot.h"
 #include "core/TileData.h"
 #include "rules/BoardRules.h"
@@ -21,14 +20,15 @@ Coordinates ShapeFit::Turn(Coordinates offset, int turns) {
 }
 
 bool ShapeFit::FitsAt(const GridManager& grid, const TileData& shape, const Coordinates& pivot, int turns) {
-    return BoardRules::FitsAt(GridModel::Of(grid), Offsets(shape), pivot, turns);
+    return BoardRules::FitsAt(grid.Model(), Offsets(shape), pivot, turns);
 }
 
 bool ShapeFit::Fits(const GridManager& grid, const TileData& shape, const std::vector<GridSlot*>& cells) {
     std::vector<int> pivots;
-    for (int number : GridModel::Numbers(grid, cells))
-        if (number >= 0) pivots.push_back(number);
-    return BoardRules::Fits(GridModel::Of(grid), Offsets(shape), pivots);
+    pivots.reserve(cells.size());
+    for (const GridSlot* cell : cells)
+        if (const int number = grid.NumberOf(cell); number >= 0) pivots.push_back(number);
+    return BoardRules::Fits(grid.Model(), Offsets(shape), pivots);
 }
 
 } // namespace quillmere

@@ -11,9 +11,9 @@ class GridSlot;
 class TileData;
 
 // Whether a tile shape can be laid down around some cell of the live board:
-// the board is read into the rules' model and the rules' fit answers (with
-// its pivot on one of the cells and turned by some multiple of 60 degrees,
-// every one of its hexes lands on a cell of the board that is available).
+// the rules' fit answers on the board's kept model (with its pivot on one of
+// the cells and turned by some multiple of 60 degrees, every one of its hexes
+// lands on a cell of the board that is available).
 // The tile being placed asks the same rules (TileController::CanPlace).
 class ShapeFit {
 public:
