@@ -20,6 +20,7 @@
 #include "engine/Ray.h"
 #include "engine/Runtime.h"
 #include "engine/SpriteRenderer.h"
+#include "rules/BoardRules.h"
 #include "tween/PositionTweener.h"
 #include "tween/ScaleTweener.h"
 
@@ -192,15 +193,14 @@ void Hexagon::TransformAround(const QuestData_Terraformer& terraform,
                               const QuestData_Terraformer_Transform& questTransform) {
     GridSlot* centre = GetGridSlotUnderneath();
     GridManager* grid = GridManager::Instance();
-    if (!centre || !grid) return;
-    // The transforming quests surround their centre, but a neighbour cell
-    // may still be empty (or emptied by an undo): it is left out.
+    const int centreNumber = grid ? grid->NumberOf(centre) : -1;
+    if (centreNumber < 0) return;
     std::vector<GridSlot*> cells;
-    for (GridSlot* cell : grid->GetNeighbors(centre->coords))
-        if (cell->Hex()) cells.push_back(cell);
+    for (int cell : BoardRules::TransformedCells(grid->Model(), centreNumber))
+        cells.push_back(grid->Cells()[static_cast<std::size_t>(cell)]);
     const BoardSeams& seams = BoardSeams::Current();
-    if (seams.updateQuests) seams.updateQuests(cells, false);
-    cells.push_back(centre);
+    // The centre is not taken out of the quest index, only entered again.
+    if (seams.updateQuests) seams.updateQuests({cells.begin(), cells.end() - 1}, false);
     std::vector<int> spawnedHexsIndex;
     for (std::size_t i = 0; i < cells.size(); ++i) {
         Hexagon* hex = cells[i]->Hex();

@@ -110,6 +110,14 @@ bool BoardRules::PathMayStep(const BoardModel& board, int previous, int next) {
     return std::find(around.begin(), around.end(), next) == around.end();
 }
 
+std::vector<int> BoardRules::TransformedCells(const BoardModel& board, int centre) {
+    std::vector<int> cells;
+    for (int next : board.Neighbours(centre))
+        if (next >= 0 && board.TypeAt(next)) cells.push_back(next);
+    cells.push_back(centre);
+    return cells;
+}
+
 bool BoardRules::OnEdge(const BoardModel& board, const std::vector<int>& group) {
     return std::any_of(group.begin(), group.end(),
                        [&](int cell) { return board.TypeAt(cell) && board.IsOnEdge(cell); });

@@ -46,6 +46,11 @@ public:
     // and no turn of 120 degrees or more (`next` does not touch `previous`).
     static bool PathMayStep(const BoardModel& board, int previous, int next);
 
+    // The cells a transforming terraform around the centre changes: the
+    // neighbouring cells holding a hex, in the board's order (an empty one,
+    // or one an undo emptied, is left out), then the centre itself.
+    static std::vector<int> TransformedCells(const BoardModel& board, int centre);
+
     // Some hex of the group stands on the board's edge.
     static bool OnEdge(const BoardModel& board, const std::vector<int>& group);
     // MIN_ONE: one hex on the edge; MAJORITY: more than half; ALL: every one.

@@ -216,12 +216,9 @@ void LevelModel::TerraformGroup(const QuestRule& quest, const std::vector<int>& 
 }
 
 void LevelModel::TransformAround(int centre, const QuestRule& quest) {
-    // A neighbour cell left empty (or emptied by an undo) is left out.
-    std::vector<int> cells;
-    for (int next : m_Board.Neighbours(centre))
-        if (next >= 0 && m_Board.TypeAt(next)) cells.push_back(next);
-    UpdateQuests(cells, false);
-    cells.push_back(centre);
+    const std::vector<int> cells = BoardRules::TransformedCells(m_Board, centre);
+    // The centre is not taken out of the quest index, only entered again.
+    UpdateQuests({cells.begin(), cells.end() - 1}, false);
     for (std::size_t i = 0; i < cells.size(); ++i) {
         if (!m_Board.TypeAt(cells[i])) continue;
         const HexType type = i + 1 == cells.size() ? quest.transformedContiguous : quest.transformedSurrounded;

@@ -61,6 +61,16 @@ TEST_F(BoardRulesTest, AShapeFitsWhenEveryHexLandsOnAnAvailableCellForSomeTurn) 
     EXPECT_FALSE(BoardRules::Fits(Board(". g .\n"), pair, {0, 2})) << "the free cells are not neighbours";
 }
 
+TEST_F(BoardRulesTest, ATransformChangesTheNeighboursHoldingAHexInOrderThenTheCentre) {
+    // Bottom row (0,0,0) grass, (1,-1,0) water, (2,-2,0) free; top row (1,0,-1) snow, (2,-1,-1) an obstacle.
+    BoardModel board = Board(" s #\ng w .\n");
+    const int centre = Cell(board, {1, -1, 0});
+    EXPECT_EQ(BoardRules::TransformedCells(board, centre), Cells(board, {{0, 0, 0}, {1, 0, -1}, {1, -1, 0}}));
+    board.ClearHex(Cell(board, {0, 0, 0})); // an undo took the grass
+    board.SetHex(Cell(board, {2, -2, 0}), &road);
+    EXPECT_EQ(BoardRules::TransformedCells(board, centre), Cells(board, {{1, 0, -1}, {2, -2, 0}, {1, -1, 0}}));
+}
+
 TEST_F(BoardRulesTest, AnAngleCountsInTheNearestWholeTurnsFromZeroToFive) {
     struct Case {
         float degrees;
