@@ -79,19 +79,33 @@ double Since(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// Peak resident memory in MB, from the kernel's account of this process.
-double PeakMemoryMb() {
+// The kernel's account of this process's resident memory, in MB: its peak,
+// and what it holds now of its own, mapped from files and shared with the display.
+struct Memory {
+    double peak = 0.0;
+    double anonymous = 0.0;
+    double files = 0.0;
+    double shared = 0.0;
+};
+
+Memory ResidentMemory() {
+    Memory memory;
     std::ifstream status("/proc/self/status");
     std::string key;
     while (status >> key) {
-        if (key == "VmHWM:") {
+        double* field = key == "VmHWM:"      ? &memory.peak
+                        : key == "RssAnon:"  ? &memory.anonymous
+                        : key == "RssFile:"  ? &memory.files
+                        : key == "RssShmem:" ? &memory.shared
+                                             : nullptr;
+        if (field) {
             double kb = 0.0;
             status >> kb;
-            return kb / 1024.0;
+            *field = kb / 1024.0;
         }
         status.ignore(4096, '\n');
     }
-    return 0.0;
+    return memory;
 }
 
 // What a line of the report measured: frame times, the render scale the
@@ -101,6 +115,8 @@ struct Timing {
     float smallestScale = 1.0f;
     float largestScale = 1.0f;
     engine::sdl::RenderStats drawn;
+    // The process's peak resident memory once the line ran.
+    double peakMb = 0.0;
 
     // Adds the frames of another run of the same line.
     void Add(const Timing& more) {
@@ -112,6 +128,7 @@ struct Timing {
         drawn.shadowRedraws += more.drawn.shadowRedraws;
         drawn.layerRedraws += more.drawn.layerRedraws;
         drawn.finalRedraws += more.drawn.finalRedraws;
+        peakMb = std::max(peakMb, more.peakMb);
     }
 };
 
@@ -140,6 +157,7 @@ Timing TimeFrames(engine::sdl::DesktopApp& app, int frames, const std::function<
     timing.drawn.shadowRedraws = after.shadowRedraws - first.shadowRedraws;
     timing.drawn.layerRedraws = after.layerRedraws - first.layerRedraws;
     timing.drawn.finalRedraws = after.finalRedraws - first.finalRedraws;
+    timing.peakMb = ResidentMemory().peak;
     return timing;
 }
 
@@ -335,7 +353,8 @@ void Print(const char* label, const Timing& timing, const Figures& floor, const 
           "\n    " + std::to_string(timing.times.size()) + " frames, " + ScaleNote(timing) + "; " + what +
               "; scene drawn again in " + std::to_string(d.sceneRedraws) + ", shadows in " +
               std::to_string(d.shadowRedraws) + ", see-through layer in " + std::to_string(d.layerRedraws) +
-              ", finished picture in " + std::to_string(d.finalRedraws));
+              ", finished picture in " + std::to_string(d.finalRedraws) + "; peak memory after it " +
+              std::to_string(static_cast<int>(std::lround(timing.peakMb))) + " MB");
 }
 
 // A level is entered through the menu, as the game does; its first frames load it.
@@ -428,7 +447,10 @@ int RunBenchRender(std::span<const std::string> args) {
                   " frames of its rise");
     Print("frame, scene redrawn", redrawn, floor, "the worst case: scene and shadows drawn every frame");
     Print("clear and swap", floor, {}, "");
-    std::printf("startup to first frame %.0f ms; peak memory %.0f MB\n", startup, PeakMemoryMb());
+    const Memory memory = ResidentMemory();
+    std::printf("startup to first frame %.0f ms; peak memory %.0f MB (at the end %.0f MB of its own, %.0f MB from "
+                "files, %.0f MB shared with the display)\n",
+                startup, memory.peak, memory.anonymous, memory.files, memory.shared);
     return 0;
 }
 
