@@ -100,6 +100,55 @@ TEST_P(StillLevelDrawingTest, AMovedThingCastsItsShadowAsAMapDrawnWholeWould) {
     EXPECT_TRUE(app->Renderer().ShadowDepths() == partly);
 }
 
+// The size of a mesh as placed in the world: the diagonal of its box.
+float Extent(engine::MeshRenderer& renderer) {
+    glm::vec3 low(1e30f), high(-1e30f);
+    for (const glm::vec3& v : renderer.GetMesh()->vertices) {
+        low = glm::min(low, v);
+        high = glm::max(high, v);
+    }
+    return glm::length((high - low) * renderer.GetTransform().LossyScale());
+}
+
+// What moves is drawn over the settled picture against the settled depth,
+// and writes its own depth there: once drawn, the settled depth must be as
+// the settled meshes left it, for the smallest and the largest piece.
+TEST_P(StillLevelDrawingTest, WhatMovesLeavesTheSettledDepthAsItWas) {
+    ASSERT_TRUE(Enter(GetParam()));
+    Run(600);
+    engine::MeshRenderer* smallest = nullptr;
+    engine::MeshRenderer* largest = nullptr;
+    for (engine::MeshRenderer* renderer : runtime.FindObjectsOfType<engine::MeshRenderer>()) {
+        if (!renderer->GetMesh() || !renderer->castShadows) continue;
+        if (!smallest || Extent(*renderer) < Extent(*smallest)) smallest = renderer;
+        if (!largest || Extent(*renderer) > Extent(*largest)) largest = renderer;
+    }
+    ASSERT_NE(smallest, nullptr);
+    int checked = 0;
+    for (engine::MeshRenderer* renderer : {smallest, largest}) {
+        engine::Transform& moved = renderer->GetTransform();
+        const glm::vec3 start = moved.Position();
+        const auto step = [&](int frames) {
+            for (int i = 0; i < frames; ++i) {
+                moved.SetPosition(moved.Position() + glm::vec3(0.05f, 0.02f, 0.03f));
+                Run(1);
+            }
+        };
+        // The first frames draw the scene again without it, maybe at another scale.
+        step(10);
+        const int redraws = app->Renderer().Stats().sceneRedraws;
+        const std::vector<std::uint32_t> before = app->Renderer().SceneDepths();
+        step(3);
+        if (app->Renderer().Stats().sceneRedraws == redraws) {
+            EXPECT_TRUE(app->Renderer().SceneDepths() == before) << renderer->GetMesh()->name;
+            ++checked;
+        }
+        moved.SetPosition(start);
+        Run(60);
+    }
+    EXPECT_GT(checked, 0) << "every try drew the scene again";
+}
+
 // A level with a tutorial's marks, a plain one, one with rain.
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, StillLevelDrawingTest, ::testing::Values(0, 3, 4));
 

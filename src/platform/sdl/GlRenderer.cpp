@@ -548,6 +548,16 @@ void GlRenderer::DrawOpaque(Runtime& runtime, const View& view, const RenderSett
     glDisable(GL_CULL_FACE);
 }
 
+std::vector<std::uint32_t> GlRenderer::SceneDepths() const {
+    const glm::ivec2 size = m_Scene.Size();
+    std::vector<std::uint32_t> depths(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glBindTexture(GL_TEXTURE_2D, m_Scene.Depth());
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, depths.data());
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return depths;
+}
+
 void GlRenderer::Presented() {
     m_AwaitingCheck = m_WindowMatches && m_WindowKeeps == Keeps::Unknown;
 }
@@ -647,15 +657,18 @@ void GlRenderer::DrawLayer(Runtime& runtime, const View& view, const RenderSetti
     // board where it should. What moves writes depth into the settled depth
     // itself, only over its own pixels, which are kept aside before and put
     // back once the layer is drawn: a copy of the whole depth would cost
-    // another window-size picture.
+    // another window-size picture. Where they cover much of the picture (a
+    // backdrop following the view) the settled meshes draw their depth there
+    // again instead, as they drew it.
     PixelRect moved;
     for (const MeshBatch& batch : m_List.Moving())
         for (const MeshInstance& instance : batch.instances) moved = moved.United(OnScreen(view, batch.mesh, instance));
     const PixelRect written{glm::max(moved.min, area.min), glm::min(moved.max, area.max)};
     const bool moving = !written.Empty();
+    const bool aside = moving && written.Area() <= PixelRect::Whole(m_Scene.Size()).Area() / LargestAside;
     const PixelRect kept{glm::ivec2(0), written.max - written.min};
     m_Layered.CopyColour(under, area);
-    if (moving) {
+    if (aside) {
         m_DepthAside.Resize(glm::max(m_DepthAside.Size(), kept.max), true, false);
         m_DepthAside.CopyDepth(m_Scene, written, kept.min);
     }
@@ -703,7 +716,20 @@ void GlRenderer::DrawLayer(Runtime& runtime, const View& view, const RenderSetti
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
-    if (moving) m_Scene.CopyDepth(m_DepthAside, kept, written.min);
+    if (aside) {
+        m_Scene.CopyDepth(m_DepthAside, kept, written.min);
+    } else if (moving) {
+        // The same program, meshes and view as the settled picture's own pass give the same depth.
+        m_Scene.Bind();
+        glViewport(view.viewport.x, view.viewport.y, view.viewport.z, view.viewport.w);
+        glEnable(GL_SCISSOR_TEST);
+        Scissor(written);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        DrawOpaque(runtime, view, settings, m_List.Settled());
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glDisable(GL_SCISSOR_TEST);
+    }
 }
 
 void GlRenderer::DrawOverlay(const View& view) {

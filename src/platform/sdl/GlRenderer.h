@@ -107,6 +107,8 @@ public:
     TextureStore& Textures() { return *m_Textures; }
     // The sun's shadow map as it stands, read back (for checks).
     std::vector<std::uint16_t> ShadowDepths() const { return m_Shadow->ReadDepths(); }
+    // The settled scene's depth as it stands, read back (for checks).
+    std::vector<std::uint32_t> SceneDepths() const;
     const RenderStats& Stats() const { return m_Stats; }
 
 private:
@@ -176,6 +178,8 @@ private:
     // The settled depth under what moves, while the layer draws over it; as
     // large as the largest part that needed it, let go once nothing moves.
     RenderTarget m_DepthAside;
+    // The largest share (one in so many) of the scene's picture whose depth is kept aside.
+    static constexpr int LargestAside = 4;
     // The window's finished picture (scene, grading, interface), kept so a
     // frame can draw only what changed, where the window's own buffer does not keep it.
     RenderTarget m_Final;
