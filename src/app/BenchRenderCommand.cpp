@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <functional>
 #include <iostream>
@@ -79,6 +80,14 @@ double Since(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+// The processor time of all of this process's threads, in ms: on a busy
+// machine it moves far less than the time on the clock.
+double ProcessorMs() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 // The kernel's account of this process's resident memory, in MB: its peak,
 // and what it holds now of its own, mapped from files and shared with the display.
 struct Memory {
@@ -112,6 +121,8 @@ Memory ResidentMemory() {
 // frames were drawn at and what the renderer drew again in them.
 struct Timing {
     std::vector<double> times;
+    // Processor time of the program's and the renderer's threads over those frames.
+    double processorMs = 0.0;
     float smallestScale = 1.0f;
     float largestScale = 1.0f;
     engine::sdl::RenderStats drawn;
@@ -124,11 +135,21 @@ struct Timing {
         smallestScale = times.empty() ? more.smallestScale : std::min(smallestScale, more.smallestScale);
         largestScale = times.empty() ? more.largestScale : std::max(largestScale, more.largestScale);
         times.insert(times.end(), more.times.begin(), more.times.end());
+        processorMs += more.processorMs;
         drawn.sceneRedraws += more.drawn.sceneRedraws;
         drawn.shadowRedraws += more.drawn.shadowRedraws;
         drawn.layerRedraws += more.drawn.layerRedraws;
         drawn.finalRedraws += more.drawn.finalRedraws;
         peakMb = std::max(peakMb, more.peakMb);
+        for (std::size_t i = 0; i < drawn.passes.size(); ++i) {
+            engine::sdl::PassCost& to = drawn.passes[i];
+            const engine::sdl::PassCost& from = more.drawn.passes[i];
+            to.milliseconds += from.milliseconds;
+            to.draws += from.draws;
+            to.triangles += from.triangles;
+            to.fragments += from.fragments;
+            to.frames += from.frames;
+        }
     }
 };
 
@@ -139,6 +160,7 @@ Timing TimeFrames(engine::sdl::DesktopApp& app, int frames, const std::function<
     timing.smallestScale = 1e9f;
     timing.largestScale = 0.0f;
     const engine::sdl::RenderStats first = app.Renderer().Stats();
+    const double processorBefore = ProcessorMs();
     for (int i = 0; i < frames; ++i) {
         if (before && !before(i)) break;
         const auto start = Clock::now();
@@ -147,9 +169,11 @@ Timing TimeFrames(engine::sdl::DesktopApp& app, int frames, const std::function<
         app.Finish();
         timing.times.push_back(Since(start));
         const float scale = app.Renderer().Stats().sceneScale;
+
         timing.smallestScale = std::min(timing.smallestScale, scale);
         timing.largestScale = std::max(timing.largestScale, scale);
     }
+    timing.processorMs = ProcessorMs() - processorBefore;
     if (timing.times.empty()) timing.smallestScale = timing.largestScale = 1.0f;
     // Only the timed frames count, not those that led up to them.
     const engine::sdl::RenderStats& after = app.Renderer().Stats();
@@ -158,6 +182,14 @@ Timing TimeFrames(engine::sdl::DesktopApp& app, int frames, const std::function<
     timing.drawn.layerRedraws = after.layerRedraws - first.layerRedraws;
     timing.drawn.finalRedraws = after.finalRedraws - first.finalRedraws;
     timing.peakMb = ResidentMemory().peak;
+    for (std::size_t i = 0; i < after.passes.size(); ++i) {
+        engine::sdl::PassCost& cost = timing.drawn.passes[i];
+        cost.milliseconds = after.passes[i].milliseconds - first.passes[i].milliseconds;
+        cost.draws = after.passes[i].draws - first.passes[i].draws;
+        cost.triangles = after.passes[i].triangles - first.passes[i].triangles;
+        cost.fragments = after.passes[i].fragments - first.passes[i].fragments;
+        cost.frames = after.passes[i].frames - first.passes[i].frames;
+    }
     return timing;
 }
 
@@ -347,14 +379,66 @@ void Print(const char* label, const Figures& figures, const Figures& floor, cons
     std::printf("%s\n", note.c_str());
 }
 
-void Print(const char* label, const Timing& timing, const Figures& floor, const std::string& what) {
+// Each pass's share of a line's frames: its time a frame (when timed), the
+// frames it ran in and, where it drew, its draws and triangles a frame it ran in.
+std::string PassNote(const Timing& timing, bool timed) {
+    if (timing.times.empty()) return {};
+    const double frames = static_cast<double>(timing.times.size());
+    std::string note = "\n    passes:";
+    double passes = 0.0;
+    for (int i = 0; i < engine::sdl::PassClock::Count; ++i) {
+        const engine::sdl::PassCost& cost = timing.drawn.passes[static_cast<std::size_t>(i)];
+        char text[160];
+        const int ran = std::max(cost.frames, 1);
+        std::snprintf(text, sizeof text, "%s %s", i ? "," : "",
+                      engine::sdl::PassClock::Name(static_cast<engine::sdl::Pass>(i)));
+        note += text;
+        if (timed) {
+            std::snprintf(text, sizeof text, " %.2f ms", cost.milliseconds / frames);
+            note += text;
+            passes += cost.milliseconds;
+        }
+        if (cost.fragments > 0) {
+            std::snprintf(text, sizeof text, ", %.0fk pixels shaded",
+                          static_cast<double>(cost.fragments) / ran / 1000.0);
+            note += text;
+        }
+        std::snprintf(text, sizeof text, " (in %d", cost.frames);
+        note += text;
+        if (cost.draws > 0) {
+            std::snprintf(text, sizeof text, "; %.0f draws, %.1fk triangles", static_cast<double>(cost.draws) / ran,
+                          static_cast<double>(cost.triangles) / ran / 1000.0);
+            note += text;
+        }
+        note += ")";
+    }
+    if (timed) {
+        // The rest: the game's step, its events and the swap.
+        const double total = std::accumulate(timing.times.begin(), timing.times.end(), 0.0);
+        char text[64];
+        std::snprintf(text, sizeof text, "; outside the drawing %.2f ms", (total - passes) / frames);
+        note += text;
+    }
+    return note;
+}
+
+std::string ProcessorNote(const Timing& timing) {
+    if (timing.times.empty()) return {};
+    char text[64];
+    std::snprintf(text, sizeof text, "; processor %.2f ms a frame",
+                  timing.processorMs / static_cast<double>(timing.times.size()));
+    return text;
+}
+
+void Print(const char* label, const Timing& timing, const Figures& floor, const std::string& what, bool timed) {
     const engine::sdl::RenderStats& d = timing.drawn;
     Print(label, Summarise(timing.times), floor,
           "\n    " + std::to_string(timing.times.size()) + " frames, " + ScaleNote(timing) + "; " + what +
               "; scene drawn again in " + std::to_string(d.sceneRedraws) + ", shadows in " +
               std::to_string(d.shadowRedraws) + ", see-through layer in " + std::to_string(d.layerRedraws) +
               ", finished picture in " + std::to_string(d.finalRedraws) + "; peak memory after it " +
-              std::to_string(static_cast<int>(std::lround(timing.peakMb))) + " MB");
+              std::to_string(static_cast<int>(std::lround(timing.peakMb))) + " MB" + ProcessorNote(timing) +
+              PassNote(timing, timed));
 }
 
 // A level is entered through the menu, as the game does; its first frames load it.
@@ -372,12 +456,15 @@ int RunBenchRender(std::span<const std::string> args) {
     const auto started = Clock::now();
     Arguments arguments("bench-render", Summary);
     RenderCommandSupport::Declare(arguments, false, DefaultFrames);
+    arguments.AddFlag("passes", "time each pass of the drawing too, finishing the GL's work between them, which "
+                                "makes frames slower: read the passes' shares, not the frame times");
     if (auto status = arguments.Parse(args, std::cout, std::cerr)) return *status;
     SceneRequest request;
     glm::ivec2 size{0};
     if (!RenderCommandSupport::Read(arguments, false, request, size)) return 2;
     const int frames = static_cast<int>(arguments.Number("frames").value_or(DefaultFrames));
     request.viaMenu = request.NamesScene();
+    const bool timed = arguments.Flag("passes");
 
     engine::Runtime runtime;
     std::string shown;
@@ -405,6 +492,7 @@ int RunBenchRender(std::span<const std::string> args) {
     }
     // The floor first, so every line can be read against it.
     const Figures floor = Summarise(TimeClears(*app, frames).times);
+    app->Renderer().SetPassTiming(timed);
     app->Renderer().Invalidate();
     for (int i = 0; i < WarmUpFrames; ++i) {
         app->Frame(FrameSeconds);
@@ -425,27 +513,28 @@ int RunBenchRender(std::span<const std::string> args) {
     std::printf("video driver %s; %s\n", driver.c_str(), app->Window().GlRenderer().c_str());
     std::printf("%d x %d pixels, %s, %d mesh instances; up to %d frames a line after %d warm-up frames\n", drawable.x,
                 drawable.y, shown.c_str(), app->Renderer().Stats().instances, frames, WarmUpFrames);
-    Print("frame, still", still, floor, "nothing touched");
+    Print("frame, still", still, floor, "nothing touched", timed);
     if (carrying.times.empty())
         std::printf("frame, piece carried     (nothing to carry in this scene)\n");
     else
-        Print("frame, piece carried", carrying, floor, "one piece moving above the board");
-    Print("frame, view turning", turning, floor, "the camera turning about the board");
+        Print("frame, piece carried", carrying, floor, "one piece moving above the board", timed);
+    Print("frame, view turning", turning, floor, "the camera turning about the board", timed);
     if (walking.times.empty())
         std::printf("frame, pawn walking      (no pawn in this scene)\n");
     else
-        Print("frame, pawn walking", walking, floor, "the level's pawns walking across the board");
+        Print("frame, pawn walking", walking, floor, "the level's pawns walking across the board", timed);
     if (weather.times.empty())
         std::printf("frame, weather fading in (no weather in this scene)\n");
     else
-        Print("frame, weather fading in", weather, floor, "the level's weather fading in, from off to on");
+        Print("frame, weather fading in", weather, floor, "the level's weather fading in, from off to on", timed);
     if (laying.times.empty())
         std::printf("frame, tile laid         (no tile to lay in this scene)\n");
     else
         Print("frame, tile laid", laying, floor,
               "tiles laid through the game's placement, each followed by " + std::to_string(RiseFrames) +
-                  " frames of its rise");
-    Print("frame, scene redrawn", redrawn, floor, "the worst case: scene and shadows drawn every frame");
+                  " frames of its rise",
+              timed);
+    Print("frame, scene redrawn", redrawn, floor, "the worst case: scene and shadows drawn every frame", timed);
     Print("clear and swap", floor, {}, "");
     const Memory memory = ResidentMemory();
     std::printf("startup to first frame %.0f ms; peak memory %.0f MB (at the end %.0f MB of its own, %.0f MB from "

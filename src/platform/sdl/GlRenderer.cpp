@@ -140,6 +140,7 @@ GlRenderer::View GlRenderer::MakeView(const Camera* camera, const RenderSettings
 
 void GlRenderer::Render(Runtime& runtime, glm::ivec2 drawableSize) {
     ++m_Stats.frames;
+    m_Clock.BeginFrame(Pass::Prepare);
     const RenderSettings& settings = runtime.Get<RenderSettings>();
     const glm::ivec2 sceneSize =
         glm::max(glm::ivec2(glm::round(glm::vec2(drawableSize) * settings.RenderScale())), glm::ivec2(1));
@@ -237,6 +238,7 @@ void GlRenderer::Render(Runtime& runtime, glm::ivec2 drawableSize) {
     // the scene, its grading nor the interface changed draws nothing and is
     // not presented; one in which a few things changed draws their pixels
     // only, and the kept picture is what the window receives.
+    m_Clock.Switch(Pass::Interface);
     m_Interface->Build(runtime, *m_Textures);
     const PixelRegion interfaceChange = m_InterfaceArea.Update(m_Interface->Items());
     Fingerprint final;
@@ -282,6 +284,7 @@ void GlRenderer::Render(Runtime& runtime, glm::ivec2 drawableSize) {
     if (m_Drew) {
         // The kept interface picture is drawn again where the interface changed since it was last kept.
         if (keptInterface) m_Interface->Keep(drawableSize, interfaceChange, !m_InterfaceKept);
+        m_Clock.Switch(Pass::Finishing);
         const unsigned picture = direct ? 0u : m_Final.Framebuffer();
         const auto bindPicture = [&] {
             glBindFramebuffer(GL_FRAMEBUFFER, picture);
@@ -308,8 +311,10 @@ void GlRenderer::Render(Runtime& runtime, glm::ivec2 drawableSize) {
             glEnable(GL_SCISSOR_TEST);
         }
         glDisable(GL_SCISSOR_TEST);
+        m_Clock.Switch(Pass::Interface);
         if (!keptInterface)
             m_Interface->Submit(drawableSize, change.Covers(drawableSize) ? std::vector<PixelRect>{} : change.Rects());
+        m_Clock.Switch(Pass::Finishing);
         if (direct)
             KeptByWindow(drawableSize);
         else
@@ -328,6 +333,8 @@ void GlRenderer::Render(Runtime& runtime, glm::ivec2 drawableSize) {
         Log::Error("OpenGL reported error " + std::to_string(error) + " while drawing a frame");
         m_ReportedError = true;
     }
+    m_Clock.EndFrame();
+    m_Stats.passes = m_Clock.Totals();
 }
 
 std::vector<std::pair<PixelRect, bool>> GlRenderer::InterfaceRows(glm::ivec2 drawableSize) const {
@@ -449,6 +456,7 @@ void GlRenderer::UpdateShadows(const RenderSettings& settings) {
     f.Add(m_Shadow->ViewProjection());
     m_ShadowHash = f.Value();
     ++m_Stats.shadowRedraws;
+    PassClock::Scope pass(m_Clock, Pass::Shadows);
     m_Shadow->BeginDraw(texels);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
@@ -522,12 +530,14 @@ void GlRenderer::DrawBatch(const MeshBatch& batch, unsigned texture, bool depthO
         glBindTexture(GL_TEXTURE_2D, texture);
     }
     m_Meshes->UploadInstances(batch.instances.data(), static_cast<int>(batch.instances.size()));
+    m_Clock.Drew(static_cast<std::int64_t>(gpu->indexCount / 3) * static_cast<std::int64_t>(batch.instances.size()));
     glBindVertexArray(gpu->vertexArray);
     glDrawElementsInstanced(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(batch.instances.size()));
 }
 
 void GlRenderer::DrawSettled(Runtime& runtime, const View& view, const RenderSettings& settings) {
+    PassClock::Scope pass(m_Clock, Pass::Opaque);
     m_Scene.Bind();
     glDisable(GL_SCISSOR_TEST);
     glClearColor(view.clear.r, view.clear.g, view.clear.b, 1.0f);
@@ -642,6 +652,7 @@ void GlRenderer::Scissor(const PixelRect& area) {
 
 void GlRenderer::Smooth() {
     // Smoothing runs with the redraw, so a still scene costs nothing more.
+    PassClock::Scope pass(m_Clock, Pass::Smoothing);
     m_Smoothed.Bind();
     glDisable(GL_DEPTH_TEST);
     m_Smooth.Use();
@@ -649,10 +660,12 @@ void GlRenderer::Smooth() {
     glBindTexture(GL_TEXTURE_2D, m_Scene.Colour());
     glBindVertexArray(m_EmptyArray);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    m_Clock.Drew(1);
 }
 
 void GlRenderer::DrawLayer(Runtime& runtime, const View& view, const RenderSettings& settings,
                            const RenderTarget& under, const PixelRect& area) {
+    PassClock::Scope pass(m_Clock, Pass::Layer);
     // The settled picture with its depth, so what moves hides behind the
     // board where it should. What moves writes depth into the settled depth
     // itself, only over its own pixels, which are kept aside before and put
@@ -748,6 +761,7 @@ void GlRenderer::DrawOverlay(const View& view) {
     for (const OverlayBatch& batch : m_Overlay.Batches()) {
         glBindTexture(GL_TEXTURE_2D, batch.texture);
         glDrawArrays(GL_TRIANGLES, first, batch.VertexCount());
+        m_Clock.Drew(batch.VertexCount() / 3);
         first += batch.VertexCount();
     }
 }
@@ -806,6 +820,7 @@ void GlRenderer::Composite(const RenderTarget& source, glm::ivec2 used, const Po
     }
     glBindVertexArray(m_EmptyArray);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    m_Clock.Drew(1);
 }
 
 } // namespace engine::sdl

@@ -14,6 +14,7 @@
 #include "platform/sdl/GlProgram.h"
 #include "platform/sdl/InterfaceRenderer.h"
 #include "platform/sdl/MeshCache.h"
+#include "platform/sdl/PassClock.h"
 #include "platform/sdl/RenderList.h"
 #include "platform/sdl/RenderTarget.h"
 #include "platform/sdl/ScalePolicy.h"
@@ -46,6 +47,8 @@ struct RenderStats {
     int instances = 0;
     // The render scale the last frame's scene was drawn at.
     float sceneScale = 1.0f;
+    // Draws and triangles of each pass so far, and their time when timed.
+    PassClock::Costs passes{};
 };
 
 // Draws what the engine holds, knowing nothing of the game. Per frame:
@@ -91,6 +94,8 @@ public:
 
     // Redraws the cached scene every frame (for measuring the worst case).
     void SetAlwaysRedraw(bool always) { m_AlwaysRedraw = always; }
+    // Times each pass of the drawing, finishing the GL's work between them (for measuring only).
+    void SetPassTiming(bool timing) { m_Clock.SetTiming(timing); }
     void Invalidate() {
         m_SceneHash = 0;
         m_ShadowHash = 0;
@@ -239,6 +244,7 @@ private:
     bool m_HasShadows = false;
     bool m_AlwaysRedraw = false;
     bool m_ReportedError = false;
+    PassClock m_Clock;
     RenderStats m_Stats;
 };
 
