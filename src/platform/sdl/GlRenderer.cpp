@@ -71,7 +71,8 @@ GlRenderer::~GlRenderer() {
 }
 
 bool GlRenderer::Initialise() {
-    bool ok = m_Lit.Build("lit", Shaders::LitVertex, Shaders::LitFragment);
+    // The fullest variant of the lit program is built now, so a fault in its sources shows at once.
+    bool ok = UseLit(LitTextured | LitShadows | LitFog);
     ok = m_Depth.Build("depth", Shaders::DepthVertex, Shaders::DepthFragment) && ok;
     ok = m_WorldQuad.Build("world quad", Shaders::WorldQuadVertex, Shaders::WorldQuadFragment) && ok;
     ok = m_Smooth.Build("smooth", Shaders::FullScreenVertex, Shaders::SmoothFragment) && ok;
@@ -488,28 +489,74 @@ unsigned GlRenderer::MaterialTexture(Runtime& runtime, const std::string& name) 
 }
 
 void GlRenderer::SetLighting(const View& view, const RenderSettings& settings) {
-    m_Lit.Use();
-    m_Lit.Set("uViewProjection", view.viewProjection);
-    m_Lit.Set("uLightViewProjection", m_Shadow->ViewProjection());
-    m_Lit.Set("uCameraPosition", view.position);
-    m_Lit.Set("uSunDirection", -settings.SunDirection());
-    m_Lit.Set("uSunColor", Rgb(settings.sunColor) * settings.sunIntensity);
+    m_Lighting.viewProjection = view.viewProjection;
+    m_Lighting.camera = view.position;
+    m_Lighting.sunDirection = -settings.SunDirection();
+    m_Lighting.sunColor = Rgb(settings.sunColor) * settings.sunIntensity;
     // The sky lights faces turned up; faces turned down get a warmer, darker
     // light as if bounced off the ground.
-    const glm::vec3 sky = Rgb(settings.ambientColor);
-    m_Lit.Set("uSkyColor", sky);
-    m_Lit.Set("uGroundColor", sky * glm::vec3(0.62f, 0.55f, 0.5f));
-    m_Lit.Set("uFog", settings.fog ? 1 : 0);
-    m_Lit.Set("uFogColor", Rgb(settings.fogColor));
-    m_Lit.Set("uFogRange", glm::vec2(settings.fogStart, settings.fogEnd));
-    m_Lit.Set("uShadows", m_HasShadows ? 1 : 0);
-    m_Lit.Set("uShadowStrength", 0.75f);
-    m_Lit.Set("uShadowTexel", glm::vec2(1.0f / static_cast<float>(m_Shadow->Resolution())));
-    m_Lit.Set("uTexture", 0);
-    m_Lit.Set("uShadowMap", 1);
+    m_Lighting.sky = Rgb(settings.ambientColor);
+    m_Lighting.ground = m_Lighting.sky * glm::vec3(0.62f, 0.55f, 0.5f);
+    m_Lighting.fog = settings.fog;
+    m_Lighting.fogColor = Rgb(settings.fogColor);
+    m_Lighting.fogRange = glm::vec2(settings.fogStart, settings.fogEnd);
+    ++m_LightingVersion;
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, m_Shadow->Texture());
     glActiveTexture(GL_TEXTURE0);
+}
+
+int GlRenderer::LitVariantOf(const MeshInstance& instance, unsigned texture) const {
+    // The white texture multiplies by one: without it the colour is the same.
+    const int textured = texture != m_Textures->White() ? LitTextured : 0;
+    if (instance.flags[1] > 0.5f) return LitUnlit | textured;
+    const bool shadowed = m_HasShadows && instance.flags[0] > 0.5f;
+    return textured | (shadowed ? LitShadows : 0) | (m_Lighting.fog ? LitFog : 0);
+}
+
+bool GlRenderer::UseLit(int variant) {
+    LitProgram& lit = m_Lit[variant];
+    if (!lit.tried) {
+        lit.tried = true;
+        std::string defines;
+        if (variant & LitUnlit) defines += "#define UNLIT\n";
+        if (variant & LitTextured) defines += "#define TEXTURED\n";
+        if (variant & LitShadows) defines += "#define SHADOWS\n";
+        if (variant & LitFog) defines += "#define FOG\n";
+        lit.built = lit.program.Build("lit " + std::to_string(variant), (defines + Shaders::LitVertex).c_str(),
+                                      (defines + Shaders::LitFragment).c_str());
+    }
+    if (!lit.built) return false;
+    GlProgram& program = lit.program;
+    program.Use();
+    if (lit.lighting == m_LightingVersion) return true;
+    lit.lighting = m_LightingVersion;
+    program.Set("uViewProjection", m_Lighting.viewProjection);
+    program.Set("uTexture", 0);
+    if (!(variant & LitUnlit)) {
+        program.Set("uSunDirection", m_Lighting.sunDirection);
+        program.Set("uSunColor", m_Lighting.sunColor);
+        program.Set("uSkyColor", m_Lighting.sky);
+        program.Set("uGroundColor", m_Lighting.ground);
+    }
+    if (variant & LitFog) {
+        program.Set("uCameraPosition", m_Lighting.camera);
+        program.Set("uFogColor", m_Lighting.fogColor);
+        program.Set("uFogRange", m_Lighting.fogRange);
+    }
+    if (variant & LitShadows) {
+        program.Set("uLightViewProjection", m_Shadow->ViewProjection());
+        program.Set("uShadowStrength", 0.75f);
+        program.Set("uShadowTexel", glm::vec2(1.0f / static_cast<float>(m_Shadow->Resolution())));
+        program.Set("uShadowMap", 1);
+    }
+    return true;
+}
+
+void GlRenderer::DrawInstances(const GpuMesh& gpu, const MeshInstance* instances, std::size_t count) {
+    m_Meshes->UploadInstances(instances, static_cast<int>(count));
+    m_Clock.Drew(static_cast<std::int64_t>(gpu.indexCount / 3) * static_cast<std::int64_t>(count));
+    glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
 }
 
 void GlRenderer::DrawBatch(const MeshBatch& batch, unsigned texture, bool depthOnly) {
@@ -529,11 +576,20 @@ void GlRenderer::DrawBatch(const MeshBatch& batch, unsigned texture, bool depthO
         }
         glBindTexture(GL_TEXTURE_2D, texture);
     }
-    m_Meshes->UploadInstances(batch.instances.data(), static_cast<int>(batch.instances.size()));
-    m_Clock.Drew(static_cast<std::int64_t>(gpu->indexCount / 3) * static_cast<std::int64_t>(batch.instances.size()));
     glBindVertexArray(gpu->vertexArray);
-    glDrawElementsInstanced(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr,
-                            static_cast<GLsizei>(batch.instances.size()));
+    const std::vector<MeshInstance>& instances = batch.instances;
+    if (depthOnly) {
+        DrawInstances(*gpu, instances.data(), instances.size());
+        return;
+    }
+    // Neighbours drawn by the same variant go in one draw, in their order.
+    for (std::size_t first = 0; first < instances.size();) {
+        const int variant = LitVariantOf(instances[first], texture);
+        std::size_t end = first + 1;
+        while (end < instances.size() && LitVariantOf(instances[end], texture) == variant) ++end;
+        if (UseLit(variant)) DrawInstances(*gpu, instances.data() + first, end - first);
+        first = end;
+    }
 }
 
 void GlRenderer::DrawSettled(Runtime& runtime, const View& view, const RenderSettings& settings) {

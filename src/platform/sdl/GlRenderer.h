@@ -154,7 +154,13 @@ private:
     void DrawLayer(Runtime& runtime, const View& view, const RenderSettings& settings, const RenderTarget& under,
                    const PixelRect& area);
     void SetLighting(const View& view, const RenderSettings& settings);
+    // The variant of the lit program an instance is drawn with.
+    int LitVariantOf(const MeshInstance& instance, unsigned texture) const;
+    // Makes the variant current, built on first use and given the lighting
+    // as last set; false when it does not build.
+    bool UseLit(int variant);
     void DrawBatch(const MeshBatch& batch, unsigned texture, bool depthOnly);
+    void DrawInstances(const GpuMesh& gpu, const MeshInstance* instances, std::size_t count);
     void DrawOverlay(const View& view);
     // Draws the scene's picture, graded, into the picture's framebuffer (0:
     // the window), with the kept interface picture over it when asked.
@@ -166,7 +172,34 @@ private:
     std::unique_ptr<MeshCache> m_Meshes;
     std::unique_ptr<ShadowMap> m_Shadow;
     std::unique_ptr<InterfaceRenderer> m_Interface;
-    GlProgram m_Lit;
+    // The lit program's variants, one per combination of these, each built when first drawn with.
+    static constexpr int LitUnlit = 1;
+    static constexpr int LitTextured = 2;
+    static constexpr int LitShadows = 4;
+    static constexpr int LitFog = 8;
+    static constexpr int LitVariants = 16;
+    struct LitProgram {
+        GlProgram program;
+        bool tried = false;
+        bool built = false;
+        // The version of the lighting its uniforms were last given.
+        std::uint64_t lighting = 0;
+    };
+    // The lighting the lit program's variants are given, and its version.
+    struct Lighting {
+        glm::mat4 viewProjection{1.0f};
+        glm::vec3 camera{0.0f};
+        glm::vec3 sunDirection{0.0f};
+        glm::vec3 sunColor{0.0f};
+        glm::vec3 sky{0.0f};
+        glm::vec3 ground{0.0f};
+        glm::vec3 fogColor{0.0f};
+        glm::vec2 fogRange{0.0f};
+        bool fog = false;
+    };
+    LitProgram m_Lit[LitVariants];
+    Lighting m_Lighting;
+    std::uint64_t m_LightingVersion = 0;
     GlProgram m_Depth;
     GlProgram m_WorldQuad;
     GlProgram m_Smooth;

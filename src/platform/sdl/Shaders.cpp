@@ -2,8 +2,10 @@
 
 namespace engine::sdl {
 
-// Per-instance attributes: the model matrix, the material colour and flags
-// (x: receives shadows, y: unlit).
+// Per-instance attributes: the model matrix and the material colour. The
+// program comes in variants, compiled apart as a software renderer pays for
+// every branch a shader has, taken or not: UNLIT (the colour alone), TEXTURED
+// (the material's texture sampled), SHADOWS (the sun's map read) and FOG.
 const char* const Shaders::LitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -14,52 +16,68 @@ layout(location = 5) in vec4 iModel1;
 layout(location = 6) in vec4 iModel2;
 layout(location = 7) in vec4 iModel3;
 layout(location = 8) in vec4 iColor;
-layout(location = 9) in vec4 iFlags;
 uniform mat4 uViewProjection;
-uniform mat4 uLightViewProjection;
-out vec3 vNormal;
-out vec3 vWorld;
 out vec4 vColor;
+#ifdef TEXTURED
 out vec2 vUv;
+#endif
+#ifndef UNLIT
+out vec3 vNormal;
+#endif
+#ifdef FOG
+out vec3 vWorld;
+#endif
+#ifdef SHADOWS
+uniform mat4 uLightViewProjection;
 out vec4 vLightPosition;
-flat out vec4 vFlags;
+#endif
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 world = model * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
+#ifndef UNLIT
     mat3 m = mat3(model);
     // The cofactor matrix turns normals right under any scale, without an inverse.
     mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
     vNormal = cofactor * aNormal * sign(dot(m[0], cross(m[1], m[2])));
-    vColor = aColor * iColor;
-    vUv = aUv;
+#endif
+#ifdef FOG
+    vWorld = world.xyz;
+#endif
+#ifdef SHADOWS
     vLightPosition = uLightViewProjection * world;
-    vFlags = iFlags;
+#endif
+    vColor = aColor * iColor;
+#ifdef TEXTURED
+    vUv = aUv;
+#endif
     gl_Position = uViewProjection * world;
 }
 )";
 
 const char* const Shaders::LitFragment = R"(
-in vec3 vNormal;
-in vec3 vWorld;
 in vec4 vColor;
+#ifdef TEXTURED
 in vec2 vUv;
-in vec4 vLightPosition;
-flat in vec4 vFlags;
-uniform vec3 uCameraPosition;
-uniform int uFog;
-uniform vec3 uFogColor;
-uniform vec2 uFogRange;
+uniform sampler2D uTexture;
+#endif
+#ifndef UNLIT
+in vec3 vNormal;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 uniform vec3 uSkyColor;
 uniform vec3 uGroundColor;
+#endif
+#ifdef FOG
+in vec3 vWorld;
+uniform vec3 uCameraPosition;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+#endif
+#ifdef SHADOWS
+in vec4 vLightPosition;
 uniform sampler2DShadow uShadowMap;
 uniform vec2 uShadowTexel;
 uniform float uShadowStrength;
-uniform int uShadows;
-uniform sampler2D uTexture;
-out vec4 fragColor;
 float Shadow() {
     vec3 p = vLightPosition.xyz / vLightPosition.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
@@ -71,22 +89,30 @@ float Shadow() {
     sum += texture(uShadowMap, p + vec3(0.5, 0.5, 0.0) * vec3(uShadowTexel, 1.0));
     return mix(1.0, sum * 0.25, uShadowStrength);
 }
+#endif
+out vec4 fragColor;
 void main() {
+#ifdef TEXTURED
     vec4 base = vColor * texture(uTexture, vUv);
-    if (vFlags.y > 0.5) {
-        fragColor = base;
-        return;
-    }
+#else
+    vec4 base = vColor;
+#endif
+#ifdef UNLIT
+    fragColor = base;
+#else
     vec3 n = normalize(vNormal);
     float direct = max(dot(n, uSunDirection), 0.0);
-    if (uShadows != 0 && vFlags.x > 0.5 && direct > 0.0) direct *= Shadow();
+#ifdef SHADOWS
+    if (direct > 0.0) direct *= Shadow();
+#endif
     vec3 ambient = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5);
     vec3 lit = base.rgb * (ambient + uSunColor * direct);
-    if (uFog != 0) {
-        float f = clamp((distance(vWorld, uCameraPosition) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
-        lit = mix(lit, uFogColor, f);
-    }
+#ifdef FOG
+    float f = clamp((distance(vWorld, uCameraPosition) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
+    lit = mix(lit, uFogColor, f);
+#endif
     fragColor = vec4(lit, base.a);
+#endif
 }
 )";
 
