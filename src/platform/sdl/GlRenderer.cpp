@@ -710,6 +710,8 @@ void GlRenderer::Smooth() {
     // Smoothing runs with the redraw, so a still scene costs nothing more.
     PassClock::Scope pass(m_Clock, Pass::Smoothing);
     m_Smoothed.Bind();
+    // Only the part the scene was drawn into: at a reduced scale nothing reads the rest.
+    glViewport(0, 0, m_SceneUsed.x, m_SceneUsed.y);
     glDisable(GL_DEPTH_TEST);
     m_Smooth.Use();
     m_Smooth.Set("uScene", 0);
