@@ -70,27 +70,32 @@ void RenderList::WorldBox(const std::shared_ptr<const Mesh>& mesh, const glm::ma
     Encapsulate(model, BoundsOf(mesh), any, min, max);
 }
 
-RenderList::Stillness RenderList::Track(const MeshRenderer& renderer, const glm::mat4& model,
-                                        std::uint64_t look) const {
+RenderList::Stillness RenderList::Track(const MeshRenderer& renderer, const glm::mat4& model, std::uint64_t look,
+                                        bool newcomers) const {
     // A renderer seen for the first time stands still, so a scene casts its
-    // shadows and is kept as one picture from its first frame.
+    // shadows and is kept as one picture from its first frame; one that
+    // joins a standing scene is most often moving in (a laid tile's hexes
+    // rising), and waits to cast and to join the picture until it stands.
     Stillness now{model, model, SettleFrames, look, LayerSettleFrames};
     if (auto before = m_StillFrames.find(&renderer); before != m_StillFrames.end()) {
         now.cast = before->second.cast;
         now.frames = before->second.model == model ? std::min(before->second.frames + 1, SettleFrames) : 0;
         now.steady = before->second.look == look ? std::min(before->second.steady + 1, LayerSettleFrames) : 0;
+    } else if (newcomers) {
+        now = {model, std::nullopt, 0, look, 0};
     }
     return now;
 }
 
 std::optional<glm::mat4> RenderList::ShadowPlacement(const Stillness& still, const glm::mat4& model) {
     if (still.frames >= SettleFrames) return model;
+    if (!still.cast) return std::nullopt;
     // Small moves (a hex rising by a step of relief) keep the shadow where it
     // was cast until the piece settles; larger ones hide it meanwhile.
     float drift = 0.0f;
     for (int column = 0; column < 4; ++column)
         for (int row = 0; row < 3; ++row)
-            drift = std::max(drift, std::abs(model[column][row] - still.cast[column][row]));
+            drift = std::max(drift, std::abs(model[column][row] - (*still.cast)[column][row]));
     if (drift <= SmallMove) return still.cast;
     return std::nullopt;
 }
@@ -111,11 +116,19 @@ void RenderList::Build(Runtime& runtime, std::uint32_t layerMask) {
     std::map<const Mesh*, std::size_t> casterIndex;
     std::unordered_map<const MeshRenderer*, Stillness> still;
 
-    for (MeshRenderer* renderer : runtime.FindObjectsOfType<MeshRenderer>()) {
+    std::vector<MeshRenderer*> renderers = runtime.FindObjectsOfType<MeshRenderer>();
+    std::erase_if(renderers, [&](const MeshRenderer* renderer) {
         const auto& mesh = renderer->GetMesh();
-        if (!mesh || mesh->indices.empty() || mesh->vertices.empty()) continue;
         const int layer = renderer->GetGameObject().Layer();
-        if (layer >= 0 && layer < 32 && !(layerMask & (1u << layer))) continue;
+        return !mesh || mesh->indices.empty() || mesh->vertices.empty() ||
+               (layer >= 0 && layer < 32 && !(layerMask & (1u << layer)));
+    });
+    const auto unseen = std::count_if(renderers.begin(), renderers.end(),
+                                      [&](const MeshRenderer* r) { return !m_StillFrames.contains(r); });
+    const bool newcomers =
+        !m_StillFrames.empty() && unseen * NewcomerShare < static_cast<std::ptrdiff_t>(renderers.size());
+    for (MeshRenderer* renderer : renderers) {
+        const auto& mesh = renderer->GetMesh();
         const glm::mat4 model = renderer->GetTransform().LocalToWorldMatrix();
         const glm::vec4 color = MaterialColor(*renderer);
         const Material* material = renderer->SharedMaterial().get();
@@ -130,8 +143,7 @@ void RenderList::Build(Runtime& runtime, std::uint32_t layerMask) {
         look.Add(mesh.get());
         look.Add(texture);
         look.Add(instance);
-        const Stillness now = Track(*renderer, model, look.Value());
-        still[renderer] = now;
+        Stillness now = Track(*renderer, model, look.Value(), newcomers);
 
         if (color.a < OpaqueAlpha) {
             m_Transparent.push_back({mesh, texture, mirrored, instance, glm::vec3(model[3])});
@@ -148,6 +160,8 @@ void RenderList::Build(Runtime& runtime, std::uint32_t layerMask) {
         // shadow again once it has stood still for a moment, so the sun's map
         // is not drawn anew every frame while it moves.
         const std::optional<glm::mat4> cast = ShadowPlacement(now, model);
+        now.cast = cast;
+        still[renderer] = now;
         if (renderer->castShadows && color.a >= 0.5f && cast) {
             auto [slot, added] = casterIndex.emplace(mesh.get(), m_Casters.size());
             if (added) m_Casters.push_back({mesh, {}, false, {}});

@@ -63,6 +63,11 @@ public:
     // set: long enough that a tile held still for a moment mid-drag, or a hex
     // between two steps of its animation, does not cost a full redraw twice.
     static constexpr int LayerSettleFrames = 60;
+    // Pieces that appear in a scene already drawn, fewer than one in so many
+    // of its renderers (a tile laid, its hexes rising), start as if they had
+    // just moved: drawn over the kept picture, casting once they stand still.
+    // A scene that appears whole is kept as one picture, casting, at once.
+    static constexpr int NewcomerShare = 4;
 
     // Changes when a shadow caster moves, turns, scales, appears, disappears or changes mesh.
     std::uint64_t CasterHash() const { return m_CasterHash; }
@@ -96,16 +101,17 @@ private:
     };
     struct Stillness {
         glm::mat4 model{1.0f};
-        // Where its shadow was cast last.
-        glm::mat4 cast{1.0f};
+        // Where its shadow was cast last, if it casts one now.
+        std::optional<glm::mat4> cast;
         // Frames it has stood where it is.
         int frames = 0;
         // Its whole look (mesh, texture, placement, colour, flags), and the frames it has kept it.
         std::uint64_t look = 0;
         int steady = 0;
     };
-    // How the renderer has stood and looked up to this frame.
-    Stillness Track(const MeshRenderer& renderer, const glm::mat4& model, std::uint64_t look) const;
+    // How the renderer has stood and looked up to this frame; a newcomer, seen
+    // for the first time in a standing scene, has only just moved.
+    Stillness Track(const MeshRenderer& renderer, const glm::mat4& model, std::uint64_t look, bool newcomers) const;
     // Where the renderer casts its shadow from, or nothing while it moves too far to keep the old one.
     static std::optional<glm::mat4> ShadowPlacement(const Stillness& still, const glm::mat4& model);
     const LocalBounds& BoundsOf(const std::shared_ptr<const Mesh>& mesh);

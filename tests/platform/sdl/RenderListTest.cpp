@@ -150,6 +150,38 @@ TEST(RenderList, AMovingPieceLeavesTheSettledPictureUntilItHasStoodStill) {
     EXPECT_NE(list.SettledHash(), board);
 }
 
+// A few pieces laid into a standing scene are drawn over its kept picture
+// and cast no shadow until they stand still, as a moving piece does, while
+// a scene that appears whole is one casting picture from its first frame.
+TEST(RenderList, PiecesLaidIntoAStandingSceneStartAsIfTheyHadJustMoved) {
+    Runtime runtime;
+    const auto mesh = UnitTriangle();
+    for (int i = 0; i < 8; ++i) Place(runtime, mesh, {static_cast<float>(i) * 2.0f, 0.0f, 0.0f}, true);
+    runtime.Step(0.0f);
+    RenderList list;
+    list.Build(runtime);
+    EXPECT_TRUE(list.Moving().empty());
+    const auto board = list.SettledHash();
+    const auto casters = list.CasterHash();
+
+    MeshRenderer& laid = Place(runtime, mesh, {0.0f, -1.0f, 4.0f}, true);
+    runtime.Step(0.0f);
+    list.Build(runtime);
+    EXPECT_EQ(list.SettledHash(), board) << "the kept picture stays as it was";
+    EXPECT_EQ(list.CasterHash(), casters) << "the sun's map too";
+    ASSERT_EQ(list.Moving().size(), 1u);
+    for (float y : {-0.5f, 0.0f}) {
+        laid.GetTransform().SetPosition({0.0f, y, 4.0f});
+        list.Build(runtime);
+        EXPECT_EQ(list.CasterHash(), casters) << "no shadow while it rises";
+    }
+    for (int frame = 0; frame < RenderList::SettleFrames; ++frame) list.Build(runtime);
+    EXPECT_NE(list.CasterHash(), casters) << "it casts once it stands still";
+    EXPECT_FLOAT_EQ(list.CasterBoundsMax().z, 5.0f);
+    for (int frame = 0; frame < RenderList::LayerSettleFrames; ++frame) list.Build(runtime);
+    EXPECT_TRUE(list.Moving().empty()) << "and joins the kept picture once it keeps its look";
+}
+
 // A colour that changes (a hex fading in) moves the piece out of the settled
 // picture just as a move does; a piece that keeps its look keeps the
 // picture's fingerprint from frame to frame, whatever its texture is called.
