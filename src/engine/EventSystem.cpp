@@ -135,6 +135,8 @@ void EventSystem::Process(bool pointerDown, glm::vec2 position, int touchCount) 
 void EventSystem::Process(std::span<const PointerSample> pointers, int touchCount) {
     std::erase_if(m_Pointers, [](const auto& entry) { return !entry.second.down; });
     m_TouchCount = touchCount;
+    // No pointer to follow: nothing is hit, so the interface need not be laid out for it.
+    if (pointers.empty() && m_Pointers.empty()) return;
     Canvas::ForceUpdateCanvases();
     std::vector<int> seen;
     for (const PointerSample& sample : pointers) {
