@@ -115,6 +115,7 @@ public:
     // The settled scene's depth as it stands, read back (for checks).
     std::vector<std::uint32_t> SceneDepths() const;
     const RenderStats& Stats() const { return m_Stats; }
+    const InterfaceRenderer& Interface() const { return *m_Interface; }
 
 private:
     struct View {

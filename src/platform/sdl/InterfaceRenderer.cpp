@@ -16,6 +16,7 @@
 #include "engine/Runtime.h"
 #include "engine/SpriteRegistry.h"
 #include "engine/Text.h"
+#include "platform/sdl/InterfaceLook.h"
 #include "platform/sdl/Shaders.h"
 #include "platform/sdl/TextLayout.h"
 #include "platform/sdl/TextureStore.h"
@@ -105,9 +106,15 @@ void InterfaceRenderer::Quad(const Frame& frame, Rect area, Rect uv, Color c, un
 }
 
 void InterfaceRenderer::Build(Runtime& runtime, const TextureStore& textures) {
+    Canvas::ForceUpdateCanvases();
+    // Most frames the interface stands still: what it laid out last still holds.
+    const std::uint64_t look = InterfaceLook::Of();
+    if (m_LaidOut && look == m_Look) return;
+    m_LaidOut = true;
+    m_Look = look;
+    ++m_Layouts;
     m_Vertices.clear();
     m_Batches.clear();
-    Canvas::ForceUpdateCanvases();
     for (Canvas* canvas : Canvas::RootCanvasesInOrder()) Walk(canvas->GetGameObject(), runtime, textures);
     LayOutItems();
     UploadNewGlyphs();

@@ -41,8 +41,11 @@ public:
     InterfaceRenderer& operator=(const InterfaceRenderer&) = delete;
 
     bool Initialise();
-    // Lays out this frame's quads on the CPU; nothing is drawn yet.
+    // Lays out this frame's quads on the CPU, unless nothing they show changed
+    // since the last time; nothing is drawn yet.
     void Build(Runtime& runtime, const TextureStore& textures);
+    // How many times Build laid the quads out anew.
+    int Layouts() const { return m_Layouts; }
     // Draws what Build laid out into the bound framebuffer: all of it, or
     // only within the areas (in window pixels) when there are any.
     void Submit(glm::ivec2 drawableSize, const std::vector<PixelRect>& areas = {});
@@ -100,6 +103,9 @@ private:
     std::vector<Batch> m_Batches;
     std::vector<ChangedArea::Item> m_Items;
     RenderTarget m_Kept;
+    bool m_LaidOut = false;
+    std::uint64_t m_Look = 0;
+    int m_Layouts = 0;
 };
 
 } // namespace engine::sdl

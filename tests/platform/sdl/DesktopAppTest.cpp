@@ -9,9 +9,12 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 #include <SDL.h>
 #include <epoxy/gl.h>
@@ -24,7 +27,9 @@
 #include <stb/stb_image.h>
 #pragma GCC diagnostic pop
 
+#include "engine/CanvasGroup.h"
 #include "engine/Screen.h"
+#include "engine/Text.h"
 #include "engine/Transform.h"
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/ServerWindowSize.h"
@@ -89,6 +94,62 @@ TEST_F(DesktopAppTest, AStillFrameDrawsNothingButItsPictureReadsBack) {
     EXPECT_TRUE(app->Renderer().Drew());
     picture = app->ReadBack();
     EXPECT_EQ(PixelAt(picture.rgba.data(), picture.size, picture.size.x / 2, 1), (Rgba{0, 255, 0, 255}));
+}
+
+// Laying the interface out costs more than drawing nothing: a still frame
+// reuses what the last one laid out, and any change to what the interface
+// shows lays it out once again.
+TEST_F(DesktopAppTest, AStillInterfaceIsLaidOutAgainOnlyWhenSomethingInItChanges) {
+    Image& panel = *runtime.FindObjectsOfType<Image>().front();
+    GameObject& label = panel.GetGameObject().CreateChild("Label");
+    label.AddComponent<RectTransform>().SetSizeDelta({200.0f, 60.0f});
+    Text& text = label.AddComponent<Text>();
+    text.text = "Calm";
+    CanvasGroup& group = panel.GetGameObject().AddComponent<CanvasGroup>();
+    const auto layouts = [this] { return app->Renderer().Interface().Layouts(); };
+    const auto frames = [this](int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            ASSERT_TRUE(app->Frame(1.0f / 60.0f));
+            app->Present();
+        }
+    };
+    frames(1);
+    const int first = layouts();
+    EXPECT_GE(first, 1);
+    frames(5);
+    EXPECT_EQ(layouts(), first);
+
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"colour",
+         [&] {
+             panel.color = Color{0.0f, 1.0f, 0.0f, 1.0f};
+         }},
+        {"text", [&] { text.text = "Still calm"; }},
+        {"font size", [&] { text.fontSize = 48.0f; }},
+        {"size",
+         [&] {
+             label.GetComponent<RectTransform>()->SetSizeDelta({240.0f, 60.0f});
+         }},
+        {"turn",
+         [&] {
+             label.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 10.0f});
+         }},
+        {"fade", [&] { group.SetAlpha(0.5f); }},
+        {"hidden", [&] { label.SetActive(false); }},
+        {"disabled", [&] { panel.SetEnabled(false); }},
+        {"canvas scale",
+         [&] {
+             runtime.FindObjectsOfType<Canvas>().front()->referenceResolution = {720.0f, 1280.0f};
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        const int before = layouts();
+        change();
+        frames(1);
+        EXPECT_EQ(layouts(), before + 1) << name;
+        frames(3);
+        EXPECT_EQ(layouts(), before + 1) << name << ", then still";
+    }
 }
 
 // The game's own loop slows down only while nothing much moves and no one
