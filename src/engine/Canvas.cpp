@@ -57,15 +57,16 @@ glm::vec2 Canvas::CanvasSize() const {
 }
 
 glm::vec2 Canvas::CanvasToScreen(glm::vec2 local) const {
+    return CanvasToScreen(local, Origin(), ScaleFactor());
+}
+
+glm::vec2 Canvas::Origin() const {
     const RectTransform* rect = GetRectTransform();
-    const glm::vec2 origin = rect ? rect->GetRect().Min() : glm::vec2(0.0f);
-    return (local - origin) * ScaleFactor();
+    return rect ? rect->GetRect().Min() : glm::vec2(0.0f);
 }
 
 glm::vec2 Canvas::ScreenToCanvas(glm::vec2 pixel) const {
-    const RectTransform* rect = GetRectTransform();
-    const glm::vec2 origin = rect ? rect->GetRect().Min() : glm::vec2(0.0f);
-    return pixel / ScaleFactor() + origin;
+    return pixel / ScaleFactor() + Origin();
 }
 
 float Canvas::ComputeScaleFactor(glm::vec2 screen, glm::vec2 reference, ScaleMode mode, float match) {

@@ -50,6 +50,10 @@ public:
     glm::vec2 CanvasSize() const;
     // Between the canvas's local space (origin at its centre) and screen pixels.
     glm::vec2 CanvasToScreen(glm::vec2 local) const;
+    // The lower left of the canvas's rectangle in its local space, and the
+    // mapping to pixels from it and the scale factor.
+    glm::vec2 Origin() const;
+    static glm::vec2 CanvasToScreen(glm::vec2 local, glm::vec2 origin, float scale) { return (local - origin) * scale; }
     glm::vec2 ScreenToCanvas(glm::vec2 pixel) const;
 
     static float ComputeScaleFactor(glm::vec2 screen, glm::vec2 reference, ScaleMode mode, float match);

@@ -125,14 +125,23 @@ std::array<glm::vec3, 4> RectTransform::WorldCorners() const {
 }
 
 std::array<glm::vec2, 4> RectTransform::ScreenCorners() const {
-    const std::array<glm::vec2, 4> local = Corners(Refresh());
-    Canvas* canvas = RootCanvas();
-    const glm::mat4 toSpace = canvas ? MatrixUpTo(&canvas->GetGameObject()) : GetTransform().LocalToWorldMatrix();
+    const Rect rect = Refresh();
+    if (const Canvas* canvas = RootCanvas())
+        return ScreenCornersUnder(rect, *canvas, canvas->Origin(), canvas->ScaleFactor());
+    const std::array<glm::vec2, 4> local = Corners(rect);
+    const glm::mat4 toWorld = GetTransform().LocalToWorldMatrix();
     std::array<glm::vec2, 4> screen{};
-    for (std::size_t i = 0; i < local.size(); ++i) {
-        glm::vec2 point = glm::vec2(toSpace * glm::vec4(local[i], 0.0f, 1.0f));
-        screen[i] = canvas ? canvas->CanvasToScreen(point) : point;
-    }
+    for (std::size_t i = 0; i < local.size(); ++i) screen[i] = glm::vec2(toWorld * glm::vec4(local[i], 0.0f, 1.0f));
+    return screen;
+}
+
+std::array<glm::vec2, 4> RectTransform::ScreenCornersUnder(const Rect& rect, const Canvas& root, glm::vec2 origin,
+                                                           float scale) const {
+    const std::array<glm::vec2, 4> local = Corners(rect);
+    const glm::mat4 toCanvas = MatrixUpTo(&root.GetGameObject());
+    std::array<glm::vec2, 4> screen{};
+    for (std::size_t i = 0; i < local.size(); ++i)
+        screen[i] = Canvas::CanvasToScreen(glm::vec2(toCanvas * glm::vec4(local[i], 0.0f, 1.0f)), origin, scale);
     return screen;
 }
 

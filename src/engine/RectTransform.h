@@ -66,6 +66,11 @@ public:
     // Corners in screen pixels (origin bottom left), in the same order;
     // without a canvas, world units are taken as pixels.
     std::array<glm::vec2, 4> ScreenCorners() const;
+    // The same for a rectangle just laid out, under a root canvas whose own
+    // rectangle starts at `origin` and which has `scale` pixels per unit: for
+    // a walk down the tree, which knows all three already.
+    std::array<glm::vec2, 4> ScreenCornersUnder(const Rect& rect, const Canvas& root, glm::vec2 origin,
+                                                float scale) const;
     // Bounds of the corners in canvas units (origin at the canvas's lower left) and in pixels.
     Rect CanvasRect() const;
     Rect ScreenRect() const;

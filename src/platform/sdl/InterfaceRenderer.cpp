@@ -115,7 +115,10 @@ void InterfaceRenderer::Build(Runtime& runtime, const TextureStore& textures) {
     ++m_Layouts;
     m_Vertices.clear();
     m_Batches.clear();
-    for (Canvas* canvas : Canvas::RootCanvasesInOrder()) Walk(canvas->GetGameObject(), runtime, textures);
+    for (Canvas* canvas : Canvas::RootCanvasesInOrder()) {
+        const Space space{canvas, canvas->Origin(), canvas->ScaleFactor()};
+        Walk(canvas->GetGameObject(), nullptr, space, runtime, textures);
+    }
     LayOutItems();
     UploadNewGlyphs();
 }
@@ -234,19 +237,27 @@ void InterfaceRenderer::SubmitWithin(const PixelRect& area) {
     }
 }
 
-void InterfaceRenderer::Walk(const GameObject& object, Runtime& runtime, const TextureStore& textures) {
+void InterfaceRenderer::Walk(const GameObject& object, const Rect* parentRect, const Space& space, Runtime& runtime,
+                             const TextureStore& textures) {
     if (!object.ActiveSelf()) return;
-    if (const RectTransform* rect = object.GetComponent<RectTransform>()) {
-        const Frame frame{rect->GetRect(), rect->ScreenCorners()};
+    // Laid out already: each rectangle follows from its parent's, handed down
+    // rather than asked for again up the tree.
+    const RectTransform* rect = object.GetComponent<RectTransform>();
+    Rect own{};
+    if (rect) {
+        own = parentRect ? rect->LayoutIn(*parentRect) : rect->GetRect();
+        const Frame frame{own, rect->ScreenCornersUnder(own, *space.canvas, space.origin, space.scale)};
         for (const auto& component : object.Components()) {
             const Component* c = component.get();
             if (!c->IsAlive() || !c->Enabled()) continue;
-            if (const auto* image = dynamic_cast<const Image*>(c)) DrawImage(*image, frame, textures);
-            if (const auto* raw = dynamic_cast<const RawImage*>(c)) DrawRawImage(*raw, frame, textures);
-            if (const auto* text = dynamic_cast<const Text*>(c)) DrawText(*text, frame, runtime, textures);
+            const auto* graphic = dynamic_cast<const Graphic*>(c);
+            if (!graphic) continue;
+            if (const auto* image = dynamic_cast<const Image*>(graphic)) DrawImage(*image, frame, textures);
+            if (const auto* raw = dynamic_cast<const RawImage*>(graphic)) DrawRawImage(*raw, frame, textures);
+            if (const auto* text = dynamic_cast<const Text*>(graphic)) DrawText(*text, frame, runtime, textures);
         }
     }
-    for (const auto& child : object.Children()) Walk(*child, runtime, textures);
+    for (const auto& child : object.Children()) Walk(*child, rect ? &own : nullptr, space, runtime, textures);
 }
 
 void InterfaceRenderer::DrawImage(const Image& image, const Frame& frame, const TextureStore& textures) {

@@ -16,6 +16,7 @@
 #include "platform/sdl/RenderTarget.h"
 
 namespace engine {
+class Canvas;
 class Runtime;
 class GameObject;
 class Image;
@@ -79,7 +80,15 @@ private:
         int count = 0;
     };
 
-    void Walk(const GameObject& object, Runtime& runtime, const TextureStore& textures);
+    // The root canvas a walk is under, and how its units map to pixels.
+    struct Space {
+        const Canvas* canvas = nullptr;
+        glm::vec2 origin{0.0f};
+        float scale = 1.0f;
+    };
+
+    void Walk(const GameObject& object, const Rect* parentRect, const Space& space, Runtime& runtime,
+              const TextureStore& textures);
     void DrawImage(const Image& image, const Frame& frame, const TextureStore& textures);
     void DrawRawImage(const RawImage& image, const Frame& frame, const TextureStore& textures);
     void DrawText(const Text& text, const Frame& frame, Runtime& runtime, const TextureStore& textures);
