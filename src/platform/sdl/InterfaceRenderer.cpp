@@ -119,6 +119,8 @@ void InterfaceRenderer::Build(Runtime& runtime, const TextureStore& textures) {
         const Space space{canvas, canvas->Origin(), canvas->ScaleFactor()};
         Walk(canvas->GetGameObject(), nullptr, space, runtime, textures);
     }
+    std::swap(m_Texts, m_NextTexts);
+    m_NextTexts.clear();
     LayOutItems();
     UploadNewGlyphs();
 }
@@ -242,7 +244,7 @@ void InterfaceRenderer::Walk(const GameObject& object, const Rect* parentRect, c
     if (!object.ActiveSelf()) return;
     // Laid out already: each rectangle follows from its parent's, handed down
     // rather than asked for again up the tree.
-    const RectTransform* rect = object.GetComponent<RectTransform>();
+    const RectTransform* rect = object.GetRectTransform();
     Rect own{};
     if (rect) {
         own = parentRect ? rect->LayoutIn(*parentRect) : rect->GetRect();
@@ -339,7 +341,7 @@ void InterfaceRenderer::DrawText(const Text& text, const Frame& frame, Runtime& 
     box.fontSize = text.fontSize;
     box.alignment = text.alignment;
     box.wrap = text.wrap;
-    const TextLayoutResult layout = TextLayout::Lay(m_Atlas, text.Runs(), box);
+    const TextLayoutResult& layout = LaidOut(text, box);
     // The field changes by this much per screen pixel; the edge is smoothed over about one pixel.
     const float bakePixelsPerScreenPixel = m_Atlas.BakeSize() / std::max(text.fontSize * frame.PixelsPerUnit(), 1e-3f);
     const float edge = std::clamp(bakePixelsPerScreenPixel * 127.0f / m_Atlas.Spread() / 255.0f * 0.7f, 0.01f, 0.5f);
@@ -355,6 +357,16 @@ void InterfaceRenderer::DrawText(const Text& text, const Frame& frame, Runtime& 
         }
         Quad(frame, area, Rect::MinMax(quad.uvMin, quad.uvMax), color, m_AtlasTexture, 1.0f, edge);
     }
+}
+
+const TextLayoutResult& InterfaceRenderer::LaidOut(const Text& text, const TextBox& box) {
+    LaidText& next = m_NextTexts[&text];
+    auto kept = m_Texts.find(&text);
+    if (kept != m_Texts.end() && kept->second.text == text.text && kept->second.box == box)
+        next = std::move(kept->second);
+    else
+        next = {text.text, box, TextLayout::Lay(m_Atlas, text.Runs(), box)};
+    return next.layout;
 }
 
 } // namespace engine::sdl

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -14,6 +16,7 @@
 #include "platform/sdl/GlProgram.h"
 #include "platform/sdl/GlyphAtlas.h"
 #include "platform/sdl/RenderTarget.h"
+#include "platform/sdl/TextLayout.h"
 
 namespace engine {
 class Canvas;
@@ -92,6 +95,7 @@ private:
     void DrawImage(const Image& image, const Frame& frame, const TextureStore& textures);
     void DrawRawImage(const RawImage& image, const Frame& frame, const TextureStore& textures);
     void DrawText(const Text& text, const Frame& frame, Runtime& runtime, const TextureStore& textures);
+    const TextLayoutResult& LaidOut(const Text& text, const TextBox& box);
     void DrawSliced(const Image& image, const Frame& frame, Rect area, Rect uv, Color color, unsigned texture);
     void DrawRadial(const Image& image, const Frame& frame, Rect area, Rect uv, Color color, unsigned texture);
 
@@ -112,6 +116,15 @@ private:
     std::vector<Batch> m_Batches;
     std::vector<ChangedArea::Item> m_Items;
     RenderTarget m_Kept;
+    // Each text's layout as the last one laid out it, kept for the next one
+    // while its string and box stay the same: only texts that show it again are kept.
+    struct LaidText {
+        std::string text;
+        TextBox box;
+        TextLayoutResult layout;
+    };
+    std::unordered_map<const Text*, LaidText> m_Texts;
+    std::unordered_map<const Text*, LaidText> m_NextTexts;
     bool m_LaidOut = false;
     std::uint64_t m_Look = 0;
     int m_Layouts = 0;

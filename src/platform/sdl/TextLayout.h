@@ -19,6 +19,8 @@ struct TextBox {
     Alignment alignment = Alignment::UpperLeft;
     bool wrap = true;
     float lineSpacing = 1.0f;
+
+    friend bool operator==(const TextBox&, const TextBox&) = default;
 };
 
 // One quad of laid-out text in the box's own space (origin at the box's

@@ -135,18 +135,21 @@ TEST_F(DesktopAppTest, AStillInterfaceIsLaidOutAgainOnlyWhenSomethingInItChanges
              label.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 10.0f});
          }},
         {"fade", [&] { group.SetAlpha(0.5f); }},
-        {"hidden", [&] { label.SetActive(false); }},
-        {"disabled", [&] { panel.SetEnabled(false); }},
         {"canvas scale",
          [&] {
              runtime.FindObjectsOfType<Canvas>().front()->referenceResolution = {720.0f, 1280.0f};
          }},
+        {"hidden", [&] { label.SetActive(false); }},
+        {"disabled", [&] { panel.SetEnabled(false); }},
     };
     for (const auto& [name, change] : changes) {
         const int before = layouts();
+        const std::uint64_t shown = app->Renderer().Interface().Fingerprint();
         change();
         frames(1);
         EXPECT_EQ(layouts(), before + 1) << name;
+        // Laid out with the change, not from what was kept of the last layout.
+        EXPECT_NE(app->Renderer().Interface().Fingerprint(), shown) << name;
         frames(3);
         EXPECT_EQ(layouts(), before + 1) << name << ", then still";
     }
