@@ -16,7 +16,7 @@ namespace {
 
 // Children follow their parent's rectangle, or none when the parent has no RectTransform.
 void LayoutTree(GameObject& node, const Rect* parentRect) {
-    RectTransform* rect = node.GetComponent<RectTransform>();
+    RectTransform* rect = node.GetRectTransform();
     Rect own{};
     if (rect) own = parentRect ? rect->LayoutIn(*parentRect) : rect->Refresh();
     if (auto* grid = node.GetComponent<GridLayoutGroup>(); grid && grid->Enabled()) grid->Arrange();
@@ -35,7 +35,7 @@ void Canvas::OnDisable() {
 }
 
 RectTransform* Canvas::GetRectTransform() const {
-    return GetGameObject().GetComponent<RectTransform>();
+    return GetGameObject().GetRectTransform();
 }
 
 bool Canvas::IsRootCanvas() const {

@@ -1,5 +1,7 @@
 #include "engine/GameObject.h"
 
+#include "engine/RectTransform.h"
+
 #include <algorithm>
 
 #include "engine/Runtime.h"
@@ -94,9 +96,15 @@ void GameObject::SetActive(bool active) {
     PropagateActivation(active);
 }
 
+RectTransform* GameObject::GetRectTransform() const {
+    if (m_RectTransform && m_RectTransform->IsAlive()) return m_RectTransform;
+    return GetComponent<RectTransform>();
+}
+
 void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component& added = *component;
     added.m_GameObject = this;
+    if (!m_RectTransform) m_RectTransform = dynamic_cast<RectTransform*>(&added);
     m_Components.push_back(std::move(component));
     if (!m_Live) return;
     Runtime::LifecycleCall call(Runtime::Current());

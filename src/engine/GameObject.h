@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class RectTransform;
+
 class Scene;
 class Runtime;
 
@@ -102,6 +104,9 @@ public:
     }
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return m_Components; }
+    // GetComponent<RectTransform>, kept at hand: the interface's layout and
+    // drawing ask every element for it every frame.
+    RectTransform* GetRectTransform() const;
 
 private:
     friend class Runtime;
@@ -129,6 +134,8 @@ private:
     Scene* m_Scene = nullptr;
     std::vector<std::unique_ptr<GameObject>> m_Children;
     std::vector<std::unique_ptr<Component>> m_Components;
+    // The first rectangle attached, until it is destroyed.
+    RectTransform* m_RectTransform = nullptr;
     std::string m_Tag = "Untagged";
     int m_Layer = 0;
     bool m_ActiveSelf = true;

@@ -7,7 +7,7 @@
 namespace engine {
 
 RectTransform* Graphic::GetRectTransform() const {
-    return GetGameObject().GetComponent<RectTransform>();
+    return GetGameObject().GetRectTransform();
 }
 
 Color Graphic::DrawColor() const {

@@ -213,7 +213,7 @@ bool RectTransform::QuadContains(const std::array<glm::vec2, 4>& corners, glm::v
 
 RectTransform* RectTransform::ParentRectTransform() const {
     const GameObject* parent = GetGameObject().Parent();
-    return parent ? parent->GetComponent<RectTransform>() : nullptr;
+    return parent ? parent->GetRectTransform() : nullptr;
 }
 
 glm::vec2 RectTransform::AnchorReference(const Rect& parentRect) const {

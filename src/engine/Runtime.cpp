@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "engine/RectTransform.h"
 #include "engine/Ref.h"
 
 namespace engine {
@@ -223,6 +224,7 @@ void Runtime::DestroyImmediate(Component& component) {
     if (component.m_Awoken) component.OnDestroy();
     component.MarkDead();
     m_NeedsCompaction = true;
+    if (owner->m_RectTransform == &component) owner->m_RectTransform = nullptr;
     auto& list = owner->m_Components;
     auto found = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &component; });
     if (found != list.end()) {
