@@ -2,11 +2,14 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <system_error>
 #include <unistd.h>
+#include <vector>
 
+#include "content/AchievementsConfig.h"
 #include "content/ContentLoader.h"
 #include "engine/Log.h"
 
@@ -70,7 +73,7 @@ ContentFixture::ContentFixture() : m_Folder(MakeFolder()) {
     engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
     const std::filesystem::path shipped = std::filesystem::path(QUILLMERE_SOURCE_DIR) / "data";
     for (const char* file : {"hexes.toml", "tiles.toml", "quests.toml", "weathers.toml", "joints.toml", "scenes.toml",
-                             "cameras.toml", "rails.toml"}) {
+                             "cameras.toml", "rails.toml", "achievements.toml"}) {
         std::error_code error;
         std::filesystem::copy_file(shipped / file, m_Folder / file, error);
     }
@@ -106,6 +109,24 @@ void ContentFixture::LoadWithLevel(std::string_view levelText) const {
 void ContentFixture::LoadWithTileList(std::string_view tileListText) const {
     Write("levels/fuzz_tiles.csv", tileListText);
     Load("levels/list.toml");
+}
+
+void ContentFixture::LoadWithRecordFile(const std::filesystem::path& name, std::string_view text) const {
+    const std::filesystem::path file = m_Folder / name;
+    std::ifstream in(file, std::ios::binary);
+    const std::string kept{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (!in.good() && !in.eof()) std::abort();
+    in.close();
+    Write(name, text);
+    // Whatever the text, the loader either reads the folder or says where
+    // it is wrong.
+    const std::vector<ContentProblem> problems = name == AchievementsConfig::FileName
+                                                     ? AchievementsConfig::Load(m_Folder).problems
+                                                     : ContentLoader::Load(m_Folder).problems;
+    for (const ContentProblem& problem : problems) {
+        if (problem.file.empty() || problem.line < 1 || problem.column < 1 || problem.message.empty()) std::abort();
+    }
+    Write(name, kept);
 }
 
 void ContentFixture::Load(const std::string& levelFile) const {

@@ -24,6 +24,10 @@ public:
     // Writes the level file (or its tile list) and reads that level.
     void LoadWithLevel(std::string_view levelText) const;
     void LoadWithTileList(std::string_view tileListText) const;
+    // Puts the text in place of one of the folder's record files (a path
+    // such as "hexes.toml" or "worlds/world.toml"), reads the whole folder
+    // as the game does at start, and puts the file back.
+    void LoadWithRecordFile(const std::filesystem::path& name, std::string_view text) const;
 
 private:
     void Load(const std::string& levelFile) const;
