@@ -97,6 +97,10 @@ std::vector<BadFile> BadFiles() {
     return {
         {"not TOML", "hexes.toml", Replaced(hexes, "[[hex]]\nname = \"Water\"", "[[hex]\nname = \"Water\""),
          "hexes.toml", 7, 7, "not valid TOML"},
+        // Its tables nest one in the next: read as it stands, it overflows the stack.
+        {"key of a hundred thousand parts", "hexes.toml",
+         Replaced(hexes, "[[hex]]\nname = \"Water\"", "[[hex]]\n" + Times("a.", 100000) + "a = 1\nname = \"Water\""),
+         "hexes.toml", 8, 1, "a key of more than 64 dotted parts nests too deep"},
         {"misspelt key", "hexes.toml", Replaced(hexes, "name = \"Grass\"\n", "name = \"Grass\"\nreplacable = true\n"),
          "hexes.toml", 5, 1, "unknown key \"replacable\""},
         {"duplicate hex type", "hexes.toml", Replaced(hexes, "name = \"Water\"", "name = \"Grass\""), "hexes.toml", 8,
