@@ -1,7 +1,6 @@
 #include "content/TomlReader.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -10,6 +9,8 @@
 #include <optional>
 #include <sstream>
 #include <utility>
+
+#include "content/DeepKeyScan.h"
 
 namespace quillmere {
 
@@ -38,101 +39,6 @@ std::string Quoted(std::string_view key) {
     return "\"" + std::string(key) + "\"";
 }
 
-// toml++ builds and frees the tables of a dotted key by recursion, one level
-// per part, so a key of a hundred thousand parts overflows the stack. No
-// record needs more than a few parts: a longer key is refused before parsing.
-constexpr int MaxKeyParts = 64;
-
-bool IsBareKeyChar(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
-}
-
-// Where the first run of more than MaxKeyParts dot-joined parts starts, found
-// by a scan that knows strings and comments but no more of TOML: numbers are
-// runs of two parts at most, so only keys come near the limit.
-class DeepKeyScan {
-public:
-    explicit DeepKeyScan(std::string_view text) : m_Text(text) {}
-
-    std::optional<std::pair<int, int>> Find() {
-        while (m_At < m_Text.size()) {
-            const char c = m_Text[m_At];
-            if (Starts("\"\"\"") || Starts("'''")) {
-                SkipString(m_Text.substr(m_At, 3), true);
-            } else if (c == '"' || c == '\'') {
-                if (Part()) return m_RunStart;
-                SkipString(m_Text.substr(m_At, 1), false);
-            } else if (IsBareKeyChar(c)) {
-                if (Part()) return m_RunStart;
-                while (m_At < m_Text.size() && IsBareKeyChar(m_Text[m_At])) ++m_At;
-            } else if (c == '.' && m_AfterPart) {
-                m_AfterPart = false;
-                m_AfterDot = true;
-                ++m_At;
-            } else if (c == ' ' || c == '\t') {
-                ++m_At;
-            } else if (c == '#') {
-                while (m_At < m_Text.size() && m_Text[m_At] != '\n') ++m_At;
-            } else {
-                if (c == '\n') NewLine();
-                Break();
-                ++m_At;
-            }
-        }
-        return std::nullopt;
-    }
-
-private:
-    bool Starts(std::string_view token) const { return m_Text.substr(m_At, token.size()) == token; }
-
-    // Counts a part at m_At; true once the run is too long.
-    bool Part() {
-        if (!m_AfterDot) {
-            m_Parts = 0;
-            m_RunStart = {m_Line, static_cast<int>(m_At - m_LineStart) + 1};
-        }
-        m_AfterDot = false;
-        m_AfterPart = true;
-        return ++m_Parts > MaxKeyParts;
-    }
-
-    void Break() { m_AfterPart = m_AfterDot = false; }
-
-    // Called at a line break at m_At.
-    void NewLine() {
-        ++m_Line;
-        m_LineStart = m_At + 1;
-    }
-
-    // Skips a string from its opening quote past its closing one; a one-line
-    // string ends at the line's end all the same.
-    void SkipString(std::string_view quote, bool multiLine) {
-        const bool escapes = quote[0] == '"';
-        m_At += quote.size();
-        while (m_At < m_Text.size() && !Starts(quote)) {
-            if (m_Text[m_At] == '\n') {
-                if (!multiLine) return;
-                NewLine();
-            } else if (escapes && m_Text[m_At] == '\\') {
-                ++m_At;
-                if (m_At < m_Text.size() && m_Text[m_At] == '\n') NewLine();
-            }
-            ++m_At;
-        }
-        m_At = std::min(m_Text.size(), m_At + quote.size());
-        if (multiLine) Break();
-    }
-
-    std::string_view m_Text;
-    std::size_t m_At = 0;
-    std::size_t m_LineStart = 0;
-    int m_Line = 1;
-    int m_Parts = 0;
-    bool m_AfterPart = false;
-    bool m_AfterDot = false;
-    std::pair<int, int> m_RunStart{1, 1};
-};
-
 } // namespace
 
 TomlReader::TomlReader(std::filesystem::path file, std::string displayName, std::vector<ContentProblem>& problems)
@@ -151,8 +57,9 @@ bool TomlReader::Parse() {
     text << in.rdbuf();
     m_Text = text.str();
     if (const std::optional<std::pair<int, int>> deep = DeepKeyScan(m_Text).Find()) {
-        m_Problems.push_back({m_DisplayName, deep->first, deep->second,
-                              "a key of more than " + std::to_string(MaxKeyParts) + " dotted parts nests too deep"});
+        m_Problems.push_back(
+            {m_DisplayName, deep->first, deep->second,
+             "a key of more than " + std::to_string(DeepKeyScan::MaxParts) + " dotted parts nests too deep"});
         return false;
     }
     try {
