@@ -18,16 +18,29 @@ std::optional<int> Whole(const JsonValue* value) {
     return static_cast<int>(*number);
 }
 
-std::optional<BotStep> StepOf(const JsonValue& item, std::string& error) {
-    if (item.type != JsonValue::Type::Object) {
-        error = "a move must be an object" + At(item);
+// {"undo":true} and nothing else.
+std::optional<BotStep> UndoOf(const JsonValue& item, const JsonValue& undo, const std::string& which,
+                              std::string& error) {
+    if (undo.type != JsonValue::Type::Boolean || !undo.boolean) {
+        const std::string given = undo.type == JsonValue::Type::Boolean ? "false" : undo.TypeName();
+        error = which + ": \"undo\" can only be true, not " + given + At(undo);
         return std::nullopt;
     }
-    BotStep step;
-    if (const JsonValue* undo = item.Find("undo")) {
-        step.undo = undo->type == JsonValue::Type::Boolean && undo->boolean;
-        if (step.undo) return step;
-    }
+    for (const JsonValue::Member& member : item.members)
+        if (member.key != "undo") {
+            error = which + ": an undo takes nothing else, not \"" + member.key + "\"" + At(member.value);
+            return std::nullopt;
+        }
+    return BotStep{true, {}};
+}
+
+// {"tile":t,"cell":[q,r],"turns":n} and nothing else.
+std::optional<BotStep> PlacementOf(const JsonValue& item, const std::string& which, std::string& error) {
+    for (const JsonValue::Member& member : item.members)
+        if (member.key != "tile" && member.key != "cell" && member.key != "turns") {
+            error = which + ": a placement has no \"" + member.key + "\"" + At(member.value);
+            return std::nullopt;
+        }
     const std::optional<int> tile = Whole(item.Find("tile"));
     const std::optional<int> turns = Whole(item.Find("turns"));
     const JsonValue* cell = item.Find("cell");
@@ -35,11 +48,22 @@ std::optional<BotStep> StepOf(const JsonValue& item, std::string& error) {
     const std::optional<int> q = pair ? Whole(&cell->items[0]) : std::nullopt;
     const std::optional<int> r = pair ? Whole(&cell->items[1]) : std::nullopt;
     if (!tile || !turns || !q || !r) {
-        error = "a move needs \"tile\", \"cell\":[q,r] and \"turns\" as whole numbers" + At(item);
+        error = which + " needs \"tile\", \"cell\":[q,r] and \"turns\" as whole numbers" + At(item);
         return std::nullopt;
     }
-    step.move = {*tile, Coordinates(*q, -*q - *r, *r), *turns};
-    return step;
+    return BotStep{false, {*tile, Coordinates(*q, -*q - *r, *r), *turns}};
+}
+
+// The game writes only these two forms: anything more or other is a mistyped
+// or made-up move, refused rather than read as something the file did not say.
+std::optional<BotStep> StepOf(const JsonValue& item, std::size_t number, std::string& error) {
+    const std::string which = "move " + std::to_string(number);
+    if (item.type != JsonValue::Type::Object) {
+        error = which + " must be an object" + At(item);
+        return std::nullopt;
+    }
+    if (const JsonValue* undo = item.Find("undo")) return UndoOf(item, *undo, which, error);
+    return PlacementOf(item, which, error);
 }
 
 } // namespace
@@ -80,7 +104,7 @@ std::optional<std::vector<BotStep>> BotStep::FromJson(std::string_view text, std
     }
     std::vector<BotStep> steps;
     for (const JsonValue& item : list->items) {
-        std::optional<BotStep> step = StepOf(item, error);
+        std::optional<BotStep> step = StepOf(item, steps.size() + 1, error);
         if (!step) return std::nullopt;
         steps.push_back(*step);
     }
