@@ -88,6 +88,21 @@ std::vector<BotStep> PlayStepByStep(LevelModel& model, const LevelData& level, B
     return steps;
 }
 
+// Why a move of a list cannot be played at all on the level as it stands,
+// or nothing: a hand-made or damaged list is refused at its first such move.
+std::string Refusal(const BotStep& step, const LevelModel& model, const LevelData& level) {
+    if (step.undo) return model.CanUndo() && !model.IsOver() ? std::string() : "there is nothing to undo";
+    const PlacementMove& move = step.move;
+    if (move.turns < 0 || move.turns > 5) return "a tile turns 0 to 5 times";
+    if (move.turns != 0 && level.IsRotationDisabled()) return "the level does not turn tiles";
+    const std::vector<int>& offer = model.Supply().Offer();
+    if (move.slot < 0 || move.slot >= static_cast<int>(offer.size()))
+        return "the tray holds " + std::to_string(offer.size()) + " tiles";
+    if (offer[static_cast<std::size_t>(move.slot)] < 0) return "that place of the tray is empty";
+    if (model.Board().IndexOf(move.pivot) < 0) return "the board has no such cell";
+    return {};
+}
+
 } // namespace
 
 BotPlayer::BotPlayer(const Catalogue& catalogue, std::filesystem::path contentFolder)
@@ -230,6 +245,11 @@ bool BotPlayer::PlayThrough(engine::Runtime& runtime, const LevelData& level, co
     for (std::size_t i = 0; played && i < moves.size() && !m_Ended; ++i) {
         const std::string which = "move " + std::to_string(i + 1) + " of " + std::to_string(moves.size()) + " (" +
                                   BotStep::ToJson({moves[i]}) + ")";
+        if (const std::string refused = Refusal(moves[i], model, level); !refused.empty()) {
+            result.disagreement = "the game would not take " + which + ": " + refused;
+            played = false;
+            break;
+        }
         if (moves[i].undo) {
             EventsManager::Undo.Raise();
             runtime.Step(kFrame);

@@ -138,6 +138,48 @@ TEST_F(BotPlayerTest, TheSearchDoesNoWorseThanGreedyAndAMoveTheGameWillNotTakeFa
     EXPECT_NE(replayed.disagreement.find("would not take move 1"), std::string::npos) << replayed.disagreement;
 }
 
+// Hand-made or damaged lists, played as `replay` plays them: each is refused
+// at the move that cannot be played, saying why, and counts only what was played.
+TEST_F(BotPlayerTest, AMoveListThatCannotBePlayedIsRefusedAtItsMove) {
+    folder.Write("levels/l4.toml", "rotation_disabled = true\n" + ContentFolder::Level(" . .\n. . .\n"));
+    const BotResult found = Play(0, 1, BotPlanner::Strategy::Greedy);
+    ASSERT_GE(found.moves.size(), 2u);
+    const BotStep first = found.moves.front();
+    const auto placing = [&](int slot, Coordinates cell, int turns) { return BotStep{false, {slot, cell, turns}}; };
+    const BotStep undo{true, {}};
+    struct Case {
+        int level;
+        std::vector<BotStep> moves;
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {0, {undo}, "move 1 of 1 ([{\"undo\":true}]): there is nothing to undo"},
+        {0, {first, undo, undo}, "move 3 of 3 ([{\"undo\":true}]): there is nothing to undo"},
+        {0, {placing(3, first.move.pivot, 0)}, "move 1 of 1 ([{\"tile\":3,"},
+        {0, {placing(3, first.move.pivot, 0)}, "the tray holds"},
+        {0, {placing(-1, first.move.pivot, 0)}, "the tray holds"},
+        {0, {placing(1000000, first.move.pivot, 0)}, "the tray holds"},
+        {0, {placing(0, {1000000, -1000000, 0}, 0)}, "the board has no such cell"},
+        {0, {placing(0, {-1000000, 0, 1000000}, 0)}, "the board has no such cell"},
+        {0, {first, placing(0, first.move.pivot, 6)}, "move 2 of 2"},
+        {0, {placing(0, first.move.pivot, 6)}, "a tile turns 0 to 5 times"},
+        {0, {placing(0, first.move.pivot, -1)}, "a tile turns 0 to 5 times"},
+        {0, {placing(0, first.move.pivot, -1000000)}, "a tile turns 0 to 5 times"},
+        {4, {placing(0, first.move.pivot, 2)}, "the level does not turn tiles"},
+    };
+    content = ContentLoader::Load(folder.Root());
+    ASSERT_TRUE(content.Ok());
+    BotPlayer player(*content.catalogue, folder.Root());
+    for (const Case& bad : cases) {
+        const std::string list = BotStep::ToJson(bad.moves);
+        const BotResult replayed = player.Replay(0, bad.level, 1, bad.moves);
+        EXPECT_NE(replayed.disagreement.find("the game would not take"), std::string::npos) << list;
+        EXPECT_NE(replayed.disagreement.find(bad.reason), std::string::npos) << list << "\n" << replayed.disagreement;
+        EXPECT_GE(replayed.placements, 0) << list;
+        EXPECT_LE(replayed.undos, 1) << list;
+    }
+}
+
 TEST_F(BotPlayerTest, ASearchTriesItsPlacementsOnAnyMachineAndOnlyItsTimeLimitCutsItShort) {
     content = ContentLoader::Load(folder.Root());
     ASSERT_TRUE(content.Ok());
