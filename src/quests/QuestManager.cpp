@@ -62,9 +62,10 @@ std::optional<std::pair<const HexagonData*, std::size_t>> Unlist(QuestManager::H
     return std::nullopt;
 }
 
-// The live board and the quest index as the rules read them.
+// The live board and the quest index as the rules read them: the board's
+// kept model, which it reads again only when the board has changed.
 BoardModel Model(const GridManager& grid, const QuestManager::HexIndex& index) {
-    BoardModel board = GridModel::Of(grid);
+    BoardModel board = grid.Model();
     std::vector<BoardModel::IndexList> lists;
     for (const auto& [type, cells] : index) {
         BoardModel::IndexList& list = lists.emplace_back();
@@ -204,16 +205,17 @@ void QuestManager::TerraformGroup(const Quest& quest, const SlotSet& group, Grid
 
 namespace {
 
-// The group's cells in the model of the live board, with that model.
+// The group's cells in the board's kept model, with that model.
 struct GroupModel {
-    BoardModel board;
+    const BoardModel& board;
     std::vector<int> cells;
 };
 
 GroupModel GroupOf(const SlotSet& group) {
+    static const BoardModel none;
     const GridManager* grid = GridManager::Instance();
-    if (!grid) return {};
-    GroupModel model{GridModel::Of(*grid), {}};
+    if (!grid) return {none, {}};
+    GroupModel model{grid->Model(), {}};
     for (int cell : GridModel::Numbers(*grid, group.Cells()))
         if (cell >= 0) model.cells.push_back(cell);
     return model;
