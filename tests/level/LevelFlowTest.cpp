@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "../board/RowOfCells.h"
 #include "../core/RecordingService.h"
 #include "ProgressFixture.h"
 #include "board/GridManager.h"
 #include "board/GridSlot.h"
-#include "board/HexLayout.h"
 #include "core/GPGSIds.h"
 #include "core/PlayServiceManager.h"
 #include "core/SceneData.h"
@@ -73,18 +73,10 @@ protected:
             runtime->Destroy(*old);
             runtime->Step(0.016f);
         }
-        engine::GameObject& board = runtime->CreateObject("Board");
-        m_Board = &board;
-        board.AddComponent<GridManager>();
-        HexLayout layout{false, 1.0f};
-        for (int i = 0; i < 3; ++i) {
-            engine::GameObject& cell = board.CreateChild("GridSlot " + std::to_string(i));
-            cell.GetTransform().SetLocalPosition(layout.ToWorld({i, -i, 0}));
-            cell.AddComponent<GridSlot>();
-        }
-        EXPECT_TRUE(
-            runtime->StepUntil([] { return GridManager::Instance() && GridManager::Instance()->IsSetUp(); }, 30));
-        return *GridManager::Instance();
+        GridManager* grid = testing::RowOfCells(*runtime, 3, 1.0f / 60.0f);
+        EXPECT_TRUE(grid);
+        m_Board = &grid->GetGameObject();
+        return *grid;
     }
 
     // Plays a level: the quests at the given positions complete, and the

@@ -4,10 +4,10 @@
 #include <utility>
 #include <vector>
 
+#include "../board/RowOfCells.h"
 #include "LevelScreenFixture.h"
 #include "board/GridManager.h"
 #include "board/GridSlot.h"
-#include "board/HexLayout.h"
 #include "core/EventsManager.h"
 #include "engine/SpriteRegistry.h"
 #include "engine/Text.h"
@@ -46,16 +46,7 @@ protected:
     // cells is set up, the first visible quests complete, and the board is
     // filled when asked.
     void End(int completed, bool fullBoard = false) {
-        engine::GameObject& board = runtime.CreateObject("Board");
-        board.AddComponent<GridManager>();
-        HexLayout layout{false, 1.0f};
-        for (int i = 0; i < 3; ++i) {
-            engine::GameObject& cell = board.CreateChild("GridSlot " + std::to_string(i));
-            cell.GetTransform().SetLocalPosition(layout.ToWorld({i, -i, 0}));
-            cell.AddComponent<GridSlot>();
-        }
-        ASSERT_TRUE(runtime.StepUntil([] { return GridManager::Instance() && GridManager::Instance()->IsSetUp(); }, 30,
-                                      kFrame));
+        ASSERT_TRUE(quillmere::testing::RowOfCells(runtime, 3, kFrame));
         for (const Quest& quest : game->CurrentLevel()->Quests()) {
             if (completed == 0) break;
             if (quest.IsHidden()) continue;
