@@ -63,9 +63,11 @@ bool SupplyModel::EnoughSpace(const SupplyContext& context, int hexCount) {
 }
 
 bool SupplyModel::Fits(const SupplyContext& context, int poolIndex) const {
-    const Shape& shape = ShapeOf(poolIndex);
-    if (!EnoughSpace(context, shape.hexCount)) return false;
-    return BoardRules::Fits(context.board, shape.offsets, Candidates(context.board));
+    return FitsOn(context, ShapeOf(poolIndex), Candidates(context.board));
+}
+
+bool SupplyModel::FitsOn(const SupplyContext& context, const Shape& shape, const std::vector<int>& pivots) {
+    return EnoughSpace(context, shape.hexCount) && BoardRules::Fits(context.board, shape.offsets, pivots);
 }
 
 std::vector<SupplyModel::Event> SupplyModel::Start(const SupplyContext& context) {

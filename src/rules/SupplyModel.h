@@ -70,6 +70,9 @@ public:
 
     // Whether the pool tile could be laid somewhere now.
     bool Fits(const SupplyContext& context, int poolIndex) const;
+    // Whether a tile of the shape could be laid now with its pivot on one of
+    // the cells, turned some way: the test of every draw.
+    static bool FitsOn(const SupplyContext& context, const Shape& shape, const std::vector<int>& pivots);
     // Whether a tile of that many hexes could still fit: the available cells,
     // plus those handed over by terraforms while some quest is open, are enough.
     static bool EnoughSpace(const SupplyContext& context, int hexCount);

@@ -88,8 +88,14 @@ std::vector<GridSlot*> TileManager::GetAvailableSlots() const {
 
 bool TileManager::CanPlaceRefreshedTile(const Tile& tile, const std::vector<GridSlot*>& cells) const {
     const GridManager* grid = GridManager::Instance();
-    if (!grid || !grid->EnoughSpaceOnBoard(tile.TileData().HexCount())) return false;
-    return ShapeFit::Fits(*grid, tile.TileData(), cells);
+    if (!grid) return false;
+    const TileData& shape = tile.TileData();
+    std::vector<int> pivots;
+    for (int number : GridModel::Numbers(*grid, cells))
+        if (number >= 0) pivots.push_back(number);
+    // The board as the draws read it, so this answers as the supply's own test does.
+    const BoardModel board = GridModel::Of(*grid, hexDatabase);
+    return SupplyModel::FitsOn(Context(board), {shape.TileName(), shape.HexCount(), ShapeFit::Offsets(shape)}, pivots);
 }
 
 SupplyContext TileManager::Context(const BoardModel& board) const {

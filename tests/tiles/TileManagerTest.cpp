@@ -66,6 +66,23 @@ TEST_F(TileManagerTest, ThreeCellsInATriangleTakeOnlyTheTriangle) {
               "Triangle:Grass+Water+Wheat Triangle:Grass+Water+Wheat Triangle:Grass+Water+Wheat");
 }
 
+TEST_F(TileManagerTest, ATileFitsOnTheGivenCellsOnlyWhereTheDrawsWouldLayIt) {
+    Board(TileTestBoard::Lines({2, 1}, {false, true}));
+    TileManager& supply = Supply("Line3,Wheat,Wheat,Wheat,50\nTriangle,Grass,Water,Wheat,100\nSingle,Snow,100");
+    const Tile& line = *supply.tilePoolParsed[0].tile;
+    const Tile& triangle = *supply.tilePoolParsed[1].tile;
+    const Tile& single = *supply.tilePoolParsed[2].tile;
+    const std::vector<GridSlot*> cells = supply.GetAvailableSlots();
+    EXPECT_TRUE(supply.CanPlaceRefreshedTile(triangle, cells));
+    EXPECT_FALSE(supply.CanPlaceRefreshedTile(line, cells)) << "three cells in a triangle hold no line";
+    EXPECT_FALSE(supply.CanPlaceRefreshedTile(triangle, {})) << "no cell to lay it on";
+    EXPECT_TRUE(supply.CanPlaceRefreshedTile(single, {cells.back()}));
+    PlaceOn({{0, 0, 0}});
+    EXPECT_FALSE(supply.CanPlaceRefreshedTile(triangle, supply.GetAvailableSlots())) << "two cells are left";
+    EXPECT_TRUE(supply.CanPlaceRefreshedTile(single, supply.GetAvailableSlots()));
+    EXPECT_FALSE(supply.CanPlaceRefreshedTile(single, {grid->SlotAt({0, 0, 0})})) << "the cell is taken";
+}
+
 TEST_F(TileManagerTest, WhenNothingFitsEverySlotHoldsThePoolsFirstTileAndTheLevelEnds) {
     Board(TileTestBoard::Lines({1, 1}, {false, false})); // two touching cells
     TileManager& supply = Supply("Line3,Wheat,Wheat,Wheat,50\nTriangle,Grass,Water,Wheat,100");
