@@ -22,6 +22,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Runtime.h"
 #include "level/GameManager.h"
+#include "ui/UI_Button.h"
 #include "ui/UI_MainMenu.h"
 
 namespace quillmere {
@@ -31,12 +32,15 @@ using engine::KeyCode;
 
 const std::filesystem::path kData = std::filesystem::path(QUILLMERE_SOURCE_DIR) / "data";
 
-// One step of the journey: a key pressed for a frame, or the level flow's
-// own moves a key alone would take long to reach.
+// One step of the journey, and the frames it waits: a key pressed for a
+// frame, a button pressed as the focus presses it, or the level flow's own
+// moves, which keys alone would take long to reach.
 struct Step {
     KeyCode key = KeyCode::None;
+    std::string button;
     int level = -1;
     bool endLevel = false;
+    int frames = 24;
 };
 
 // Every element's name and where its Transform stands, read without laying anything out.
@@ -70,13 +74,19 @@ public:
     }
 
     // The placements after each frame of the step.
-    std::vector<std::vector<std::string>> Take(const Step& step, int frames) {
+    std::vector<std::vector<std::string>> Take(const Step& step) {
         engine::Input& input = m_Runtime->Get<engine::Input>();
         if (step.key != KeyCode::None) input.FeedKey(step.key, true);
         if (step.level >= 0) GameManager::Instance()->SelectLevel(step.level);
         if (step.endLevel) EventsManager::LevelCompleted.Raise();
+        if (!step.button.empty()) {
+            engine::GameObject* shown = m_Runtime->Find(step.button);
+            UI_Button* button = shown ? shown->GetComponent<UI_Button>() : nullptr;
+            EXPECT_TRUE(button) << step.button << " is not on the screen in " << Scene();
+            if (button) button->Activate();
+        }
         std::vector<std::vector<std::string>> after;
-        for (int i = 0; i < frames; ++i) {
+        for (int i = 0; i < step.frames; ++i) {
             if (m_LaidOutFirst) engine::Canvas::ForceUpdateCanvases();
             m_Runtime->Step(1.0f / 60.0f);
             if (i == 0 && step.key != KeyCode::None) input.FeedKey(step.key, false);
@@ -92,30 +102,55 @@ private:
     std::unique_ptr<engine::Runtime> m_Runtime;
 };
 
-// The title, the world map, a level with its tray, quest panel and in-level
-// menu, its end page, the way back and the settings by keys, then keys at random.
+// The title, the world map, a tutorial level with its tray, quest panel and
+// in-level menu, its end page and postcard, the level again, the way back to
+// the world map, the settings and the achievements, then keys at random.
 std::vector<Step> Route() {
     std::vector<Step> route;
     const auto keys = [&](std::initializer_list<KeyCode> pressed) {
-        for (KeyCode key : pressed) route.push_back({key});
+        for (KeyCode key : pressed) route.emplace_back().key = key;
     };
-    route.push_back({});
+    const auto press = [&](const char* button, int frames = 24) {
+        Step& step = route.emplace_back();
+        step.button = button;
+        step.frames = frames;
+    };
+    const auto enter = [&](int level) {
+        Step& step = route.emplace_back();
+        step.level = level;
+        step.frames = 90;
+    };
+    const auto end = [&] {
+        Step& step = route.emplace_back();
+        step.endLevel = true;
+        // Long enough for the stars and the end page's buttons.
+        step.frames = 240;
+    };
+    route.emplace_back();
     keys({KeyCode::Enter, KeyCode::Enter, KeyCode::RightArrow, KeyCode::Enter, KeyCode::Escape, KeyCode::Tab,
           KeyCode::Enter, KeyCode::Escape, KeyCode::PageDown, KeyCode::PageUp});
-    route.push_back({KeyCode::None, 0});
+    enter(0);
     keys({KeyCode::Enter, KeyCode::RightArrow, KeyCode::R, KeyCode::Enter, KeyCode::Escape, KeyCode::Tab,
           KeyCode::Escape, KeyCode::DownArrow});
-    route.push_back({KeyCode::None, -1, true});
+    end();
+    press("btn_Postcard");
+    keys({KeyCode::Tab});
+    press("btn_Close");
+    press("btn_Restart", 90);
     keys({KeyCode::Enter, KeyCode::RightArrow, KeyCode::LeftArrow, KeyCode::Enter});
-    route.push_back({KeyCode::None, 1});
-    route.push_back({KeyCode::None, -1, true});
-    keys({KeyCode::Tab, KeyCode::Enter, KeyCode::Enter, KeyCode::Escape, KeyCode::Escape});
+    end();
+    press("btn_Menu", 90);
+    keys({KeyCode::RightArrow, KeyCode::PageDown, KeyCode::PageUp});
+    press("settingsButton");
+    keys({KeyCode::DownArrow, KeyCode::DownArrow});
+    press("btn_Achievements");
+    keys({KeyCode::RightArrow, KeyCode::Escape, KeyCode::Escape});
     engine::Random dice(3);
     const KeyCode any[] = {KeyCode::Enter,    KeyCode::Escape,    KeyCode::LeftArrow, KeyCode::RightArrow,
                            KeyCode::UpArrow,  KeyCode::DownArrow, KeyCode::Tab,       KeyCode::PageDown,
                            KeyCode::R,        KeyCode::Z,         KeyCode::PadA,      KeyCode::PadB,
                            KeyCode::PadStart, KeyCode::Space};
-    for (int i = 0; i < 40; ++i) route.push_back({any[dice.Range(0, static_cast<int>(std::size(any)))]});
+    for (int i = 0; i < 40; ++i) keys({any[dice.Range(0, static_cast<int>(std::size(any)))]});
     return route;
 }
 
@@ -128,13 +163,13 @@ TEST(LayoutBeforeTheFirstFrameTest, EveryScreenPlacesItsElementsAsIfItsFirstFram
     {
         Journey first(*content.catalogue, true);
         for (const Step& step : route) {
-            laidOut.push_back(first.Take(step, step.level >= 0 ? 90 : 24));
+            laidOut.push_back(first.Take(step));
             scenes.push_back(first.Scene());
         }
     }
     Journey plain(*content.catalogue, false);
     for (std::size_t s = 0; s < route.size(); ++s) {
-        const auto frames = plain.Take(route[s], route[s].level >= 0 ? 90 : 24);
+        const auto frames = plain.Take(route[s]);
         ASSERT_EQ(plain.Scene(), scenes[s]) << "step " << s;
         for (std::size_t f = 0; f < frames.size(); ++f) {
             ASSERT_EQ(frames[f].size(), laidOut[s][f].size()) << "step " << s << " frame " << f << " in " << scenes[s];
