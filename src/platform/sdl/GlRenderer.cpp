@@ -150,7 +150,7 @@ void GlRenderer::Render(Runtime& runtime, glm::ivec2 drawableSize) {
 
     const Camera* camera = Camera::Main();
     if (camera) {
-        m_List.Build(runtime, camera->CullingMask().value);
+        m_List.Build(runtime, camera->CullingMask().value, camera->WorldToCameraMatrix());
     } else {
         m_List.Build(runtime, 0u);
     }

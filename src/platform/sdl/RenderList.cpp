@@ -28,6 +28,16 @@ MeshInstance MakeInstance(const glm::mat4& model, glm::vec4 color, const MeshRen
     return instance;
 }
 
+// A placement in the view, rounded so that the view's turn undone by a
+// child's parent (a backdrop hung under the camera) leaves no last bits,
+// nor a negative zero.
+glm::mat4 Rounded(glm::mat4 placement) {
+    constexpr float Steps = 1024.0f;
+    for (int column = 0; column < 4; ++column)
+        placement[column] = glm::round(placement[column] * Steps) / Steps + glm::vec4(0.0f);
+    return placement;
+}
+
 } // namespace
 
 glm::vec4 RenderList::MaterialColor(const MeshRenderer& renderer) {
@@ -71,18 +81,19 @@ void RenderList::WorldBox(const std::shared_ptr<const Mesh>& mesh, const glm::ma
 }
 
 RenderList::Stillness RenderList::Track(const MeshRenderer& renderer, const glm::mat4& model, std::uint64_t look,
-                                        bool newcomers) const {
+                                        std::uint64_t viewLook, bool newcomers) const {
     // A renderer seen for the first time stands still, so a scene casts its
     // shadows and is kept as one picture from its first frame; one that
     // joins a standing scene is most often moving in (a laid tile's hexes
     // rising), and waits to cast and to join the picture until it stands.
-    Stillness now{model, model, SettleFrames, look, LayerSettleFrames};
+    Stillness now{model, model, SettleFrames, look, viewLook, LayerSettleFrames};
     if (auto before = m_StillFrames.find(&renderer); before != m_StillFrames.end()) {
         now.cast = before->second.cast;
         now.frames = before->second.model == model ? std::min(before->second.frames + 1, SettleFrames) : 0;
-        now.steady = before->second.look == look ? std::min(before->second.steady + 1, LayerSettleFrames) : 0;
+        const bool kept = before->second.look == look || before->second.viewLook == viewLook;
+        now.steady = kept ? std::min(before->second.steady + 1, LayerSettleFrames) : 0;
     } else if (newcomers) {
-        now = {model, std::nullopt, 0, look, 0};
+        now = {model, std::nullopt, 0, look, viewLook, 0};
     }
     return now;
 }
@@ -100,7 +111,7 @@ std::optional<glm::mat4> RenderList::ShadowPlacement(const Stillness& still, con
     return std::nullopt;
 }
 
-void RenderList::Build(Runtime& runtime, std::uint32_t layerMask) {
+void RenderList::Build(Runtime& runtime, std::uint32_t layerMask, const glm::mat4& worldToView) {
     m_Settled.clear();
     m_Moving.clear();
     m_Casters.clear();
@@ -143,7 +154,11 @@ void RenderList::Build(Runtime& runtime, std::uint32_t layerMask) {
         look.Add(mesh.get());
         look.Add(texture);
         look.Add(instance);
-        Stillness now = Track(*renderer, model, look.Value(), newcomers);
+        Fingerprint viewLook;
+        viewLook.Add(mesh.get());
+        viewLook.Add(texture);
+        viewLook.Add(MakeInstance(Rounded(worldToView * model), color, *renderer, material));
+        Stillness now = Track(*renderer, model, look.Value(), viewLook.Value(), newcomers);
 
         if (color.a < OpaqueAlpha) {
             m_Transparent.push_back({mesh, texture, mirrored, instance, glm::vec3(model[3])});

@@ -46,8 +46,11 @@ struct TransparentMesh {
 // here: it is plain data, built the same way with or without a window.
 class RenderList {
 public:
-    // Reads every live, enabled mesh renderer with a drawable mesh, on the layers of the mask.
-    void Build(Runtime& runtime, std::uint32_t layerMask = 0xFFFFFFFFu);
+    // Reads every live, enabled mesh renderer with a drawable mesh, on the
+    // layers of the mask. `worldToView` is the camera's: a renderer that keeps
+    // its look in the view (a backdrop hung under the camera) stands still in
+    // the picture while the view turns, as one that keeps it in the world does.
+    void Build(Runtime& runtime, std::uint32_t layerMask = 0xFFFFFFFFu, const glm::mat4& worldToView = glm::mat4(1.0f));
 
     const std::vector<MeshBatch>& Settled() const { return m_Settled; }
     const std::vector<MeshBatch>& Moving() const { return m_Moving; }
@@ -105,13 +108,16 @@ private:
         std::optional<glm::mat4> cast;
         // Frames it has stood where it is.
         int frames = 0;
-        // Its whole look (mesh, texture, placement, colour, flags), and the frames it has kept it.
+        // Its whole look (mesh, texture, placement, colour, flags), the same
+        // with its placement in the view, and the frames it has kept either.
         std::uint64_t look = 0;
+        std::uint64_t viewLook = 0;
         int steady = 0;
     };
     // How the renderer has stood and looked up to this frame; a newcomer, seen
     // for the first time in a standing scene, has only just moved.
-    Stillness Track(const MeshRenderer& renderer, const glm::mat4& model, std::uint64_t look, bool newcomers) const;
+    Stillness Track(const MeshRenderer& renderer, const glm::mat4& model, std::uint64_t look, std::uint64_t viewLook,
+                    bool newcomers) const;
     // Where the renderer casts its shadow from, or nothing while it moves too far to keep the old one.
     static std::optional<glm::mat4> ShadowPlacement(const Stillness& still, const glm::mat4& model);
     const LocalBounds& BoundsOf(const std::shared_ptr<const Mesh>& mesh);

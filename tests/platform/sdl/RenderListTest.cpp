@@ -182,6 +182,37 @@ TEST(RenderList, PiecesLaidIntoAStandingSceneStartAsIfTheyHadJustMoved) {
     EXPECT_TRUE(list.Moving().empty()) << "and joins the kept picture once it keeps its look";
 }
 
+// A backdrop hung under the camera keeps its place in the picture while the
+// view turns: it stays in the kept picture rather than being drawn over it,
+// and joining it again later, after every turn.
+TEST(RenderList, ABackdropThatFollowsTheViewStaysInTheSettledPicture) {
+    Runtime runtime;
+    const auto mesh = UnitTriangle();
+    Place(runtime, mesh, {0.0f, 0.0f, 0.0f}, true);
+    GameObject& eye = runtime.CreateObject("Eye");
+    eye.GetTransform().SetPosition({0.0f, 5.0f, -10.0f});
+    GameObject& sky = runtime.CreateObject("Sky", &eye.GetTransform());
+    sky.GetTransform().SetLocalPosition({0.0f, 0.0f, 40.0f});
+    sky.AddComponent<MeshRenderer>().SetMesh(mesh);
+    runtime.Step(0.0f);
+    RenderList list;
+    const auto view = [&] { return glm::inverse(eye.GetTransform().LocalToWorldMatrix()); };
+    list.Build(runtime, 0xFFFFFFFFu, view());
+    for (int frame = 0; frame < 5; ++frame) {
+        eye.GetTransform().RotateAround(glm::vec3(0.0f), {0.0f, 1.0f, 0.0f}, 1.5f);
+        list.Build(runtime, 0xFFFFFFFFu, view());
+        EXPECT_TRUE(list.Moving().empty()) << "while the view turns, frame " << frame;
+    }
+    const auto settled = list.SettledHash();
+    list.Build(runtime, 0xFFFFFFFFu, view());
+    EXPECT_TRUE(list.Moving().empty());
+    EXPECT_EQ(list.SettledHash(), settled) << "once the view stops";
+
+    sky.GetTransform().SetLocalPosition({0.0f, 1.0f, 40.0f});
+    list.Build(runtime, 0xFFFFFFFFu, view());
+    EXPECT_EQ(list.Moving().size(), 1u) << "a backdrop that moves in the view moves";
+}
+
 // A colour that changes (a hex fading in) moves the piece out of the settled
 // picture just as a move does; a piece that keeps its look keeps the
 // picture's fingerprint from frame to frame, whatever its texture is called.
