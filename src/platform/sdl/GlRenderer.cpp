@@ -680,8 +680,9 @@ void GlRenderer::SetPart(GlProgram& program, const RenderTarget& source, glm::iv
 }
 
 Motion GlRenderer::MotionOf(std::uint64_t view, std::uint64_t board, std::uint64_t light) {
-    const Motion motion =
-        ScalePolicy::Classify(view != m_LastView, board != m_LastBoard, light != m_LastLight, !m_List.Moving().empty());
+    const Motion motion = ScalePolicy::Classify(view != m_LastView, board != m_LastBoard, light != m_LastLight,
+                                                !m_List.Moving().empty(), m_List.MovingHash() != m_LastMoving);
+    m_LastMoving = m_List.MovingHash();
     m_LastView = view;
     m_LastBoard = board;
     m_LastLight = light;

@@ -237,6 +237,7 @@ private:
     std::uint64_t m_LastView = 0;
     std::uint64_t m_LastBoard = 0;
     std::uint64_t m_LastLight = 0;
+    std::uint64_t m_LastMoving = 0;
     bool m_Moving = false;
     bool m_Calm = false;
     glm::ivec2 m_SceneUsed{0};

@@ -64,8 +64,10 @@ public:
     static constexpr float SmallMove = 0.1f;
     // Frames an opaque renderer must look the same before it joins the settled
     // set: long enough that a tile held still for a moment mid-drag, or a hex
-    // between two steps of its animation, does not cost a full redraw twice.
-    static constexpr int LayerSettleFrames = 60;
+    // between two steps of its animation, does not cost a full redraw twice;
+    // as long as a piece waits to cast its shadow again, so a piece that
+    // stopped casts and joins in one redraw of the scene rather than two.
+    static constexpr int LayerSettleFrames = SettleFrames;
     // Pieces that appear in a scene already drawn, fewer than one in so many
     // of its renderers (a tile laid, its hexes rising), start as if they had
     // just moved: drawn over the kept picture, casting once they stand still.

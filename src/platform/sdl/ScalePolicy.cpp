@@ -15,16 +15,20 @@ constexpr float MaxFloor = 0.5f;
 constexpr double MinSpread = 0.01;
 
 std::size_t IndexOf(Motion motion) {
+    // Standing pieces cost what moving ones do; a board that settles what a board's change does.
+    if (motion == Motion::Standing) motion = Motion::Pieces;
+    if (motion == Motion::Settling) motion = Motion::Board;
     return static_cast<std::size_t>(motion);
 }
 
 } // namespace
 
-Motion ScalePolicy::Classify(bool viewMoved, bool boardChanged, bool lightChanged, bool piecesMoving) {
+Motion ScalePolicy::Classify(bool viewMoved, bool boardChanged, bool lightChanged, bool piecesMoving,
+                             bool piecesMoved) {
     if (viewMoved) return Motion::Turn;
-    if (boardChanged) return Motion::Board;
+    if (boardChanged) return piecesMoving ? Motion::Board : Motion::Settling;
     if (lightChanged) return Motion::Light;
-    if (piecesMoving) return Motion::Pieces;
+    if (piecesMoving) return piecesMoved ? Motion::Pieces : Motion::Standing;
     return Motion::Still;
 }
 
@@ -95,12 +99,19 @@ const ScalePolicy::Cost& ScalePolicy::CostOf(Motion motion) const {
 }
 
 float ScalePolicy::Choose(Motion motion, bool redraws) {
-    m_PiecesOnly = motion == Motion::Pieces ? m_PiecesOnly + 1 : 0;
+    if (motion == Motion::Pieces)
+        ++m_PiecesOnly;
+    else if (motion != Motion::Standing)
+        m_PiecesOnly = 0;
     const Cost& cost = CostOf(motion);
-    if (motion == Motion::Still || m_PiecesOnly > SettleFrames) {
+    // A board that settles with nothing left moving is drawn again anyway:
+    // at full scale, so the picture that stands is sharp at once. Standing
+    // pieces keep the scale: their joining the scene draws it again soon.
+    if (motion == Motion::Still || motion == Motion::Settling ||
+        (motion == Motion::Pieces && m_PiecesOnly > SettleFrames)) {
         m_Scale = 1.0f;
         m_Lowered = Motion::Still;
-    } else if (cost.known) {
+    } else if (cost.known && motion != Motion::Standing) {
         float wanted = Meeting(cost, TargetMs);
         if (wanted > m_Scale) {
             // Only the motion that lowered the scale raises it again while
@@ -119,8 +130,11 @@ float ScalePolicy::Choose(Motion motion, bool redraws) {
 }
 
 void ScalePolicy::Took(Motion motion, float scale, bool rescaled, double milliseconds) {
-    const bool redrawing = motion == Motion::Turn || motion == Motion::Board;
-    if (motion == Motion::Still || (rescaled && !redrawing) || milliseconds <= 0.0 || milliseconds > StallMs) return;
+    const bool redrawing = motion == Motion::Turn || motion == Motion::Board || motion == Motion::Settling;
+    // Standing frames are left out: they tell what a frame costs with little moving, not what moving pieces cost.
+    if (motion == Motion::Still || motion == Motion::Standing || (rescaled && !redrawing) || milliseconds <= 0.0 ||
+        milliseconds > StallMs)
+        return;
     m_Costs[IndexOf(motion)].Add({scale, milliseconds}, m_Floor);
 }
 

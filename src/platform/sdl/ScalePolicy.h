@@ -17,6 +17,12 @@ enum class Motion {
     Turn,
     // The light or the grading changes (the weather fading in).
     Light,
+    // Pieces that moved lately stand over the kept scene, which they are
+    // still to join (with their shadows): the movement is not over yet.
+    Standing,
+    // The settled board changed and nothing moves any more (the last pieces
+    // joined the kept scene): the picture about to stand still.
+    Settling,
 };
 
 // Chooses the scale the scene is drawn at, of its full size, from the time
@@ -41,12 +47,16 @@ public:
     // A scale is raised only where its frames are expected this far under the
     // target, so a frame just under it does not swing the scale back and forth.
     static constexpr double RaiseShare = 0.85;
-    // Pieces that keep moving over a scene that stood still this many frames
-    // (a tile carried after it was picked up) are drawn over it at full scale again.
+    // Pieces that kept moving for this many frames over a scene that stood
+    // still (a tile carried after it was picked up) are drawn over it at full
+    // scale again. Frames in which they stand do not count: the game's own
+    // movements (a laid tile dropping into place) stop, then join the scene.
     static constexpr int SettleFrames = 12;
 
-    // The motion of a frame from what changed in it since the last.
-    static Motion Classify(bool viewMoved, bool boardChanged, bool lightChanged, bool piecesMoving);
+    // The motion of a frame from what changed in it since the last:
+    // `piecesMoving` when pieces stand apart from the kept scene, `piecesMoved`
+    // when any of them changed since the last frame.
+    static Motion Classify(bool viewMoved, bool boardChanged, bool lightChanged, bool piecesMoving, bool piecesMoved);
 
     // The smallest scale for a window of so many pixels: the scene keeps the
     // pixels of a 540 x 960 window at half its size, and is drawn at between
@@ -86,10 +96,10 @@ private:
     const Cost& CostOf(Motion motion) const;
     float Stepped(float scale) const;
 
-    std::array<Cost, 5> m_Costs;
+    std::array<Cost, 7> m_Costs;
     float m_Scale = 1.0f;
     float m_Floor = MinScale;
-    // Frames in a row in which only pieces moved.
+    // Frames in which only pieces moved, since the board last changed.
     int m_PiecesOnly = 0;
     // The motion that lowered the scale from full, while the scene moves.
     Motion m_Lowered = Motion::Still;

@@ -182,6 +182,31 @@ TEST(RenderList, PiecesLaidIntoAStandingSceneStartAsIfTheyHadJustMoved) {
     EXPECT_TRUE(list.Moving().empty()) << "and joins the kept picture once it keeps its look";
 }
 
+// A piece that stopped (a laid tile dropped into place) casts its shadow
+// and joins the kept picture in the same frame: one redraw of the scene.
+TEST(RenderList, APieceThatStoppedCastsAndJoinsTheSettledPictureAtOnce) {
+    Runtime runtime;
+    const auto mesh = UnitTriangle();
+    Place(runtime, mesh, {0.0f, 0.0f, 0.0f}, true);
+    MeshRenderer& dropped = Place(runtime, mesh, {3.0f, 0.0f, 0.0f}, true);
+    runtime.Step(0.0f);
+    RenderList list;
+    list.Build(runtime);
+    for (float y : {2.0f, 1.0f, 0.0f}) {
+        dropped.GetTransform().SetPosition({3.0f, y, 0.0f});
+        list.Build(runtime);
+    }
+    int changes = 0;
+    auto settled = list.SettledHash();
+    for (int frame = 0; frame < 3 * RenderList::LayerSettleFrames; ++frame) {
+        list.Build(runtime);
+        changes += list.SettledHash() != settled;
+        settled = list.SettledHash();
+    }
+    EXPECT_TRUE(list.Moving().empty());
+    EXPECT_EQ(changes, 1);
+}
+
 // A backdrop hung under the camera keeps its place in the picture while the
 // view turns: it stays in the kept picture rather than being drawn over it,
 // and joining it again later, after every turn.

@@ -22,10 +22,10 @@ struct Machine {
     Cost turn, board, light, pieces;
 
     double Took(Motion motion, float scale) const {
-        const Cost& c = motion == Motion::Turn    ? turn
-                        : motion == Motion::Board ? board
-                        : motion == Motion::Light ? light
-                                                  : pieces;
+        const Cost& c = motion == Motion::Turn                                  ? turn
+                        : motion == Motion::Board || motion == Motion::Settling ? board
+                        : motion == Motion::Light                               ? light
+                                                                                : pieces;
         return c.fixed + c.perPixel * static_cast<double>(scale) * scale;
     }
 };
@@ -51,7 +51,7 @@ void PrintTo(const PolicyCase& c, std::ostream* os) {
 }
 
 bool Redraws(Motion motion) {
-    return motion == Motion::Turn || motion == Motion::Board;
+    return motion == Motion::Turn || motion == Motion::Board || motion == Motion::Settling;
 }
 
 class ScalePolicyCase : public ::testing::TestWithParam<PolicyCase> {};
@@ -170,6 +170,34 @@ INSTANTIATE_TEST_SUITE_P(
                    Motion::Pieces,
                    1.0f,
                    1.0f},
+        PolicyCase{"a tile dropping into place and standing keeps the scale of its lay until it joins the scene",
+                   Large,
+                   Slow,
+                   {{Motion::Board, 3}, {Motion::Pieces, 11}, {Motion::Standing, 8}},
+                   Motion::Standing,
+                   0.25f,
+                   0.30f},
+        PolicyCase{"standing frames do not count as a carried tile's: the drop and a drag together stay small",
+                   Large,
+                   Slow,
+                   {{Motion::Board, 3}, {Motion::Pieces, 8}, {Motion::Standing, 15}, {Motion::Pieces, 3}},
+                   Motion::Pieces,
+                   0.25f,
+                   0.30f},
+        PolicyCase{"a standing tile casting its shadow keeps the scale it was laid at",
+                   Large,
+                   Slow,
+                   {{Motion::Board, 3}, {Motion::Pieces, 11}, {Motion::Standing, 8}},
+                   Motion::Board,
+                   0.25f,
+                   0.30f},
+        PolicyCase{"the board settling with nothing left moving is drawn at full scale at once",
+                   Large,
+                   Slow,
+                   {{Motion::Board, 3}, {Motion::Pieces, 11}, {Motion::Standing, 20}},
+                   Motion::Settling,
+                   1.0f,
+                   1.0f},
         PolicyCase{"the weather fading in a second time stays sharp when the scale saved it nothing",
                    Large,
                    FixedLight,
@@ -199,22 +227,26 @@ TEST(ScalePolicy, StallsAndFramesRedrawnOnlyForTheirScaleAreNotAMotionsCost) {
 }
 
 struct MotionCase {
-    bool viewMoved, boardChanged, lightChanged, piecesMoving;
+    bool viewMoved, boardChanged, lightChanged, piecesMoving, piecesMoved;
     Motion motion;
 };
 
 TEST(ScalePolicy, TellsTheMotionOfAFrameFromWhatChanged) {
-    const std::array<MotionCase, 6> cases{{
-        {false, false, false, false, Motion::Still},
-        {false, false, false, true, Motion::Pieces},
-        {false, false, true, true, Motion::Light},
-        {false, true, true, true, Motion::Board},
-        {true, true, true, true, Motion::Turn},
-        {true, false, false, false, Motion::Turn},
+    const std::array<MotionCase, 9> cases{{
+        {false, false, false, false, false, Motion::Still},
+        {false, false, false, true, true, Motion::Pieces},
+        {false, false, false, true, false, Motion::Standing},
+        {false, false, true, true, true, Motion::Light},
+        {false, true, true, true, true, Motion::Board},
+        {false, true, false, true, false, Motion::Board},
+        {false, true, false, false, false, Motion::Settling},
+        {true, true, true, true, true, Motion::Turn},
+        {true, false, false, false, false, Motion::Turn},
     }};
     for (const MotionCase& c : cases)
-        EXPECT_EQ(ScalePolicy::Classify(c.viewMoved, c.boardChanged, c.lightChanged, c.piecesMoving), c.motion)
-            << c.viewMoved << c.boardChanged << c.lightChanged << c.piecesMoving;
+        EXPECT_EQ(ScalePolicy::Classify(c.viewMoved, c.boardChanged, c.lightChanged, c.piecesMoving, c.piecesMoved),
+                  c.motion)
+            << c.viewMoved << c.boardChanged << c.lightChanged << c.piecesMoving << c.piecesMoved;
 }
 
 } // namespace
