@@ -274,14 +274,17 @@ void GlRenderer::Render(Runtime& runtime, glm::ivec2 drawableSize) {
     m_Drew = !change.Empty();
     m_Calm =
         !redraw && !change.Covers(drawableSize) && change.Area() <= PixelRect::Whole(drawableSize).Area() / CalmShare;
-    // While whole pictures follow one another the interface is drawn once
-    // into a picture of its own and laid over the scene in the same pass
-    // that scales and grades it. A still picture, and a single whole one,
-    // have the interface drawn straight over the scene, as they always had:
-    // the first frame that stands still after such pictures draws the window
-    // whole again that way.
-    const bool keptInterface = m_Drew && change.Covers(drawableSize) && m_WholeLastFrame && sceneMoved && !capturing;
-    m_WholeLastFrame = m_Drew && change.Covers(drawableSize);
+    // While pictures drawn over most of the window follow one another (the
+    // view turning, the weather fading, snow falling over a laid tile) the
+    // interface is drawn into a picture of its own, again only where it
+    // changed, and laid over the scene in the same pass that scales and
+    // grades it. A still picture, and a single large one, have the
+    // interface drawn straight over the scene, as they always had: the first
+    // frame that stands still after such pictures draws the window whole
+    // again that way.
+    const bool large = m_Drew && change.Area() >= PixelRect::Whole(drawableSize).Area() / LargeShare;
+    const bool keptInterface = large && m_LargeLastFrame && sceneMoved && !capturing;
+    m_LargeLastFrame = large;
     if (m_Drew) {
         // The kept interface picture is drawn again where the interface changed since it was last kept.
         if (keptInterface) m_Interface->Keep(drawableSize, interfaceChange, !m_InterfaceKept);
@@ -294,9 +297,14 @@ void GlRenderer::Render(Runtime& runtime, glm::ivec2 drawableSize) {
         bindPicture();
         glEnable(GL_SCISSOR_TEST);
         if (keptInterface) {
-            for (const auto& [area, withInterface] : InterfaceRows(drawableSize)) {
-                Scissor(area);
-                Composite(*source, used, grade, picture, drawableSize, area, withInterface);
+            const auto rows = InterfaceRows(drawableSize);
+            for (const PixelRect& part : change.Rects()) {
+                for (const auto& [row, withInterface] : rows) {
+                    const PixelRect area{glm::max(part.min, row.min), glm::min(part.max, row.max)};
+                    if (area.Empty()) continue;
+                    Scissor(area);
+                    Composite(*source, used, grade, picture, drawableSize, area, withInterface);
+                }
             }
         } else {
             for (const PixelRect& area : change.Rects()) {

@@ -228,6 +228,8 @@ private:
     ChangedArea m_InterfaceArea;
     // A calm frame changes at most this share (one in so many) of the window.
     static constexpr int CalmShare = 8;
+    // A frame that draws at least this share (one in so many) of the window lays the interface on from its picture.
+    static constexpr int LargeShare = 2;
     ScalePolicy m_Policy;
     float m_MotionScale = 1.0f;
     // The last frame's motion, whether it drew the scene again only for a new scale, and whether its time is due.
@@ -270,9 +272,9 @@ private:
     // the next frame, so the window shows the game that much sooner.
     bool m_RedrewLastFrame = true;
     bool m_Drew = false;
-    // Whether the last frame drew the whole window, and whether the window
+    // Whether the last frame drew most of the window, and whether the window
     // shows pixels laid on with the kept interface picture.
-    bool m_WholeLastFrame = false;
+    bool m_LargeLastFrame = false;
     bool m_FromKeptInterface = false;
     // Whether the interface's kept picture shows the interface as the last frame laid it out.
     bool m_InterfaceKept = false;

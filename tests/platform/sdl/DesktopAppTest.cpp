@@ -29,6 +29,7 @@
 
 #include "engine/CanvasGroup.h"
 #include "engine/Screen.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "platform/sdl/Screenshot.h"
@@ -331,6 +332,42 @@ TEST_F(DesktopAppTest, WhileTheViewTurnsTheInterfaceIsLaidOnFromItsKeptPicture) 
     EXPECT_LE(drawn, 3);
     EXPECT_FALSE(lastKept);
     EXPECT_EQ(last.rgba, still.rgba) << "a still picture as it always was";
+}
+
+// A see-through sheet sliding over most of the scene (as snow falling over
+// the board does) changes most of the window but not all of it: the
+// interface, which does not change meanwhile, is laid on from its kept
+// picture rather than drawn again over all those pixels.
+TEST_F(DesktopAppTest, OverMostOfTheWindowTheInterfaceIsLaidOnFromItsKeptPicture) {
+    const glm::ivec2 size = app->Window().DrawableSize();
+    const float halfHeight = 5.0f * std::tan(glm::radians(Camera::Main()->FieldOfView() * 0.5f));
+    const float halfWidth = halfHeight * static_cast<float>(size.x) / static_cast<float>(size.y);
+    GameObject& sheet = runtime.CreateObject("Sheet");
+    auto& sprite = sheet.AddComponent<SpriteRenderer>();
+    sprite.size = {halfWidth * 1.4f, halfHeight * 3.0f};
+    sprite.color = Color{0.0f, 1.0f, 0.0f, 0.5f};
+    const auto place = [&](float x) { sheet.GetTransform().SetPosition({-halfWidth * 0.3f + x, 0.0f, 5.0f}); };
+    place(0.0f);
+    for (int frame = 0; frame < 4; ++frame) {
+        ASSERT_TRUE(app->Frame(1.0f / 60.0f));
+        app->Present();
+    }
+    app->Renderer().SetPassTiming(true);
+    const RenderStats before = app->Renderer().Stats();
+    constexpr int Frames = 6;
+    for (int frame = 0; frame < Frames; ++frame) {
+        place(0.02f * static_cast<float>(frame + 1));
+        ASSERT_TRUE(app->Frame(1.0f / 60.0f));
+        app->Present();
+        app->Renderer().FrameTook(5.0);
+    }
+    const RenderStats& after = app->Renderer().Stats();
+    EXPECT_EQ(after.wholePictures - before.wholePictures, 0) << "the sheet leaves part of the window as it was";
+    EXPECT_GE(after.keptInterfaces - before.keptInterfaces, Frames - 1);
+    const auto interface = static_cast<std::size_t>(Pass::Interface);
+    const std::int64_t shaded = after.passes[interface].fragments - before.passes[interface].fragments;
+    // The panel covers half the window: its kept picture is drawn once, not again every frame.
+    EXPECT_LT(shaded, static_cast<std::int64_t>(size.x) * size.y) << "the unchanged interface is not drawn again";
 }
 
 TEST(Screenshot, APictureWithoutPixelsIsNotWritten) {
