@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <epoxy/gl.h>
 #include <glm/gtc/type_ptr.hpp>
@@ -260,16 +261,49 @@ void GlRenderer::Render(Runtime& runtime, glm::ivec2 drawableSize) {
     const bool finalResized = !direct && m_Final.Resize(drawableSize, false);
     // Whether the scene's picture or its grading changed since the last frame.
     const bool sceneMoved = final.Value() != m_FinalHash || !sceneChange.Empty();
-    const bool wholePicture = capturing || m_AlwaysRedraw || finalResized || final.Value() != m_FinalHash ||
-                              (direct && !m_WindowMatches) || m_WindowKeeps == Keeps::Unknown ||
-                              (m_FromKeptInterface && !sceneMoved);
+    // A scene drawn at half the window's pixels or fewer (while it moves) is
+    // graded at its own size, and the pass at the window's size only scales
+    // it up: two passes cost less than one that grades every window pixel.
+    const bool small = PixelRect::Whole(used).Area() * 2 <= PixelRect::Whole(drawableSize).Area();
+    const RenderTarget* shown = source;
+    PostProcessProfile shownGrade = grade;
+    if (small && !Neutral(grade)) {
+        if (sceneMoved || m_Graded.Size() != used) GradeSmall(*source, used, grade, drawableSize);
+        shown = &m_Graded;
+        shownGrade = {};
+    } else {
+        m_Graded.Release();
+    }
+    // While it is small, the part of the window the scene's picture changed
+    // in is found from the picture itself: a view turning about the board
+    // leaves the sky behind it as it was.
+    std::optional<PixelRegion> shownChange;
+    // A frame whose window is drawn whole because the scene's scale changed
+    // tells nothing of what its motion costs: the frames after it are drawn in part again.
+    const bool rescaledWindow = small && m_ShownUsed != glm::ivec2(0) && m_ShownUsed != used;
+    m_ShownUsed = small ? used : glm::ivec2(0);
+    if (rescaledWindow) m_TimeDue = false;
+    // Where the grading or the light changes, all of the picture does.
+    if (!small || m_Motion == Motion::Light) {
+        m_ShownTiles.clear();
+    } else if (sceneMoved) {
+        Fingerprint look;
+        look.Add(drawableSize);
+        look.Add(used);
+        Hash(look, shownGrade);
+        shownChange = ShownChange(*shown, used, look.Value());
+    }
+    const bool windowHolds = !capturing && !m_AlwaysRedraw && !finalResized && (!direct || m_WindowMatches) &&
+                             m_WindowKeeps != Keeps::Unknown && !(m_FromKeptInterface && !sceneMoved);
+    const bool wholePicture = !windowHolds || (final.Value() != m_FinalHash && !shownChange);
     PixelRegion change;
     if (wholePicture) {
         change.Add(PixelRect::Whole(drawableSize));
     } else {
         change = interfaceChange.Clipped(drawableSize);
         // Scaling up reads the neighbouring scene pixels too.
-        change.Add(sceneChange.Scaled(glm::vec2(drawableSize) / glm::vec2(used), drawableSize));
+        change.Add(
+            (shownChange ? *shownChange : sceneChange).Scaled(glm::vec2(drawableSize) / glm::vec2(used), drawableSize));
     }
     m_Drew = !change.Empty();
     m_Calm =
@@ -303,13 +337,13 @@ void GlRenderer::Render(Runtime& runtime, glm::ivec2 drawableSize) {
                     const PixelRect area{glm::max(part.min, row.min), glm::min(part.max, row.max)};
                     if (area.Empty()) continue;
                     Scissor(area);
-                    Composite(*source, used, grade, picture, drawableSize, area, withInterface);
+                    Composite(*shown, used, shownGrade, picture, drawableSize, area, withInterface);
                 }
             }
         } else {
             for (const PixelRect& area : change.Rects()) {
                 Scissor(area);
-                Composite(*source, used, grade, picture, drawableSize, area, false);
+                Composite(*shown, used, shownGrade, picture, drawableSize, area, false);
             }
         }
         if (capturing) {
@@ -334,6 +368,8 @@ void GlRenderer::Render(Runtime& runtime, glm::ivec2 drawableSize) {
         if (keptInterface) ++m_Stats.keptInterfaces;
         m_FromKeptInterface = keptInterface || (m_FromKeptInterface && !change.Covers(drawableSize));
     }
+    // A picture found to show what the window shows needs nothing drawn.
+    if (!m_Drew && shownChange) m_FinalHash = final.Value();
     m_InterfaceKept = keptInterface || (m_InterfaceKept && interfaceChange.Empty());
     RenderTarget::BindWindow(drawableSize);
     m_Meshes->Collect();
@@ -866,28 +902,101 @@ void GlRenderer::Composite(const RenderTarget& source, glm::ivec2 used, const Po
         glBindTexture(GL_TEXTURE_2D, m_Interface->Kept().Colour());
         glActiveTexture(GL_TEXTURE0);
     }
-    if (!neutral) {
-        // Tint, then saturation about the luminance, then contrast about the middle grey, as one affine map.
-        const glm::vec3 luma(0.2126f, 0.7152f, 0.0722f);
-        glm::mat3 colour(0.0f);
-        for (int column = 0; column < 3; ++column)
-            for (int row = 0; row < 3; ++row)
-                colour[column][row] =
-                    grade.contrast *
-                    ((1.0f - grade.saturation) * luma[column] + (row == column ? grade.saturation : 0.0f)) *
-                    Rgb(grade.tint)[column];
-        program.Set("uGrade", colour);
-        program.Set("uGradeOffset", glm::vec3(0.5f * (1.0f - grade.contrast)));
-        program.Set("uVignette", grade.vignetteIntensity);
-        program.Set("uVignetteSmoothness", 0.5f);
-        program.Set("uVignetteColor", glm::vec3(0.08f, 0.06f, 0.1f));
-        const float aspect = static_cast<float>(drawableSize.x) / static_cast<float>(std::max(drawableSize.y, 1));
-        program.Set("uAspect", aspect < 1.0f ? glm::vec2(1.0f, 1.0f / aspect) * std::sqrt(aspect)
-                                             : glm::vec2(aspect, 1.0f) / std::sqrt(aspect));
-    }
+    if (!neutral) SetGrade(program, grade, drawableSize);
     glBindVertexArray(m_EmptyArray);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     m_Clock.Drew(1);
+}
+
+void GlRenderer::SetGrade(GlProgram& program, const PostProcessProfile& grade, glm::ivec2 drawableSize) {
+    // Tint, then saturation about the luminance, then contrast about the middle grey, as one affine map.
+    const glm::vec3 luma(0.2126f, 0.7152f, 0.0722f);
+    glm::mat3 colour(0.0f);
+    for (int column = 0; column < 3; ++column)
+        for (int row = 0; row < 3; ++row)
+            colour[column][row] =
+                grade.contrast *
+                ((1.0f - grade.saturation) * luma[column] + (row == column ? grade.saturation : 0.0f)) *
+                Rgb(grade.tint)[column];
+    program.Set("uGrade", colour);
+    program.Set("uGradeOffset", glm::vec3(0.5f * (1.0f - grade.contrast)));
+    program.Set("uVignette", grade.vignetteIntensity);
+    program.Set("uVignetteSmoothness", 0.5f);
+    program.Set("uVignetteColor", glm::vec3(0.08f, 0.06f, 0.1f));
+    // The vignette is round on the window, whatever the size of the picture it is laid on.
+    const float aspect = static_cast<float>(drawableSize.x) / static_cast<float>(std::max(drawableSize.y, 1));
+    program.Set("uAspect", aspect < 1.0f ? glm::vec2(1.0f, 1.0f / aspect) * std::sqrt(aspect)
+                                         : glm::vec2(aspect, 1.0f) / std::sqrt(aspect));
+}
+
+void GlRenderer::GradeSmall(const RenderTarget& source, glm::ivec2 used, const PostProcessProfile& grade,
+                            glm::ivec2 drawableSize) {
+    PassClock::Scope pass(m_Clock, Pass::Finishing);
+    // One pixel for each of the scene's: each reads its own texel's centre, which the filtering leaves as it is.
+    m_Graded.Resize(used, false);
+    m_Graded.Bind();
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    GlProgram& program = m_Finish[FinishGrade];
+    program.Use();
+    program.Set("uScene", 0);
+    SetPart(program, source, used);
+    SetGrade(program, grade, drawableSize);
+    glBindTexture(GL_TEXTURE_2D, source.Colour());
+    glBindVertexArray(m_EmptyArray);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    m_Clock.Drew(1);
+}
+
+std::optional<PixelRegion> GlRenderer::ShownChange(const RenderTarget& shown, glm::ivec2 used, std::uint64_t look) {
+    PassClock::Scope pass(m_Clock, Pass::Finishing);
+    const glm::ivec2 tiles = (used + (ShownTile - 1)) / ShownTile;
+    std::vector<std::uint64_t> hashes(static_cast<std::size_t>(tiles.x) * static_cast<std::size_t>(tiles.y),
+                                      0xcbf29ce484222325ull);
+    // Read a band of tiles at a time: the picture is never held whole a second time.
+    std::vector<std::uint32_t> band(static_cast<std::size_t>(used.x) * ShownTile);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, shown.Framebuffer());
+    for (int ty = 0; ty < tiles.y; ++ty) {
+        const int rows = std::min(ShownTile, used.y - ty * ShownTile);
+        glReadPixels(0, ty * ShownTile, used.x, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
+        std::uint64_t* tileRow = hashes.data() + static_cast<std::size_t>(ty) * tiles.x;
+        for (int y = 0; y < rows; ++y) {
+            const std::uint32_t* row = band.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(used.x);
+            for (int x = 0; x < used.x; ++x) {
+                std::uint64_t& h = tileRow[x / ShownTile];
+                h = (h ^ row[x]) * 0x100000001b3ull;
+                h ^= h >> 31;
+            }
+        }
+    }
+    const bool known = look == m_ShownLook && hashes.size() == m_ShownTiles.size();
+    std::swap(hashes, m_ShownTiles);
+    m_ShownLook = look;
+    if (!known) return std::nullopt;
+    PixelRegion change;
+    for (int ty = 0; ty < tiles.y; ++ty) {
+        int first = tiles.x, last = -1;
+        for (int tx = 0; tx < tiles.x; ++tx) {
+            const std::size_t at = static_cast<std::size_t>(ty) * tiles.x + tx;
+            if (hashes[at] == m_ShownTiles[at]) continue;
+            first = std::min(first, tx);
+            last = tx;
+        }
+        // The filtering of the pixels around a changed tile reads into it.
+        if (last >= 0)
+            change.Add(
+                PixelRect{glm::ivec2(first, ty) * ShownTile - 1, glm::ivec2(last + 1, ty + 1) * ShownTile + 1}.Clipped(
+                    used));
+    }
+    // Much of the picture changed: all of it is drawn, as a whole picture can be drawn in the cheaper way.
+    if (change.Area() * 4 > PixelRect::Whole(used).Area() * 3) {
+        change = {};
+        change.Add(PixelRect::Whole(used));
+    }
+    return change;
 }
 
 } // namespace engine::sdl

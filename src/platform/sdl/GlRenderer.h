@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -167,6 +168,14 @@ private:
     // the window), with the kept interface picture over it when asked.
     void Composite(const RenderTarget& source, glm::ivec2 used, const PostProcessProfile& grade, unsigned picture,
                    glm::ivec2 drawableSize, const PixelRect& area, bool withInterface);
+    static void SetGrade(GlProgram& program, const PostProcessProfile& grade, glm::ivec2 drawableSize);
+    // Grades the scene's picture at its own size into the graded picture.
+    void GradeSmall(const RenderTarget& source, glm::ivec2 used, const PostProcessProfile& grade,
+                    glm::ivec2 drawableSize);
+    // Where the picture the window is drawn from differs from the one it was
+    // last drawn from, read back and compared tile by tile; unknown the
+    // first time, or when the window is drawn from it in another way (`look`).
+    std::optional<PixelRegion> ShownChange(const RenderTarget& shown, glm::ivec2 used, std::uint64_t look);
     unsigned MaterialTexture(Runtime& runtime, const std::string& name) const;
 
     std::unique_ptr<TextureStore> m_Textures;
@@ -222,6 +231,15 @@ private:
     // The window's finished picture (scene, grading, interface), kept so a
     // frame can draw only what changed, where the window's own buffer does not keep it.
     RenderTarget m_Final;
+    // The scene's picture graded at its own size, while it is drawn small.
+    RenderTarget m_Graded;
+    // A fingerprint of each tile of the picture the window was last drawn
+    // from while the scene was small, and how it was drawn from it.
+    static constexpr int ShownTile = 8;
+    std::vector<std::uint64_t> m_ShownTiles;
+    std::uint64_t m_ShownLook = 0;
+    // The size of the scene's part in the last frame, while it was small.
+    glm::ivec2 m_ShownUsed{0};
     ChangedArea m_LayerArea;
     // The shadow map's texels of each caster, to draw again only those of casters that changed.
     ChangedSet m_CasterTexels;

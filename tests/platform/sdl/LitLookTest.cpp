@@ -50,13 +50,7 @@ protected:
         const char* whyNot = nullptr;
         app = OpenTestWindow(runtime, whyNot);
         if (!app) GTEST_SKIP() << whyNot;
-        GameObject& eye = runtime.CreateObject("Main Camera");
-        eye.SetTag(Camera::kMainCameraTag);
-        camera = &eye.AddComponent<Camera>();
-        camera->SetOrthographic(true);
-        camera->SetOrthographicSize(2.0f);
-        eye.GetTransform().SetPosition({0.0f, 10.0f, 0.0f});
-        eye.GetTransform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
+        camera = &AddCameraLookingDown(runtime);
         // A low sun from the left: a caster's shadow falls to its right.
         runtime.Get<RenderSettings>().SetSunDirection({1.0f, -1.0f, 0.0f});
     }

@@ -8,6 +8,7 @@
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/Runtime.h"
+#include "engine/Transform.h"
 #include "platform/sdl/DesktopApp.h"
 
 namespace engine::sdl {
@@ -28,6 +29,18 @@ inline std::unique_ptr<DesktopApp> OpenTestWindow(Runtime& runtime, const char*&
     auto app = DesktopApp::Open(runtime, options);
     if (!app) whyNot = "no window could be opened";
     return app;
+}
+
+// A main camera looking straight down from above the ground's middle, with four units of it from top to bottom.
+inline Camera& AddCameraLookingDown(Runtime& runtime) {
+    GameObject& eye = runtime.CreateObject("Main Camera");
+    eye.SetTag(Camera::kMainCameraTag);
+    auto& camera = eye.AddComponent<Camera>();
+    camera.SetOrthographic(true);
+    camera.SetOrthographicSize(2.0f);
+    eye.GetTransform().SetPosition({0.0f, 10.0f, 0.0f});
+    eye.GetTransform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
+    return camera;
 }
 
 // The main camera clears to red; a white panel covers the part of the screen
