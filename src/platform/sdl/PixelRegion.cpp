@@ -1,5 +1,6 @@
 #include "platform/sdl/PixelRegion.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine::sdl {
@@ -34,29 +35,36 @@ void PixelRegion::Add(const PixelRegion& region) {
 void PixelRegion::Merge() {
     // Two rectangles become one when the one around both is not much larger
     // than the two apart; past the limit, the pair that grows least is joined.
-    bool merged = true;
-    while (merged) {
-        merged = false;
+    // Before the newest rectangle came no two were worth joining, so only
+    // pairs with it (or with what it was joined into) are looked at, unless
+    // the limit is passed.
+    std::size_t fresh = m_Rects.size() - 1;
+    const auto growth = [&](std::size_t a, std::size_t b) {
+        return static_cast<long long>(m_Rects[a].United(m_Rects[b]).Area()) - m_Rects[a].Area() - m_Rects[b].Area();
+    };
+    while (m_Rects.size() > 1) {
+        const bool over = static_cast<int>(m_Rects.size()) > MostRects;
         std::size_t bestA = 0, bestB = 0;
-        bool any = false;
         long long bestGrowth = 0;
-        for (std::size_t a = 0; a < m_Rects.size(); ++a)
-            for (std::size_t b = a + 1; b < m_Rects.size(); ++b) {
-                const long long growth = static_cast<long long>(m_Rects[a].United(m_Rects[b]).Area()) -
-                                         m_Rects[a].Area() - m_Rects[b].Area();
-                if (!any || growth < bestGrowth) {
+        bool any = false;
+        for (std::size_t a = 0; a < m_Rects.size(); ++a) {
+            if (!over && a != fresh) continue;
+            for (std::size_t b = over ? a + 1 : 0; b < m_Rects.size(); ++b) {
+                if (b == a) continue;
+                const long long grows = growth(a, b);
+                if (!any || grows < bestGrowth) {
                     any = true;
-                    bestGrowth = growth;
-                    bestA = a;
-                    bestB = b;
+                    bestGrowth = grows;
+                    bestA = std::min(a, b);
+                    bestB = std::max(a, b);
                 }
             }
-        // A join is worth it when it adds fewer pixels than a pass of its own costs, about 32 x 32 of them.
-        if (any && (bestGrowth <= 1024 || static_cast<int>(m_Rects.size()) > MostRects)) {
-            m_Rects[bestA] = m_Rects[bestA].United(m_Rects[bestB]);
-            m_Rects.erase(m_Rects.begin() + static_cast<std::ptrdiff_t>(bestB));
-            merged = true;
         }
+        // A join is worth it when it adds fewer pixels than a pass of its own costs, about 32 x 32 of them.
+        if (!over && bestGrowth > 1024) return;
+        m_Rects[bestA] = m_Rects[bestA].United(m_Rects[bestB]);
+        m_Rects.erase(m_Rects.begin() + static_cast<std::ptrdiff_t>(bestB));
+        fresh = bestA;
     }
 }
 

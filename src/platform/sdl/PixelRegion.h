@@ -24,10 +24,12 @@ struct PixelRect {
 
 // A few rectangles of pixels to draw again. Rectangles that overlap, or lie
 // so close that one around both costs little more, become one, and there are
-// never more than a handful: each costs a pass over its pixels.
+// never more than a few dozen: each costs a pass over its pixels, and small
+// things strewn over the picture (falling snow) would otherwise make one
+// rectangle over all of it.
 class PixelRegion {
 public:
-    static constexpr int MostRects = 8;
+    static constexpr int MostRects = 32;
 
     void Add(const PixelRect& rect);
     void Add(const PixelRegion& region);

@@ -42,6 +42,24 @@ TEST(PixelRegion, NeverHoldsMoreThanAHandfulOfRectangles) {
     }
 }
 
+// Snowflakes strewn over the picture keep to their own few pixels rather
+// than become one rectangle over all of it.
+TEST(PixelRegion, SmallThingsStrewnOverThePictureStaySmall) {
+    PixelRegion region;
+    for (int row = 0; row < 5; ++row)
+        for (int column = 0; column < 4; ++column)
+            region.Add(Rect(column * 130, row * 190, column * 130 + 12, row * 190 + 12));
+    EXPECT_LE(region.Area(), 20 * 12 * 12 * 2);
+    for (int row = 0; row < 5; ++row)
+        for (int column = 0; column < 4; ++column) {
+            bool inside = false;
+            for (const PixelRect& r : region.Rects())
+                inside = inside || (r.min.x <= column * 130 && r.max.x >= column * 130 + 12 && r.min.y <= row * 190 &&
+                                    r.max.y >= row * 190 + 12);
+            EXPECT_TRUE(inside) << row << ", " << column;
+        }
+}
+
 TEST(PixelRegion, ScalingCoversTheNeighbouringPixelsAndStaysInside) {
     PixelRegion region;
     region.Add(Rect(10, 10, 20, 20));
