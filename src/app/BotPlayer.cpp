@@ -20,7 +20,6 @@
 #include "engine/Runtime.h"
 #include "level/GameManager.h"
 #include "rules/BoardRules.h"
-#include "rules/LevelRules.h"
 #include "tiles/Tile.h"
 #include "tiles/TileController.h"
 #include "tiles/TileManager.h"
@@ -38,12 +37,6 @@ constexpr int kHoverFrames = 30;
 constexpr int kPlacementsPerCell = 3;
 // The bot's dice follow the game's seed without drawing from the game's own generator.
 constexpr std::uint32_t kBotDiceSalt = 0x9e3779b9u;
-
-std::vector<bool> Met(const LevelModel& model) {
-    std::vector<bool> met;
-    for (std::size_t i = 0; i < model.Quests().size(); ++i) met.push_back(model.Progress(static_cast<int>(i)) >= 1.0f);
-    return met;
-}
 
 int SmallestOffered(const LevelModel& model, int known) {
     for (int tile : model.Supply().Offer())
@@ -63,8 +56,6 @@ std::vector<BotStep> PlayStepByStep(LevelModel& model, const LevelData& level, B
     int smallest = 1 << 20;
     // The placement count at which the bot last undid, so each placement is drawn again at most once.
     int redrawnAt = -1;
-    // Whether the tray offers undo after the last placement.
-    bool undoOffered = false;
     while (!model.IsOver() && model.Placements() < cap) {
         smallest = SmallestOffered(model, smallest);
         estimate.SetSmallestTile(smallest);
@@ -73,15 +64,13 @@ std::vector<BotStep> PlayStepByStep(LevelModel& model, const LevelData& level, B
         LevelModel after = model;
         after.Place(*move);
         const bool stale = estimate.QuestValue(after) <= estimate.QuestValue(model) + 1e-9;
-        if (drawsAnew && redrawnAt != model.Placements() && stale && !model.AllQuestsCompleted() && undoOffered) {
+        if (drawsAnew && redrawnAt != model.Placements() && stale && !model.AllQuestsCompleted() &&
+            model.UndoOffered(level.IsUndoDisabled())) {
             model.Undo();
             steps.push_back({true, {}});
-            undoOffered = false;
             redrawnAt = model.Placements() + 1;
             continue;
         }
-        undoOffered = LevelRules::UndoOffered(level.IsUndoDisabled(), Met(after) != Met(model),
-                                              after.WeatherActive() != model.WeatherActive());
         model = std::move(after);
         steps.push_back({false, *move});
     }
@@ -89,9 +78,16 @@ std::vector<BotStep> PlayStepByStep(LevelModel& model, const LevelData& level, B
 }
 
 // Why a move of a list cannot be played at all on the level as it stands,
-// or nothing: a hand-made or damaged list is refused at its first such move.
+// or nothing: a hand-made or damaged list is refused at its first such move,
+// and so is an undo the tray would not offer a player there.
 std::string Refusal(const BotStep& step, const LevelModel& model, const LevelData& level) {
-    if (step.undo) return model.CanUndo() && !model.IsOver() ? std::string() : "there is nothing to undo";
+    if (step.undo) {
+        if (!model.CanUndo() || model.IsOver()) return "there is nothing to undo";
+        if (model.UndoOffered(level.IsUndoDisabled())) return {};
+        if (level.IsUndoDisabled()) return "the level has no undo";
+        return model.LastPlacementMetQuest() ? "no undo is offered after a placement that meets a quest"
+                                             : "no undo is offered after a placement that changes the weather";
+    }
     const PlacementMove& move = step.move;
     if (move.turns < 0 || move.turns > 5) return "a tile turns 0 to 5 times";
     if (move.turns != 0 && level.IsRotationDisabled()) return "the level does not turn tiles";

@@ -48,7 +48,9 @@ public:
     BotResult Play(int world, int level, std::uint32_t seed, BotPlanner::Strategy strategy,
                    BotSearch::Budget budget = kDefaultBudget);
     BotResult PlayWith(int world, int level, std::uint32_t seed, const Planner& plan);
-    // Plays the moves through the game and reports as the bot does.
+    // Plays the moves through the game and reports as the bot does; a move a
+    // player could not make there (an undo the tray would not offer, say)
+    // ends the run with the reason.
     BotResult Replay(int world, int level, std::uint32_t seed, const std::vector<BotStep>& moves);
     // The same on a stage of the caller's (a window, say).
     BotResult Replay(int world, int level, std::uint32_t seed, const std::vector<BotStep>& moves, BotStage& stage);

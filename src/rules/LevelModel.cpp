@@ -126,10 +126,18 @@ bool LevelModel::Place(const PlacementMove& move) {
         }
     }
     ++m_Placements;
+    const auto met = [this] {
+        return std::count_if(m_Progress.begin(), m_Progress.end(), [](float p) { return p >= 1.0f; });
+    };
+    const auto metBefore = met();
+    const bool weatherBefore = m_WeatherActive;
     // The level flow's share of the placement: board, quests, weather.
     m_Board.TakeAvailable(cells);
     UpdateQuests(cells, true);
     StepWeather();
+    // A met quest stays met, so a higher count is a quest met by this placement.
+    m_LastMetQuest = met() != metBefore;
+    m_LastChangedWeather = m_WeatherActive != weatherBefore;
     // Then the supply's next draw.
     Apply(m_Supply.AfterPlacement(Context()));
     m_LastCells = cells;
@@ -141,6 +149,7 @@ bool LevelModel::Undo() {
     // Once the level has ended, as in the game, nothing is undone.
     if (!m_CanUndo || m_Supply.Ended()) return false;
     m_CanUndo = false;
+    m_LastMetQuest = m_LastChangedWeather = false;
     m_Supply.Undo();
     for (int cell : m_LastCells) m_Board.ClearHex(cell);
     m_Board.AppendAvailable(m_LastCells);
@@ -166,6 +175,11 @@ bool LevelModel::Undo() {
     if (m_Weather.present && m_Weather.countDown > 0) ++m_Countdown;
     --m_Placements;
     return true;
+}
+
+bool LevelModel::UndoOffered(bool undoDisabled) const {
+    return m_CanUndo && !m_Over && !m_Supply.Ended() &&
+           LevelRules::UndoOffered(undoDisabled, m_LastMetQuest, m_LastChangedWeather);
 }
 
 void LevelModel::StepWeather() {
@@ -244,6 +258,7 @@ bool operator==(const LevelModel& a, const LevelModel& b) {
            a.m_Weather == b.m_Weather && a.m_Supply == b.m_Supply && a.m_Rank == b.m_Rank && a.m_Hidden == b.m_Hidden &&
            a.m_Crown == b.m_Crown && a.m_Over == b.m_Over && a.m_WeatherActive == b.m_WeatherActive &&
            a.m_Countdown == b.m_Countdown && a.m_LastCells == b.m_LastCells && a.m_CanUndo == b.m_CanUndo &&
+           a.m_LastMetQuest == b.m_LastMetQuest && a.m_LastChangedWeather == b.m_LastChangedWeather &&
            a.m_LastCovered == b.m_LastCovered && a.m_CoveredListings == b.m_CoveredListings &&
            a.m_Placements == b.m_Placements;
 }

@@ -58,6 +58,11 @@ public:
     // Takes the last placed tile back; false when there is none.
     bool Undo();
     bool CanUndo() const { return m_CanUndo; }
+    // Whether the tray offers undo now: after a placement, as the level's
+    // rules say for what that placement did; never after an undo or the end.
+    bool UndoOffered(bool undoDisabled) const;
+    bool LastPlacementMetQuest() const { return m_LastMetQuest; }
+    bool LastPlacementChangedWeather() const { return m_LastChangedWeather; }
     // The complete-level button.
     void End();
 
@@ -125,6 +130,9 @@ private:
     };
     std::vector<CoveredListing> m_CoveredListings;
     bool m_CanUndo = false;
+    // What the last placement did that takes the undo offer away.
+    bool m_LastMetQuest = false;
+    bool m_LastChangedWeather = false;
     int m_Placements = 0;
 };
 

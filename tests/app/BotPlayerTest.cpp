@@ -38,17 +38,21 @@ protected:
         // Single cells between obstacles, and only pairs on offer.
         folder.Write("levels/l1.toml", ReplacedTiles(ContentFolder::Level(". # .\n"), "levels/pairs.csv"));
         folder.Write("levels/pairs.csv", "Pair,Grass,Water,100\n");
-        // Only meadows: once three are laid, no tile brings the pond nearer.
-        std::string meadows = ReplacedTiles(ContentFolder::Level(" . . .\n. . . .\n . . .\n"), "levels/grass.csv");
-        const std::string full = "{ quest = \"Full\" }";
-        meadows.replace(meadows.find(full), full.size(), "{ quest = \"Pond\", size = 3 }");
-        folder.Write("levels/l2.toml", meadows);
-        folder.Write("levels/l3.toml", "undo_disabled = true\n" + meadows);
+        folder.Write("levels/l2.toml", Meadows());
+        folder.Write("levels/l3.toml", "undo_disabled = true\n" + Meadows());
         folder.Write("levels/grass.csv", "Single,Grass,100\n");
     }
     void TearDown() override {
         EventsManager::ClearAllForTests();
         testing::LeaveTemporaryHome(home);
+    }
+
+    // Only meadows: once three are laid, no tile brings the pond nearer.
+    static std::string Meadows() {
+        std::string meadows = ReplacedTiles(ContentFolder::Level(" . . .\n. . . .\n . . .\n"), "levels/grass.csv");
+        const std::string full = "{ quest = \"Full\" }";
+        meadows.replace(meadows.find(full), full.size(), "{ quest = \"Pond\", size = 3 }");
+        return meadows;
     }
 
     static std::string ReplacedTiles(std::string level, const std::string& tiles) {
@@ -142,9 +146,18 @@ TEST_F(BotPlayerTest, TheSearchDoesNoWorseThanGreedyAndAMoveTheGameWillNotTakeFa
 // at the move that cannot be played, saying why, and counts only what was played.
 TEST_F(BotPlayerTest, AMoveListThatCannotBePlayedIsRefusedAtItsMove) {
     folder.Write("levels/l4.toml", "rotation_disabled = true\n" + ContentFolder::Level(" . .\n. . .\n"));
+    // The meadows again, with one grass enough for a quest, and with a weather that turns at every placement.
+    std::string oneGrass = Meadows();
+    const std::string meadow = "{ quest = \"Meadow\", size = 3 }";
+    oneGrass.replace(oneGrass.find(meadow), meadow.size(), "{ quest = \"Meadow\", size = 1 }");
+    folder.Write("levels/l5.toml", oneGrass);
+    folder.Write("weathers.toml", "[[weather]]\nname = \"Flood\"\nhex_off = \"Grass\"\nhex_on = \"Water\"\n");
+    folder.Write("levels/l6.toml", "weather = { name = \"Flood\", countdown = 1 }\n" + Meadows());
     const BotResult found = Play(0, 1, BotPlanner::Strategy::Greedy);
     ASSERT_GE(found.moves.size(), 2u);
     const BotStep first = found.moves.front();
+    const BotStep grass = Play(2, 1, BotPlanner::Strategy::Greedy).moves.front();
+    ASSERT_FALSE(grass.undo);
     const auto placing = [&](int slot, Coordinates cell, int turns) { return BotStep{false, {slot, cell, turns}}; };
     const BotStep undo{true, {}};
     struct Case {
@@ -166,6 +179,11 @@ TEST_F(BotPlayerTest, AMoveListThatCannotBePlayedIsRefusedAtItsMove) {
         {0, {placing(0, first.move.pivot, -1)}, "a tile turns 0 to 5 times"},
         {0, {placing(0, first.move.pivot, -1000000)}, "a tile turns 0 to 5 times"},
         {4, {placing(0, first.move.pivot, 2)}, "the level does not turn tiles"},
+        {3, {grass, undo}, "move 2 of 2 ([{\"undo\":true}]): the level has no undo"},
+        {5, {grass, undo}, "move 2 of 2 ([{\"undo\":true}]): no undo is offered after a placement that meets a quest"},
+        {6,
+         {grass, undo},
+         "move 2 of 2 ([{\"undo\":true}]): no undo is offered after a placement that changes the weather"},
     };
     content = ContentLoader::Load(folder.Root());
     ASSERT_TRUE(content.Ok());

@@ -136,6 +136,26 @@ TEST_F(LevelModelTest, UndoFreesTheCellsRemeasuresAndOffersThePreviousSetAgain) 
     EXPECT_TRUE(level.Board().IsAvailable(Cell(level.Board(), {0, 0, 0})));
 }
 
+TEST_F(LevelModelTest, UndoIsOfferedAfterAPlacementUnlessItMetAQuest) {
+    Tile grassSingle(single, {&grass});
+    const std::vector<Tile*> grassOnly(8, &grassSingle);
+    LevelModel level = Level(". . . . .\n", {Placement(&grass, 2)}, grassOnly);
+    EXPECT_FALSE(level.UndoOffered(false)) << "nothing placed yet";
+    ASSERT_TRUE(level.Place({0, {0, 0, 0}, 0}));
+    EXPECT_TRUE(level.UndoOffered(false));
+    EXPECT_FALSE(level.UndoOffered(true)) << "a level without undo";
+    ASSERT_TRUE(level.Undo());
+    EXPECT_FALSE(level.UndoOffered(false)) << "one step only";
+    ASSERT_TRUE(level.Place({0, {0, 0, 0}, 0}));
+    ASSERT_TRUE(level.Place({0, {1, -1, 0}, 0}));
+    EXPECT_TRUE(level.LastPlacementMetQuest());
+    EXPECT_FALSE(level.UndoOffered(false)) << "the placement met the quest";
+    ASSERT_TRUE(level.Place({0, {2, -2, 0}, 0}));
+    EXPECT_TRUE(level.UndoOffered(false)) << "a met quest takes away only the next undo";
+    level.End();
+    EXPECT_FALSE(level.UndoOffered(false)) << "the level is over";
+}
+
 TEST_F(LevelModelTest, UndoOverSnowGivesItBackCountedAndListedAsBefore) {
     // Snow laid in a row, then a meadow over the middle one, as the game plays it.
     Tile snowSingle(single, {&snow});
