@@ -955,20 +955,22 @@ std::optional<PixelRegion> GlRenderer::ShownChange(const RenderTarget& shown, gl
     const glm::ivec2 tiles = (used + (ShownTile - 1)) / ShownTile;
     std::vector<std::uint64_t> hashes(static_cast<std::size_t>(tiles.x) * static_cast<std::size_t>(tiles.y),
                                       0xcbf29ce484222325ull);
-    // Read a band of tiles at a time: the picture is never held whole a second time.
-    std::vector<std::uint32_t> band(static_cast<std::size_t>(used.x) * ShownTile);
+    // Read a few rows of tiles at a time: the picture is never held whole a second time.
+    constexpr int BandTiles = 4;
+    std::vector<std::uint32_t> band(static_cast<std::size_t>(used.x) * ShownTile * BandTiles);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, shown.Framebuffer());
-    for (int ty = 0; ty < tiles.y; ++ty) {
-        const int rows = std::min(ShownTile, used.y - ty * ShownTile);
-        glReadPixels(0, ty * ShownTile, used.x, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
-        std::uint64_t* tileRow = hashes.data() + static_cast<std::size_t>(ty) * tiles.x;
+    for (int first = 0; first < tiles.y; first += BandTiles) {
+        const int rows = std::min(ShownTile * BandTiles, used.y - first * ShownTile);
+        glReadPixels(0, first * ShownTile, used.x, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
         for (int y = 0; y < rows; ++y) {
             const std::uint32_t* row = band.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(used.x);
-            for (int x = 0; x < used.x; ++x) {
-                std::uint64_t& h = tileRow[x / ShownTile];
-                h = (h ^ row[x]) * 0x100000001b3ull;
-                h ^= h >> 31;
+            std::uint64_t* tile =
+                hashes.data() + static_cast<std::size_t>(first + y / ShownTile) * static_cast<std::size_t>(tiles.x);
+            for (int x = 0; x < used.x; x += ShownTile, ++tile) {
+                std::uint64_t h = *tile;
+                for (int i = x; i < std::min(x + ShownTile, used.x); ++i) h = (h ^ row[i]) * 0x100000001b3ull;
+                *tile = h ^ (h >> 31);
             }
         }
     }
