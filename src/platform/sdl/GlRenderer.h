@@ -246,8 +246,10 @@ private:
     ChangedArea m_InterfaceArea;
     // A calm frame changes at most this share (one in so many) of the window.
     static constexpr int CalmShare = 8;
-    // A frame that draws at least this share (one in so many) of the window lays the interface on from its picture.
-    static constexpr int LargeShare = 2;
+    // A frame that draws at least this share (one in so many) of the window
+    // lays the interface on from its picture: snow strewn over the board
+    // changes a quarter of it or so, much of that under the interface.
+    static constexpr int LargeShare = 8;
     ScalePolicy m_Policy;
     float m_MotionScale = 1.0f;
     // The last frame's motion, whether it drew the scene again only for a new scale, and whether its time is due.
