@@ -123,7 +123,10 @@ float ScalePolicy::Choose(Motion motion, bool redraws) {
             wanted = m_Scale;
         }
         const float chosen = Stepped(wanted);
-        if (chosen < m_Scale) m_Lowered = motion;
+        if (chosen < m_Scale) {
+            m_Lowered = motion;
+            m_PiecesOnly = 0;
+        }
         m_Scale = chosen;
     }
     return m_Scale;

@@ -48,10 +48,12 @@ public:
     // target, so a frame just under it does not swing the scale back and forth.
     static constexpr double RaiseShare = 0.85;
     // Pieces that kept moving for this many frames over a scene that stood
-    // still (a tile carried after it was picked up) are drawn over it at full
-    // scale again. Frames in which they stand do not count: the game's own
-    // movements (a laid tile dropping into place) stop, then join the scene.
-    static constexpr int SettleFrames = 12;
+    // still, drawn at a scale lowered for them (a tile carried after it was
+    // picked up), are drawn over it at full scale again. Frames in which they
+    // stand do not count, and the count starts again when the scale is
+    // lowered: a laid tile dropping into place, a movement of the game's own
+    // shorter than this, keeps its scale until it settles.
+    static constexpr int SettleFrames = 20;
 
     // The motion of a frame from what changed in it since the last:
     // `piecesMoving` when pieces stand apart from the kept scene, `piecesMoved`
@@ -99,7 +101,7 @@ private:
     std::array<Cost, 7> m_Costs;
     float m_Scale = 1.0f;
     float m_Floor = MinScale;
-    // Frames in which only pieces moved, since the board last changed.
+    // Frames in which only pieces moved, since the board last changed or the scale was lowered.
     int m_PiecesOnly = 0;
     // The motion that lowered the scale from full, while the scene moves.
     Motion m_Lowered = Motion::Still;
