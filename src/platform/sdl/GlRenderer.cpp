@@ -315,13 +315,25 @@ void GlRenderer::Render(Runtime& runtime, glm::ivec2 drawableSize) {
     // grades it. A still picture, and a single large one, have the
     // interface drawn straight over the scene, as they always had: the first
     // frame that stands still after such pictures draws the window whole
-    // again that way.
+    // again that way. The kept picture holds only the rows the interface
+    // reaches: where that is nearly all of the window (a veil over it all),
+    // the interface is drawn straight rather than kept at the window's size.
     const bool large = m_Drew && change.Area() >= PixelRect::Whole(drawableSize).Area() / LargeShare;
-    const bool keptInterface = large && m_LargeLastFrame && sceneMoved && !capturing;
+    bool keptInterface = large && m_LargeLastFrame && sceneMoved && !capturing;
     m_LargeLastFrame = large;
+    const auto rows = keptInterface ? InterfaceRows(drawableSize) : std::vector<std::pair<PixelRect, bool>>{};
+    std::vector<PixelRect> bands;
+    int bandRows = 0;
+    for (const auto& [area, withInterface] : rows)
+        if (withInterface) {
+            bands.push_back(area);
+            bandRows += area.max.y - area.min.y;
+        }
+    keptInterface = keptInterface && bandRows * KeptRowsShare < drawableSize.y * (KeptRowsShare - 1);
+    if (!keptInterface) m_Interface->KeptUnused();
     if (m_Drew) {
         // The kept interface picture is drawn again where the interface changed since it was last kept.
-        if (keptInterface) m_Interface->Keep(drawableSize, interfaceChange, !m_InterfaceKept);
+        if (keptInterface) m_Interface->Keep(drawableSize, bands, interfaceChange, !m_InterfaceKept);
         m_Clock.Switch(Pass::Finishing);
         const unsigned picture = direct ? 0u : m_Final.Framebuffer();
         const auto bindPicture = [&] {
@@ -331,7 +343,6 @@ void GlRenderer::Render(Runtime& runtime, glm::ivec2 drawableSize) {
         bindPicture();
         glEnable(GL_SCISSOR_TEST);
         if (keptInterface) {
-            const auto rows = InterfaceRows(drawableSize);
             for (const PixelRect& part : change.Rects()) {
                 for (const auto& [row, withInterface] : rows) {
                     const PixelRect area{glm::max(part.min, row.min), glm::min(part.max, row.max)};
@@ -898,6 +909,7 @@ void GlRenderer::Composite(const RenderTarget& source, glm::ivec2 used, const Po
     glBindTexture(GL_TEXTURE_2D, source.Colour());
     if (withInterface) {
         program.Set("uInterface", 1);
+        program.Set("uInterfaceShift", m_Interface->KeptShift(area));
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, m_Interface->Kept().Colour());
         glActiveTexture(GL_TEXTURE0);

@@ -244,6 +244,8 @@ private:
     // The shadow map's texels of each caster, to draw again only those of casters that changed.
     ChangedSet m_CasterTexels;
     ChangedArea m_InterfaceArea;
+    // The interface is kept while its rows leave more than this share (one in so many) of the window's free.
+    static constexpr int KeptRowsShare = 8;
     // A calm frame changes at most this share (one in so many) of the window.
     static constexpr int CalmShare = 8;
     // A frame that draws at least this share (one in so many) of the window

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <epoxy/gl.h>
 
@@ -166,9 +167,7 @@ void InterfaceRenderer::LayOutItems() {
     }
 }
 
-void InterfaceRenderer::Submit(glm::ivec2 drawableSize, const std::vector<PixelRect>& areas) {
-    if (m_Vertices.empty()) return;
-
+void InterfaceRenderer::BeginSubmit(glm::ivec2 drawableSize) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -180,6 +179,16 @@ void InterfaceRenderer::Submit(glm::ivec2 drawableSize, const std::vector<PixelR
     glBindBuffer(GL_ARRAY_BUFFER, m_Buffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_Vertices.size() * sizeof(float)), m_Vertices.data(),
                  GL_STREAM_DRAW);
+}
+
+void InterfaceRenderer::EndSubmit() {
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+}
+
+void InterfaceRenderer::Submit(glm::ivec2 drawableSize, const std::vector<PixelRect>& areas) {
+    if (m_Vertices.empty()) return;
+    BeginSubmit(drawableSize);
     if (areas.empty()) {
         for (const Batch& batch : m_Batches) {
             if (batch.count == 0) continue;
@@ -192,25 +201,77 @@ void InterfaceRenderer::Submit(glm::ivec2 drawableSize, const std::vector<PixelR
             glScissor(area.min.x, area.min.y, area.max.x - area.min.x, area.max.y - area.min.y);
             SubmitWithin(area);
         }
-        glDisable(GL_SCISSOR_TEST);
     }
-    glDisable(GL_BLEND);
+    EndSubmit();
 }
 
-void InterfaceRenderer::Keep(glm::ivec2 drawableSize, const PixelRegion& change, bool whole) {
-    PixelRegion area = change.Clipped(drawableSize);
-    if (m_Kept.Resize(drawableSize, false) || whole) {
-        area = {};
-        area.Add(PixelRect::Whole(drawableSize));
+void InterfaceRenderer::Keep(glm::ivec2 drawableSize, const std::vector<PixelRect>& bands, const PixelRegion& change,
+                             bool whole) {
+    std::vector<KeptBand> layout;
+    int rows = 0;
+    for (const PixelRect& band : bands) {
+        const PixelRect r = band.Clipped(drawableSize);
+        if (r.Empty()) continue;
+        layout.push_back({r, rows - r.min.y});
+        rows += r.max.y - r.min.y;
     }
-    if (area.Empty()) return;
+    // Made anew only when it is too small, as large as the last time it was
+    // kept grew to: an interface whose rows grow from frame to frame (a tray
+    // filling) would otherwise have it made again for each few rows.
+    m_KeptRows = std::max(m_KeptRows, rows);
+    m_KeptUnused = 0;
+    const glm::ivec2 kept = m_Kept.Size();
+    const int height =
+        kept.x == drawableSize.x && kept.y >= rows
+            ? kept.y
+            : std::min((std::max(rows, m_LastKeptRows) + KeptRowStep - 1) / KeptRowStep * KeptRowStep, drawableSize.y);
+    const bool remade = m_Kept.Resize({drawableSize.x, height}, false);
+    std::swap(layout, m_KeptBands);
+    std::vector<std::pair<const KeptBand*, PixelRegion>> areas;
+    for (const KeptBand& band : m_KeptBands) {
+        // A band that holds other rows than before, or lies elsewhere in the picture, is drawn whole.
+        PixelRegion area;
+        if (!remade && !whole && std::find(layout.begin(), layout.end(), band) != layout.end()) {
+            for (const PixelRect& r : change.Rects())
+                area.Add(PixelRect{glm::max(r.min, band.rows.min), glm::min(r.max, band.rows.max)});
+        } else {
+            area.Add(band.rows);
+        }
+        if (!area.Empty()) areas.emplace_back(&band, std::move(area));
+    }
+    if (areas.empty()) return;
     m_Kept.Bind();
     // Drawn with the window's blending over a clear picture, each pixel ends
     // as the interface's colour premultiplied by its coverage, and its alpha
     // as that coverage: laid over a scene, it gives what drawing over it would.
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
-    RenderTarget::ClearWithin(area, drawableSize, GL_COLOR_BUFFER_BIT);
-    Submit(drawableSize, area.Covers(drawableSize) ? std::vector<PixelRect>{} : area.Rects());
+    BeginSubmit(drawableSize);
+    glEnable(GL_SCISSOR_TEST);
+    for (const auto& [band, area] : areas) {
+        // The window's rows of the band land on the picture's, `shift` rows away.
+        glViewport(0, band->shift, drawableSize.x, drawableSize.y);
+        for (const PixelRect& r : area.Rects()) {
+            glScissor(r.min.x, r.min.y + band->shift, r.max.x - r.min.x, r.max.y - r.min.y);
+            glClear(GL_COLOR_BUFFER_BIT);
+            SubmitWithin(r);
+        }
+    }
+    EndSubmit();
+}
+
+void InterfaceRenderer::KeptUnused() {
+    if (!m_Kept.Framebuffer() || ++m_KeptUnused < KeptUnusedFrames) return;
+    m_LastKeptRows = std::exchange(m_KeptRows, 0);
+    m_Kept.Release();
+    m_KeptBands.clear();
+}
+
+int InterfaceRenderer::KeptShift(const PixelRect& band) const {
+    for (const KeptBand& kept : m_KeptBands)
+        if (kept.rows.min.y <= band.min.y && band.max.y <= kept.rows.max.y) return kept.shift;
+    // Laid on from rows it does not hold, the interface would show another part of itself.
+    Log::Error("the kept interface picture does not hold the rows asked of it");
+    return 0;
 }
 
 void InterfaceRenderer::SubmitWithin(const PixelRect& area) {

@@ -57,12 +57,17 @@ public:
         Build(runtime, textures);
         Submit(drawableSize);
     }
-    // Draws what Build laid out into a picture of its own, as large as the
-    // window, cleared to nothing and with colours premultiplied by their
-    // alpha, to be laid over a scene in one pass: again where `change` says,
-    // or all of it when `whole` (or the window's size changed).
-    void Keep(glm::ivec2 drawableSize, const PixelRegion& change, bool whole);
+    // Draws what Build laid out into a picture of its own, cleared to nothing
+    // and with colours premultiplied by their alpha, to be laid over a scene
+    // in one pass. The picture holds only the bands of the window's rows
+    // given, one above the other, as wide as the window: again where `change`
+    // says, or all of it when `whole` (or a band moved in the picture).
+    void Keep(glm::ivec2 drawableSize, const std::vector<PixelRect>& bands, const PixelRegion& change, bool whole);
     const RenderTarget& Kept() const { return m_Kept; }
+    // Told of each frame that does without the kept picture: after a second of them it is let go.
+    void KeptUnused();
+    // What to add to a window row of the band given to the last Keep to find its row in the kept picture.
+    int KeptShift(const PixelRect& band) const;
     // Changes whenever what Build laid out would draw differently.
     std::uint64_t Fingerprint() const;
     // Every triangle laid out, in drawing order, with its look and the window pixels it covers.
@@ -105,6 +110,9 @@ private:
     void LayOutItems();
     // Bakes the glyphs the texts just laid out asked for and puts them in the atlas's texture.
     void UploadNewGlyphs();
+    // Sets up the drawing of what Build laid out, and ends it.
+    void BeginSubmit(glm::ivec2 drawableSize);
+    static void EndSubmit();
     void SubmitWithin(const PixelRect& area);
 
     GlProgram m_Program;
@@ -116,6 +124,20 @@ private:
     std::vector<Batch> m_Batches;
     std::vector<ChangedArea::Item> m_Items;
     RenderTarget m_Kept;
+    // The bands of window rows the kept picture holds, each with the rows
+    // from the window's to the picture's.
+    struct KeptBand {
+        PixelRect rows;
+        int shift = 0;
+        bool operator==(const KeptBand&) const = default;
+    };
+    std::vector<KeptBand> m_KeptBands;
+    static constexpr int KeptRowStep = 64;
+    // The most rows the kept picture held since it was made, and the last time it was kept.
+    int m_KeptRows = 0;
+    int m_LastKeptRows = 0;
+    static constexpr int KeptUnusedFrames = 60;
+    int m_KeptUnused = 0;
     // Each text's layout as the last one laid out it, kept for the next one
     // while its string and box stay the same: only texts that show it again are kept.
     struct LaidText {

@@ -227,6 +227,8 @@ uniform vec2 uAspect;
 #ifdef INTERFACE
 // Premultiplied by its own alpha, as drawn over a clear picture.
 uniform sampler2D uInterface;
+// It holds only the bands of rows the interface reaches, one above the other.
+uniform int uInterfaceShift;
 #endif
 out vec4 fragColor;
 void main() {
@@ -242,7 +244,7 @@ void main() {
     c = clamp(mix(c, uVignetteColor, edge * uVignette), 0.0, 1.0);
 #endif
 #ifdef INTERFACE
-    vec4 ui = texelFetch(uInterface, ivec2(gl_FragCoord.xy), 0);
+    vec4 ui = texelFetch(uInterface, ivec2(gl_FragCoord.xy) + ivec2(0, uInterfaceShift), 0);
     c = ui.rgb + c * (1.0 - ui.a);
 #endif
     fragColor = vec4(c, 1.0);

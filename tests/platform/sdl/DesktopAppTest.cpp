@@ -315,6 +315,12 @@ TEST_F(DesktopAppTest, WhileTheViewTurnsTheInterfaceIsLaidOnFromItsKeptPicture) 
             EXPECT_TRUE(near(moving, at.x, at.y)) << "frame " << frame << " at " << at.x << ", " << at.y;
     }
     EXPECT_GE(app->Renderer().Stats().keptInterfaces, keptBefore + 4);
+    // The kept picture holds the rows of the veil and the panel, not those between them.
+    const int veilRows = size.y / 4, panelRows = size.y / 2;
+    const glm::ivec2 kept = app->Renderer().Interface().Kept().Size();
+    EXPECT_EQ(kept.x, size.x);
+    EXPECT_GE(kept.y, veilRows + panelRows);
+    EXPECT_LT(kept.y, size.y - size.y / 8);
 
     // The sharp scene and its smoothing may still change the picture; then
     // one frame draws the still picture, without the kept interface.
@@ -332,6 +338,13 @@ TEST_F(DesktopAppTest, WhileTheViewTurnsTheInterfaceIsLaidOnFromItsKeptPicture) 
     EXPECT_LE(drawn, 3);
     EXPECT_FALSE(lastKept);
     EXPECT_EQ(last.rgba, still.rgba) << "a still picture as it always was";
+    // Held a while for the next turn, and let go once a second passed without it.
+    EXPECT_NE(app->Renderer().Interface().Kept().Size(), glm::ivec2(0));
+    for (int frame = 0; frame < 60; ++frame) {
+        ASSERT_TRUE(app->Frame(1.0f / 60.0f));
+        app->Present();
+    }
+    EXPECT_EQ(app->Renderer().Interface().Kept().Size(), glm::ivec2(0));
 }
 
 // A see-through sheet sliding over a good part of the scene (as snow falling
