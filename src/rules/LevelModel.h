@@ -62,7 +62,6 @@ public:
     // rules say for what that placement did; never after an undo or the end.
     bool UndoOffered(bool undoDisabled) const;
     bool LastPlacementMetQuest() const { return m_LastMetQuest; }
-    bool LastPlacementChangedWeather() const { return m_LastChangedWeather; }
     // The complete-level button.
     void End();
 
